@@ -1,0 +1,12 @@
+#include "app/program.h"
+
+namespace brm {
+
+Program::Program(platform::Services services) : svc(services), Form5(*this), Form1(*this) {}
+
+platform::Answer Program::msgbox(const std::string& prompt, platform::Buttons buttons,
+                                 const std::string& title, int defaultButton) {
+  return platform::msgBox(svc.dialogs, prompt, buttons, title, defaultButton);
+}
+
+}  // namespace brm

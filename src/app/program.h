@@ -1,0 +1,30 @@
+#pragma once
+// Program: owns every window, the results record (Form5), the platform services and the
+// folders. Each window reaches the others through it (p.Form1.Text3, p.Form5.msa).
+
+#include "engine/results_window.h"
+#include "forms/forms.h"
+#include "input/main_screen.h"
+#include "platform/services.h"
+
+namespace brm {
+
+class Program {
+ public:
+  explicit Program(platform::Services services);
+  Program(const Program&) = delete;
+  Program& operator=(const Program&) = delete;
+
+  platform::Services svc;
+  forms::Desktop desktop;
+
+  // A message box with the program's title when none is given.
+  platform::Answer msgbox(const std::string& prompt,
+                          platform::Buttons buttons = platform::Buttons::OK,
+                          const std::string& title = "", int defaultButton = 0);
+
+  brm::Form5 Form5;
+  brm::Form1 Form1;
+};
+
+}  // namespace brm

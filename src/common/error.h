@@ -1,0 +1,28 @@
+#pragma once
+// One error type for the failures whose number the program's messages print
+// ("Error code: 53, 557").
+
+#include <stdexcept>
+#include <string>
+
+namespace common {
+
+enum ErrorNumber : int {
+  kTypeMismatch = 13,
+  kFileNotFound = 53,
+  kBadFileName = 52,
+  kInputPastEnd = 62,
+  kPermissionDenied = 70,
+  kPathAccessError = 75,
+};
+
+class Error : public std::runtime_error {
+ public:
+  Error(int number, const std::string& what) : std::runtime_error(what), number_(number) {}
+  int number() const { return number_; }
+
+ private:
+  int number_;
+};
+
+}  // namespace common

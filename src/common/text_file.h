@@ -1,0 +1,26 @@
+#pragma once
+// 8-bit text files: settings, case files and shipped data are Windows-1252 text. Reading
+// accepts CR LF, LF or CR line ends; writing uses CR LF and never leaves a half-written file.
+
+#include <string>
+#include <vector>
+
+namespace common {
+
+std::string utf8FromCp1252(const std::string& bytes);
+// Characters that Windows-1252 cannot hold become "?".
+std::string cp1252FromUtf8(const std::string& text);
+
+// The lines of a file as UTF-8. Throws common::Error: 53 when the file does not exist,
+// 75 when it cannot be read.
+std::vector<std::string> readLines(const std::string& path);
+
+// Writes the lines (UTF-8 in, Windows-1252 out), each ended by CR LF, to a temporary file
+// in the same folder, flushes it and renames it over `path`. Throws common::Error (75, or
+// 70 for refused access, 76 for a missing folder) and leaves an existing file untouched.
+void writeLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Writes bytes as they are, atomically like writeLines.
+void writeBytes(const std::string& path, const std::string& bytes);
+
+}  // namespace common

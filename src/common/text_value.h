@@ -1,0 +1,34 @@
+#pragma once
+// How the program reads numbers out of texts and writes numbers into texts.
+
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The value of a text: the number at its start, leading blanks skipped, read up to the
+// first character that cannot continue it. "  12.5abc" -> 12.5, ".5" -> 0.5, "" -> 0,
+// "Unknown" -> 0, "1e3" -> 1000.
+double val(std::string_view text);
+
+// The plain number text: shortest fixed form with at most 15 significant digits, no
+// thousands separator, no trailing zeros, never exponent notation.
+// 1200 -> "1200", 12.5 -> "12.5", 0.5 -> "0.5", -3 -> "-3".
+std::string plainNumber(double value);
+
+// Formats with one of the program's amount patterns, rounding half away from zero on the
+// value's 15-digit decimal form (1.005 -> "1.01"). Patterns: "###0.00", "$##,##0.00",
+// "##,##0.00", "#,#0.00", "##0.00", "#0.00", "<##,##0.00>", "0.00", "0", "#,##0".
+// A thousands separator anywhere in the pattern groups by three; literal text before the
+// first digit placeholder and after the last is kept; a negative value gets "-" in front
+// of everything: format(-5, "$##,##0.00") -> "-$5.00".
+std::string format(double value, std::string_view pattern);
+
+// The settings-file number form: a blank (or "-") before the digits and a blank after,
+// no leading zero before the point: 1 -> " 1 ", -2 -> "-2 ", 0.5 -> " .5 ".
+std::string settingsNumber(double value);
+
+// Rounds half away from zero to the given decimals on the 15-digit decimal form.
+double roundDecimal(double value, int decimals);
+
+}  // namespace common

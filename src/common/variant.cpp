@@ -1,0 +1,19 @@
+#include "common/variant.h"
+
+#include "common/text_value.h"
+
+namespace common {
+
+double Variant::num() const {
+  if (isNumber()) return std::get<double>(value_);
+  if (isText()) return val(std::get<std::string>(value_));
+  return 0;
+}
+
+std::string Variant::str() const {
+  if (isText()) return std::get<std::string>(value_);
+  if (isNumber()) return plainNumber(std::get<double>(value_));
+  return "";
+}
+
+}  // namespace common

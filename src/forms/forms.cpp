@@ -1,0 +1,379 @@
+#include "forms/forms.h"
+
+#include <algorithm>
+
+namespace forms {
+
+namespace {
+
+// Byte offset of the character at `index` in UTF-8 text (clamped to the end).
+size_t byteOffset(const std::string& text, int index) {
+  size_t i = 0;
+  for (int k = 0; k < index && i < text.size(); ++k) {
+    ++i;
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return i;
+}
+
+int charCount(const std::string& text) {
+  int n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+std::string utf8(int code) {
+  std::string out;
+  if (code < 0x80) {
+    out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    out += static_cast<char>(0xC0 | (code >> 6));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (code >> 12));
+    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code & 0x3F));
+  }
+  return out;
+}
+
+// Puts a typed character (or a backspace) into an editable text at its selection.
+void edit(std::string& text, int& selStart, int& selLength, int maxLength, int keyAscii) {
+  int length = charCount(text);
+  selStart = std::clamp(selStart, 0, length);
+  selLength = std::clamp(selLength, 0, length - selStart);
+  size_t from = byteOffset(text, selStart);
+  size_t to = byteOffset(text, selStart + selLength);
+  if (keyAscii == key::Back) {
+    if (selLength == 0) {
+      if (selStart == 0) return;
+      from = byteOffset(text, selStart - 1);
+      --selStart;
+    }
+    text.erase(from, to - from);
+  } else {
+    if (keyAscii < 32) return;
+    if (maxLength > 0 && length - selLength >= maxLength) return;
+    text.replace(from, to - from, utf8(keyAscii));
+    ++selStart;
+  }
+  selLength = 0;
+}
+
+}  // namespace
+
+// ---- Control
+
+Control::Control(Form& owner, std::string name, Kind kind)
+    : form_(owner), name_(std::move(name)), kind_(kind) {
+  owner.add(this);
+}
+
+bool Control::effectivelyVisible() const {
+  for (const Control* c = this; c; c = c->container)
+    if (!c->visible) return false;
+  return form_.visible();
+}
+
+bool Control::canFocus() const {
+  if (kind_ == Kind::Label || kind_ == Kind::Frame) return false;
+  for (const Control* c = this; c; c = c->container)
+    if (!c->visible || !c->enabled) return false;
+  return form_.visible();
+}
+
+bool Control::setFocus() { return form_.moveFocus(*this); }
+
+bool Control::hasFocus() const {
+  return form_.activeControl() == this && form_.desktop().activeForm() == &form_;
+}
+
+void TextBox::setText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  selStart = std::min(selStart, charCount(text_));
+  selLength = 0;
+  fire(Change);
+}
+
+void Label::setCaption(std::string caption) {
+  if (caption == caption_) return;
+  caption_ = std::move(caption);
+  fire(Change);
+}
+
+void CheckBox::setValue(int value) {
+  if (value == value_) return;
+  value_ = value;
+  fire(Click);
+}
+
+void OptionButton::setValue(bool value) {
+  if (value == value_) return;
+  value_ = value;
+  if (value) {
+    for (Control* c : form().controls()) {
+      if (c != this && c->kind() == Kind::OptionButton && c->container == container)
+        static_cast<OptionButton*>(c)->value_ = false;
+    }
+    fire(Click);
+  }
+}
+
+std::string ListControl::list(int index) const {
+  return index >= 0 && index < listCount() ? rows_[index] : "";
+}
+
+void ListControl::setList(int index, std::string text) {
+  if (index >= 0 && index < listCount()) rows_[index] = std::move(text);
+}
+
+void ListControl::addItem(std::string text) { rows_.push_back(std::move(text)); }
+
+void ListControl::addItem(std::string text, int index) {
+  index = std::clamp(index, 0, listCount());
+  rows_.insert(rows_.begin() + index, std::move(text));
+  if (index_ >= index) ++index_;
+}
+
+void ListControl::removeItem(int index) {
+  if (index < 0 || index >= listCount()) return;
+  rows_.erase(rows_.begin() + index);
+  if (index_ == index)
+    index_ = -1;
+  else if (index_ > index)
+    --index_;
+}
+
+void ListControl::clear() {
+  rows_.clear();
+  index_ = -1;
+}
+
+void ListControl::setListIndex(int index) {
+  if (index < -1 || index >= listCount()) index = -1;
+  if (index == index_) return;
+  index_ = index;
+  fire(Click);
+}
+
+void ComboBox::setText(std::string text) {
+  text_ = std::move(text);
+  index_ = -1;
+  for (int k = 0; k < listCount(); ++k)
+    if (rows_[k] == text_) {
+      index_ = k;
+      break;
+    }
+}
+
+void ComboBox::setListIndex(int index) {
+  if (index < -1 || index >= listCount()) index = -1;
+  if (index >= 0) text_ = rows_[index];
+  ListControl::setListIndex(index);
+}
+
+// ---- Form
+
+Form::Form(Desktop& desktop, std::string name, std::string caption)
+    : caption(std::move(caption)), desktop_(desktop), name_(std::move(name)) {
+  desktop_.forms_.push_back(this);
+}
+
+Form::~Form() {
+  auto& all = desktop_.forms_;
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  desktop_.forget(*this);
+}
+
+Control* Form::control(const std::string& name) const {
+  for (Control* c : controls_)
+    if (c->name() == name) return c;
+  return nullptr;
+}
+
+void Form::load() {
+  if (loaded_) return;
+  loaded_ = true;
+  if (Load) Load();
+}
+
+void Form::show() {
+  load();
+  if (!loaded_) return;
+  visible_ = true;
+  desktop_.activate(*this);
+}
+
+void Form::hide() {
+  visible_ = false;
+  desktop_.forget(*this);
+}
+
+bool Form::unload(int mode) {
+  if (!loaded_) return true;
+  int cancel = 0;
+  if (QueryUnload) QueryUnload(cancel, mode);
+  if (cancel) return false;
+  if (Unload) Unload(cancel);
+  if (cancel) return false;
+  loaded_ = false;
+  visible_ = false;
+  active_ = nullptr;
+  desktop_.forget(*this);
+  return true;
+}
+
+bool Form::moveFocus(Control& target) {
+  if (!target.canFocus()) return false;
+  if (desktop_.activeForm() != this) desktop_.activate(*this);
+  if (active_ == &target) return true;
+  if (inFocusMove_) {
+    // A LostFocus handler moves the focus on: nobody holds it now, so only GotFocus runs.
+    active_ = &target;
+    if (target.GotFocus) target.GotFocus();
+    return true;
+  }
+  Control* old = active_;
+  if (old && old->LostFocus) {
+    active_ = nullptr;
+    inFocusMove_ = true;
+    old->LostFocus();
+    inFocusMove_ = false;
+    if (active_) return true;  // the handler already moved the focus elsewhere
+    if (!target.canFocus()) {
+      active_ = old;
+      return false;
+    }
+  }
+  active_ = &target;
+  if (target.GotFocus) target.GotFocus();
+  return true;
+}
+
+void Form::userType(const std::string& characters) {
+  for (size_t i = 0; i < characters.size();) {
+    unsigned char b = characters[i];
+    int len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
+    int code = len == 1 ? b : b & (0xFF >> (len + 1));
+    for (int k = 1; k < len && i + k < characters.size(); ++k)
+      code = (code << 6) | (static_cast<unsigned char>(characters[i + k]) & 0x3F);
+    i += len;
+
+    int keyAscii = code;
+    if (keyPreview && KeyPress) KeyPress(keyAscii);
+    Control* target = active_;
+    if (keyAscii == 0 || !target) continue;
+    if (target->KeyPress) target->KeyPress(keyAscii);
+    if (keyAscii == 0 || active_ != target) continue;
+    if (target->kind() == Kind::TextBox) {
+      auto* box = static_cast<TextBox*>(target);
+      if (box->locked || (keyAscii == key::Return && !box->multiLine)) continue;
+      std::string text = box->text();
+      int start = box->selStart, length = box->selLength;
+      edit(text, start, length, box->maxLength, keyAscii);
+      box->setText(text);
+      box->selStart = start;
+      box->selLength = 0;
+    } else if (target->kind() == Kind::ComboBox) {
+      auto* combo = static_cast<ComboBox*>(target);
+      if (combo->locked) continue;
+      if (combo->style == ComboBox::DropdownList) {
+        // A letter picks the next row that starts with it.
+        std::string letter = utf8(keyAscii);
+        int n = combo->listCount();
+        for (int step = 1; step <= n; ++step) {
+          int k = (combo->listIndex() + step + n) % n;
+          const std::string& row = combo->list(k);
+          if (!row.empty() && std::tolower(row[0]) == std::tolower(letter[0])) {
+            combo->setListIndex(k);
+            break;
+          }
+        }
+        continue;
+      }
+      std::string text = combo->text();
+      int start = combo->selStart, length = combo->selLength;
+      edit(text, start, length, 0, keyAscii);
+      bool changed = text != combo->text();
+      combo->setText(text);
+      combo->selStart = start;
+      combo->selLength = 0;
+      if (changed && combo->Change) combo->Change();
+    }
+  }
+}
+
+void Form::userKey(int keyCode, int shift) {
+  if (keyPreview && KeyDown) KeyDown(keyCode, shift);
+  if (keyCode == 0) return;
+  Control* target = active_;
+  if (target && target->KeyDown) target->KeyDown(keyCode, shift);
+}
+
+void Form::userClick(Control& control) {
+  if (!control.canFocus() && control.kind() != Kind::Label && control.kind() != Kind::Frame) return;
+  switch (control.kind()) {
+    case Kind::CheckBox: {
+      moveFocus(control);
+      auto& box = static_cast<CheckBox&>(control);
+      box.setValue(box.value() == 1 ? 0 : 1);
+      break;
+    }
+    case Kind::OptionButton: {
+      moveFocus(control);
+      auto& option = static_cast<OptionButton&>(control);
+      if (option.value()) {
+        if (option.Click) option.Click();
+      } else {
+        option.setValue(true);
+      }
+      break;
+    }
+    case Kind::CommandButton:
+      moveFocus(control);
+      static_cast<CommandButton&>(control).press();
+      break;
+    default:
+      if (control.canFocus()) moveFocus(control);
+      if (control.Click) control.Click();
+      break;
+  }
+}
+
+void Form::userPick(ListControl& control, int index) {
+  if (!control.canFocus()) return;
+  moveFocus(control);
+  control.setListIndex(index);
+}
+
+bool Form::userTab(bool backwards) {
+  std::vector<Control*> order;
+  for (Control* c : controls_)
+    if (c->tabStop && c->canFocus()) order.push_back(c);
+  if (order.empty()) return false;
+  std::stable_sort(order.begin(), order.end(),
+                   [](Control* a, Control* b) { return a->tabIndex < b->tabIndex; });
+  auto it = std::find(order.begin(), order.end(), active_);
+  int n = static_cast<int>(order.size());
+  int at = it == order.end() ? (backwards ? 0 : -1) : static_cast<int>(it - order.begin());
+  int next = ((at + (backwards ? -1 : 1)) % n + n) % n;
+  return moveFocus(*order[next]);
+}
+
+// ---- Desktop
+
+void Desktop::activate(Form& form) {
+  if (active_ == &form) return;
+  Form* old = active_;
+  active_ = &form;
+  if (old && old->Deactivate) old->Deactivate();
+  if (active_ == &form && form.Activate) form.Activate();
+}
+
+void Desktop::forget(Form& form) {
+  if (active_ == &form) active_ = nullptr;
+}
+
+}  // namespace forms

@@ -1,0 +1,294 @@
+#pragma once
+// The headless window model: windows and controls with the classic event semantics.
+//
+// Setting a value in code runs that control's handler at once, nested, before the setter
+// returns: a check box's or option button's value fires Click, a list's or choice box's
+// index fires Click when it changes, pressing a button runs Click, a label's caption fires
+// Change, a text box's text fires Change when the text really changes. Setting the text of
+// a choice box fires nothing; no value set in code fires GotFocus or LostFocus.
+// Moving the focus runs LostFocus of the old control, then GotFocus of the new one; a
+// hidden or disabled control refuses the focus and the caller sees it.
+// The user's actions (typing, keys, clicks, picks) enter through the Form's user* calls.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace forms {
+
+class Form;
+class Desktop;
+
+enum class Kind { TextBox, Label, CheckBox, OptionButton, ComboBox, ListBox, CommandButton, Frame };
+
+// Key codes and shift bits as the program's handlers read them.
+namespace key {
+constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Delete = 46;
+constexpr int F1 = 112, F2 = 113, F9 = 120, F10 = 121;
+constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
+}  // namespace key
+
+using Color = std::uint32_t;  // 0xRRGGBB
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kBlack = 0x000000;
+
+class Control {
+ public:
+  Control(Form& owner, std::string name, Kind kind);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  const std::string& name() const { return name_; }
+  Kind kind() const { return kind_; }
+  Form& form() const { return form_; }
+
+  // Visible and enabled here and in every containing frame and the window.
+  bool canFocus() const;
+  bool effectivelyVisible() const;
+  // Moves the focus here; false (and nothing runs) when the control cannot take it.
+  bool setFocus();
+  bool hasFocus() const;
+
+  // Plain properties: setting them runs nothing.
+  bool visible = true;
+  bool enabled = true;
+  bool tabStop = true;
+  int tabIndex = 0;
+  int left = 0, top = 0, width = 1215, height = 285;  // twips
+  Color backColor = kWhite;
+  Color foreColor = kBlack;
+  bool fontBold = false;
+  double fontSize = 8.25;
+  std::string toolTipText;
+  Control* container = nullptr;  // the frame it sits in, if any
+
+  std::function<void()> Click, DblClick, Change, GotFocus, LostFocus;
+  std::function<void(int& keyAscii)> KeyPress;
+  std::function<void(int&keyCode, int shift)> KeyDown, KeyUp;
+  std::function<void(int button, int shift, float x, float y)> MouseMove, MouseDown, MouseUp;
+
+ protected:
+  static void fire(const std::function<void()>& handler) {
+    if (handler) handler();
+  }
+
+ private:
+  Form& form_;
+  std::string name_;
+  Kind kind_;
+};
+
+class TextBox : public Control {
+ public:
+  TextBox(Form& owner, std::string name) : Control(owner, std::move(name), Kind::TextBox) {}
+  const std::string& text() const { return text_; }
+  // Fires Change when the text really changes.
+  void setText(std::string text);
+  // The selection, in characters of the text.
+  int selStart = 0;
+  int selLength = 0;
+  int maxLength = 0;  // 0: no limit
+  bool locked = false;
+  bool multiLine = false;
+  char passwordChar = 0;
+  int alignment = 0;  // 0 left, 1 right, 2 centre
+
+ private:
+  std::string text_;
+};
+
+class Label : public Control {
+ public:
+  Label(Form& owner, std::string name) : Control(owner, std::move(name), Kind::Label) {
+    tabStop = false;
+    backColor = 0xF0F0F0;
+  }
+  const std::string& caption() const { return caption_; }
+  // Fires Change when the caption really changes.
+  void setCaption(std::string caption);
+  int alignment = 0;
+  bool autoSize = false;
+
+ private:
+  std::string caption_;
+};
+
+class CommandButton : public Control {
+ public:
+  CommandButton(Form& owner, std::string name, std::string caption = "")
+      : Control(owner, std::move(name), Kind::CommandButton), caption(std::move(caption)) {}
+  // Pressing in code runs Click.
+  void press() { fire(Click); }
+  std::string caption;
+};
+
+class CheckBox : public Control {
+ public:
+  CheckBox(Form& owner, std::string name, std::string caption = "")
+      : Control(owner, std::move(name), Kind::CheckBox), caption(std::move(caption)) {}
+  int value() const { return value_; }
+  // Fires Click when the value changes (0 unticked, 1 ticked, 2 greyed).
+  void setValue(int value);
+  std::string caption;
+
+ private:
+  int value_ = 0;
+};
+
+class OptionButton : public Control {
+ public:
+  OptionButton(Form& owner, std::string name, std::string caption = "")
+      : Control(owner, std::move(name), Kind::OptionButton), caption(std::move(caption)) {}
+  bool value() const { return value_; }
+  // Choosing one clears the other option buttons of the same container; Click fires for the
+  // one that becomes chosen.
+  void setValue(bool value);
+  std::string caption;
+
+ private:
+  bool value_ = false;
+};
+
+// The rows and selection shared by choice boxes and list boxes.
+class ListControl : public Control {
+ public:
+  using Control::Control;
+  const std::vector<std::string>& rows() const { return rows_; }
+  int listCount() const { return static_cast<int>(rows_.size()); }
+  // An absent row reads as "".
+  std::string list(int index) const;
+  void setList(int index, std::string text);
+  void addItem(std::string text);
+  void addItem(std::string text, int index);
+  void removeItem(int index);
+  // Empties the rows; the index becomes -1 without Click.
+  void clear();
+  int listIndex() const { return index_; }
+  // Fires Click when the index changes; -1 selects nothing.
+  virtual void setListIndex(int index);
+
+ protected:
+  std::vector<std::string> rows_;
+  int index_ = -1;
+};
+
+class ComboBox : public ListControl {
+ public:
+  enum Style { DropdownCombo = 0, SimpleCombo = 1, DropdownList = 2 };
+  ComboBox(Form& owner, std::string name, Style style = DropdownCombo)
+      : ListControl(owner, std::move(name), Kind::ComboBox), style(style) {}
+  const std::string& text() const { return text_; }
+  // Fires nothing; the index follows a row with the same text, or -1.
+  void setText(std::string text);
+  void setListIndex(int index) override;
+  Style style;
+  bool locked = false;
+  int selStart = 0;
+  int selLength = 0;
+
+ private:
+  std::string text_;
+};
+
+class ListBox : public ListControl {
+ public:
+  ListBox(Form& owner, std::string name) : ListControl(owner, std::move(name), Kind::ListBox) {}
+  std::string text() const { return list(index_); }
+};
+
+class Frame : public Control {
+ public:
+  Frame(Form& owner, std::string name, std::string caption = "")
+      : Control(owner, std::move(name), Kind::Frame), caption(std::move(caption)) {
+    tabStop = false;
+    backColor = 0xF0F0F0;
+  }
+  std::string caption;
+};
+
+// A window: its controls, caption, geometry, life cycle and the focus.
+class Form {
+ public:
+  Form(Desktop& desktop, std::string name, std::string caption = "");
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+  virtual ~Form();
+
+  const std::string& name() const { return name_; }
+  Desktop& desktop() const { return desktop_; }
+  const std::vector<Control*>& controls() const { return controls_; }
+  Control* control(const std::string& name) const;
+
+  std::string caption;
+  int left = 0, top = 0, width = 6000, height = 4000;  // twips
+  Color backColor = 0xF0F0F0;
+  bool keyPreview = false;
+
+  bool loaded() const { return loaded_; }
+  bool visible() const { return visible_; }
+  // Runs Load the first time (and again after Unload).
+  void load();
+  // Loads when needed, shows and activates the window.
+  void show();
+  void hide();
+  // Runs QueryUnload, then Unload; either may cancel. Returns whether the window unloaded.
+  // `mode` is 0 when the user closed the window, 1 when code unloads it.
+  bool unload(int mode = 1);
+
+  Control* activeControl() const { return active_; }
+
+  // The user's actions. Typing a character: key preview first, then the focused control's
+  // KeyPress, which may drop (0) or replace it; a text box then takes it.
+  void userType(const std::string& characters);
+  void userKey(int keyCode, int shift = 0);
+  // A click (check box toggles, option button chooses, button presses).
+  void userClick(Control& control);
+  // A mouse pick of a row in a choice or list box.
+  void userPick(ListControl& control, int index);
+  // Tab or Shift+Tab: the next control in tab order that can take the focus.
+  bool userTab(bool backwards = false);
+  // The user asks to close the window (its close box).
+  bool userClose() { return unload(0); }
+
+  std::function<void()> Load, Activate, Deactivate, Resize;
+  std::function<void(int& cancel)> Unload;
+  std::function<void(int& cancel, int mode)> QueryUnload;
+  std::function<void(int& keyAscii)> KeyPress;
+  std::function<void(int&keyCode, int shift)> KeyDown, KeyUp;
+  std::function<void(int button, int shift, float x, float y)> MouseMove, MouseDown, MouseUp;
+
+ private:
+  friend class Control;
+  friend class Desktop;
+  void add(Control* control) { controls_.push_back(control); }
+  bool moveFocus(Control& target);
+
+  Desktop& desktop_;
+  std::string name_;
+  std::vector<Control*> controls_;
+  Control* active_ = nullptr;
+  bool inFocusMove_ = false;
+  bool loaded_ = false;
+  bool visible_ = false;
+};
+
+// The program's windows as the user sees them: which one is active.
+class Desktop {
+ public:
+  Form* activeForm() const { return active_; }
+  // Deactivates the active window and activates `form`; nothing when it is already active.
+  void activate(Form& form);
+  // The window is gone or hidden: it is no longer the active one (no events).
+  void forget(Form& form);
+  // Every window, in creation order.
+  const std::vector<Form*>& forms() const { return forms_; }
+
+ private:
+  friend class Form;
+  std::vector<Form*> forms_;
+  Form* active_ = nullptr;
+};
+
+}  // namespace forms

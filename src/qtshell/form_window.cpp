@@ -1,0 +1,420 @@
+#include "qtshell/form_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace qtshell {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QString colour(forms::Color c) { return QString("#%1").arg(c, 6, 16, QChar('0')); }
+
+// The key codes the program's handlers read, from Qt's.
+int keyCode(int qtKey) {
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return forms::key::F1 + (qtKey - Qt::Key_F1);
+  switch (qtKey) {
+    case Qt::Key_Backspace:
+      return forms::key::Back;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return forms::key::Tab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return forms::key::Return;
+    case Qt::Key_Escape:
+      return forms::key::Escape;
+    case Qt::Key_Delete:
+      return forms::key::Delete;
+    case Qt::Key_Left:
+      return 37;
+    case Qt::Key_Up:
+      return 38;
+    case Qt::Key_Right:
+      return 39;
+    case Qt::Key_Down:
+      return 40;
+    case Qt::Key_Home:
+      return 36;
+    case Qt::Key_End:
+      return 35;
+    default:
+      if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
+      if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);
+      return 0;
+  }
+}
+
+int shiftBits(Qt::KeyboardModifiers m) {
+  return (m & Qt::ShiftModifier ? forms::key::ShiftMask : 0) |
+         (m & Qt::ControlModifier ? forms::key::CtrlMask : 0) |
+         (m & Qt::AltModifier ? forms::key::AltMask : 0);
+}
+
+}  // namespace
+
+FormWindow::FormWindow(forms::Form& form, std::function<void()> afterEvent)
+    : form_(form), afterEvent_(std::move(afterEvent)) {
+  setObjectName(q(form.name()));
+  if (QScreen* screen = this->screen()) scale_ = screen->logicalDotsPerInch() / 96.0;
+  build();
+  refresh();
+}
+
+int FormWindow::px(int twips) const { return static_cast<int>(twips / 15.0 * scale_ + 0.5); }
+
+QWidget* FormWindow::widget(const std::string& controlName) const {
+  forms::Control* c = form_.control(controlName);
+  auto it = widgets_.find(c);
+  return it == widgets_.end() ? nullptr : it->second;
+}
+
+void FormWindow::build() {
+  // Frames first, so that the controls inside them find their parent.
+  std::vector<forms::Control*> ordered;
+  for (forms::Control* c : form_.controls())
+    if (c->kind() == forms::Kind::Frame) ordered.push_back(c);
+  for (forms::Control* c : form_.controls())
+    if (c->kind() != forms::Kind::Frame) ordered.push_back(c);
+
+  for (forms::Control* c : ordered) {
+    QWidget* parent = this;
+    if (c->container && widgets_.count(c->container)) parent = widgets_[c->container];
+    QWidget* w = nullptr;
+    switch (c->kind()) {
+      case forms::Kind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        auto* box = static_cast<forms::TextBox*>(c);
+        connect(edit, &QLineEdit::textEdited, this, [this, box, edit](const QString& text) {
+          // Edits that bypass typing (paste, cut, undo) reach the model as a new text.
+          if (refreshing_) return;
+          box->setText(text.toStdString());
+          box->selStart = edit->cursorPosition();
+          done();
+        });
+        w = edit;
+        break;
+      }
+      case forms::Kind::Label:
+        w = new QLabel(parent);
+        break;
+      case forms::Kind::CheckBox: {
+        auto* box = new QCheckBox(parent);
+        connect(box, &QCheckBox::clicked, this, [this, c] {
+          if (refreshing_) return;
+          form_.userClick(*c);
+          done();
+        });
+        w = box;
+        break;
+      }
+      case forms::Kind::OptionButton: {
+        auto* option = new QRadioButton(parent);
+        option->setAutoExclusive(false);
+        connect(option, &QRadioButton::clicked, this, [this, c] {
+          if (refreshing_) return;
+          form_.userClick(*c);
+          done();
+        });
+        w = option;
+        break;
+      }
+      case forms::Kind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        auto* model = static_cast<forms::ComboBox*>(c);
+        combo->setEditable(model->style != forms::ComboBox::DropdownList);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        if (combo->lineEdit()) {
+          combo->lineEdit()->installEventFilter(this);
+          controlOf_[combo->lineEdit()] = c;
+        }
+        connect(combo, &QComboBox::activated, this, [this, model](int index) {
+          if (refreshing_) return;
+          form_.userPick(*model, index);
+          done();
+        });
+        w = combo;
+        break;
+      }
+      case forms::Kind::ListBox: {
+        auto* list = new QListWidget(parent);
+        auto* model = static_cast<forms::ListBox*>(c);
+        connect(list, &QListWidget::currentRowChanged, this, [this, model](int row) {
+          if (refreshing_) return;
+          form_.userPick(*model, row);
+          done();
+        });
+        w = list;
+        break;
+      }
+      case forms::Kind::CommandButton: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, c] {
+          if (refreshing_) return;
+          form_.userClick(*c);
+          done();
+        });
+        w = button;
+        break;
+      }
+      case forms::Kind::Frame:
+        w = new QGroupBox(parent);
+        break;
+    }
+    w->setObjectName(q(c->name()));
+    w->installEventFilter(this);
+    w->setMouseTracking(true);
+    widgets_[c] = w;
+    controlOf_[w] = c;
+  }
+}
+
+void FormWindow::refresh() {
+  refreshing_ = true;
+  setWindowTitle(q(form_.caption));
+  resize(px(form_.width), px(form_.height));
+  for (auto& [c, w] : widgets_) {
+    QSignalBlocker block(w);
+    w->setGeometry(px(c->left), px(c->top), px(c->width), px(c->height));
+    w->setEnabled(c->enabled);
+    w->setToolTip(q(c->toolTipText));
+    QFont font = w->font();
+    font.setBold(c->fontBold);
+    w->setFont(font);
+    QString style = QString("color:%1;").arg(colour(c->foreColor));
+    switch (c->kind()) {
+      case forms::Kind::TextBox: {
+        auto* box = static_cast<forms::TextBox*>(c);
+        auto* edit = static_cast<QLineEdit*>(w);
+        if (edit->text() != q(box->text())) {
+          edit->setText(q(box->text()));
+          edit->setCursorPosition(box->selStart);
+        }
+        edit->setReadOnly(box->locked);
+        edit->setMaxLength(box->maxLength > 0 ? box->maxLength : 32767);
+        edit->setEchoMode(box->passwordChar ? QLineEdit::Password : QLineEdit::Normal);
+        edit->setAlignment(box->alignment == 1   ? Qt::AlignRight
+                           : box->alignment == 2 ? Qt::AlignHCenter
+                                                 : Qt::AlignLeft);
+        style += QString("background:%1;").arg(colour(c->backColor));
+        break;
+      }
+      case forms::Kind::Label: {
+        auto* label = static_cast<forms::Label*>(c);
+        auto* l = static_cast<QLabel*>(w);
+        l->setText(q(label->caption()));
+        l->setWordWrap(!label->autoSize);
+        l->setAlignment((label->alignment == 1   ? Qt::AlignRight
+                         : label->alignment == 2 ? Qt::AlignHCenter
+                                                 : Qt::AlignLeft) |
+                        Qt::AlignTop);
+        break;
+      }
+      case forms::Kind::CheckBox: {
+        auto* box = static_cast<forms::CheckBox*>(c);
+        auto* b = static_cast<QCheckBox*>(w);
+        b->setText(q(box->caption));
+        b->setCheckState(box->value() == 1   ? Qt::Checked
+                         : box->value() == 2 ? Qt::PartiallyChecked
+                                             : Qt::Unchecked);
+        break;
+      }
+      case forms::Kind::OptionButton: {
+        auto* option = static_cast<forms::OptionButton*>(c);
+        auto* b = static_cast<QRadioButton*>(w);
+        b->setText(q(option->caption));
+        b->setChecked(option->value());
+        break;
+      }
+      case forms::Kind::ComboBox: {
+        auto* model = static_cast<forms::ComboBox*>(c);
+        auto* combo = static_cast<QComboBox*>(w);
+        QStringList rows;
+        for (const auto& r : model->rows()) rows << q(r);
+        QStringList current;
+        for (int k = 0; k < combo->count(); ++k) current << combo->itemText(k);
+        if (rows != current) {
+          combo->clear();
+          combo->addItems(rows);
+        }
+        combo->setCurrentIndex(model->listIndex());
+        if (combo->isEditable()) {
+          QSignalBlocker blockEdit(combo->lineEdit());
+          if (combo->currentText() != q(model->text())) combo->setEditText(q(model->text()));
+        }
+        style += QString("background:%1;").arg(colour(c->backColor));
+        break;
+      }
+      case forms::Kind::ListBox: {
+        auto* model = static_cast<forms::ListBox*>(c);
+        auto* list = static_cast<QListWidget*>(w);
+        bool same = list->count() == model->listCount();
+        for (int k = 0; same && k < list->count(); ++k)
+          same = list->item(k)->text() == q(model->list(k));
+        if (!same) {
+          list->clear();
+          for (const auto& r : model->rows()) list->addItem(q(r));
+        }
+        list->setCurrentRow(model->listIndex());
+        style += QString("background:%1;").arg(colour(c->backColor));
+        break;
+      }
+      case forms::Kind::CommandButton:
+        static_cast<QPushButton*>(w)->setText(q(static_cast<forms::CommandButton*>(c)->caption));
+        break;
+      case forms::Kind::Frame:
+        static_cast<QGroupBox*>(w)->setTitle(q(static_cast<forms::Frame*>(c)->caption));
+        break;
+    }
+    w->setStyleSheet(c->kind() == forms::Kind::Frame || c->kind() == forms::Kind::Label ? ""
+                                                                                        : style);
+    w->setVisible(c->visible);
+  }
+  refreshing_ = false;
+  // Qt's focus follows the model's.
+  forms::Control* active = form_.activeControl();
+  if (active && form_.desktop().activeForm() == &form_ && isActiveWindow()) {
+    auto it = widgets_.find(active);
+    if (it != widgets_.end() && !it->second->hasFocus()) {
+      movingFocus_ = true;
+      it->second->setFocus(Qt::OtherFocusReason);
+      movingFocus_ = false;
+    }
+  }
+}
+
+void FormWindow::syncSelectionToModel(forms::Control& control) {
+  QWidget* w = widgets_[&control];
+  QLineEdit* edit = qobject_cast<QLineEdit*>(w);
+  if (!edit)
+    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
+  if (!edit) return;
+  int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+  int length = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
+  if (control.kind() == forms::Kind::TextBox) {
+    auto& box = static_cast<forms::TextBox&>(control);
+    box.selStart = start, box.selLength = length;
+  } else if (control.kind() == forms::Kind::ComboBox) {
+    auto& combo = static_cast<forms::ComboBox&>(control);
+    combo.selStart = start, combo.selLength = length;
+  }
+}
+
+bool FormWindow::forwardKey(forms::Control* control, QKeyEvent* event) {
+  int code = keyCode(event->key());
+  int shift = shiftBits(event->modifiers());
+  if (control) syncSelectionToModel(*control);
+  if (code == forms::key::Tab) {
+    form_.userTab(event->key() == Qt::Key_Backtab || (shift & forms::key::ShiftMask));
+    done();
+    return true;
+  }
+  if (code) form_.userKey(code, shift);
+  QString text = event->text();
+  bool typed = !text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (typed && (text[0].isPrint() || code == forms::key::Back || code == forms::key::Return ||
+                code == forms::key::Escape)) {
+    std::string ch = code == forms::key::Back     ? std::string(1, '\b')
+                     : code == forms::key::Return ? std::string(1, '\r')
+                     : code == forms::key::Escape ? std::string(1, '\x1b')
+                                                  : text.toStdString();
+    form_.userType(ch);
+    done();
+    return true;
+  }
+  done();
+  // Keys the model leaves alone (arrows, Home, End) keep Qt's own handling; Delete and
+  // shortcut keys are the model's.
+  return code == forms::key::Delete || (event->modifiers() & Qt::AltModifier) ||
+         (code >= forms::key::F1 && code <= forms::key::F1 + 23);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  auto it = controlOf_.find(watched);
+  if (it == controlOf_.end() || refreshing_) return QWidget::eventFilter(watched, event);
+  forms::Control* c = it->second;
+  switch (event->type()) {
+    case QEvent::FocusIn: {
+      auto* focus = static_cast<QFocusEvent*>(event);
+      if (movingFocus_ || focus->reason() == Qt::ActiveWindowFocusReason ||
+          focus->reason() == Qt::PopupFocusReason)
+        break;
+      c->setFocus();
+      done();
+      break;
+    }
+    case QEvent::KeyPress:
+      return forwardKey(c, static_cast<QKeyEvent*>(event));
+    case QEvent::MouseMove: {
+      if (c->MouseMove) {
+        auto* m = static_cast<QMouseEvent*>(event);
+        c->MouseMove(0, shiftBits(m->modifiers()), m->position().x() * 15 / scale_,
+                     m->position().y() * 15 / scale_);
+        done();
+      }
+      break;
+    }
+    case QEvent::MouseButtonPress: {
+      auto* m = static_cast<QMouseEvent*>(event);
+      if (c->MouseDown) {
+        c->MouseDown(m->button() == Qt::RightButton ? 2 : 1, shiftBits(m->modifiers()),
+                     m->position().x() * 15 / scale_, m->position().y() * 15 / scale_);
+        done();
+      }
+      if (c->kind() == forms::Kind::Label && c->Click) {
+        form_.userClick(*c);
+        done();
+      }
+      break;
+    }
+    case QEvent::MouseButtonDblClick:
+      if (c->DblClick) {
+        c->DblClick();
+        done();
+      }
+      break;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool FormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate && form_.visible()) {
+    form_.desktop().activate(form_);
+    done();
+  } else if (event->type() == QEvent::MouseMove && form_.MouseMove) {
+    auto* m = static_cast<QMouseEvent*>(event);
+    form_.MouseMove(0, shiftBits(m->modifiers()), m->position().x() * 15 / scale_,
+                    m->position().y() * 15 / scale_);
+    done();
+  }
+  return QWidget::event(event);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  if (!forwardKey(nullptr, event)) QWidget::keyPressEvent(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+  bool closed = form_.userClose();
+  if (closed) form_.hide();
+  done();
+  // The model decides; the shell's refresh hides the window when the form is gone.
+  event->ignore();
+}
+
+}  // namespace qtshell

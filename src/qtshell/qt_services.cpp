@@ -1,0 +1,232 @@
+#include "qtshell/qt_services.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <cstdlib>
+
+namespace qtshell {
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+}  // namespace
+
+platform::Answer QtDialogs::message(const platform::Message& m) {
+  if (beforeModal) beforeModal();
+  QString text = q(m.prompt);
+  text.replace("\r\n", "\n").replace('\r', '\n');
+  QMessageBox box(parentWindow());
+  box.setWindowTitle(q(m.title));
+  box.setText(text);
+  using B = QMessageBox::StandardButton;
+  std::vector<B> buttons;
+  switch (m.buttons) {
+    case platform::Buttons::OK:
+      buttons = {B::Ok};
+      break;
+    case platform::Buttons::OKCancel:
+      buttons = {B::Ok, B::Cancel};
+      break;
+    case platform::Buttons::YesNo:
+      buttons = {B::Yes, B::No};
+      break;
+    case platform::Buttons::YesNoCancel:
+      buttons = {B::Yes, B::No, B::Cancel};
+      break;
+  }
+  for (B b : buttons) box.addButton(b);
+  box.setDefaultButton(buttons[std::min<size_t>(m.defaultButton, buttons.size() - 1)]);
+  switch (m.icon) {
+    case platform::Icon::Critical:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case platform::Icon::Question:
+      box.setIcon(QMessageBox::Question);
+      break;
+    case platform::Icon::Exclamation:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    case platform::Icon::Information:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case platform::Icon::None:
+      break;
+  }
+  int result = box.exec();
+  switch (result) {
+    case B::Yes:
+      return platform::Answer::Yes;
+    case B::No:
+      return platform::Answer::No;
+    case B::Cancel:
+      return platform::Answer::Cancel;
+    default:
+      // Closing the box counts as its escape button.
+      if (result != B::Ok && m.buttons != platform::Buttons::OK)
+        return m.buttons == platform::Buttons::YesNo ? platform::Answer::No
+                                                     : platform::Answer::Cancel;
+      return platform::Answer::OK;
+  }
+}
+
+std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
+                                            const std::string& defaultText) {
+  if (beforeModal) beforeModal();
+  bool ok = false;
+  QString text = QInputDialog::getText(parentWindow(), q(title), q(prompt), QLineEdit::Normal,
+                                       q(defaultText), &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+std::optional<std::string> QtDialogs::password(const std::string& prompt,
+                                               const std::string& title) {
+  if (beforeModal) beforeModal();
+  bool ok = false;
+  QString text =
+      QInputDialog::getText(parentWindow(), q(title), q(prompt), QLineEdit::Password, "", &ok);
+  if (!ok) return std::nullopt;
+  return text.toStdString();
+}
+
+QString qtFilter(const std::string& filter) {
+  QStringList parts = q(filter).split('|');
+  QStringList out;
+  for (int k = 0; k + 1 < parts.size(); k += 2) {
+    QString name = parts[k];
+    QString patterns = parts[k + 1];
+    patterns.replace(';', ' ');
+    out << (name.contains('(') ? name : name + " (" + patterns + ")");
+  }
+  return out.join(";;");
+}
+
+static std::optional<std::string> runFileDialog(const platform::FileRequest& r, bool save,
+                                                const std::function<void()>& beforeModal) {
+  if (beforeModal) beforeModal();
+  QFileDialog dialog(parentWindow(), q(r.title), q(r.initialFolder));
+  dialog.setNameFilter(qtFilter(r.filter));
+  QStringList filters = qtFilter(r.filter).split(";;");
+  if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
+    dialog.selectNameFilter(filters[r.filterIndex - 1]);
+  if (!r.fileName.empty()) dialog.selectFile(q(r.fileName));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile
+                          : (r.fileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile));
+  if (save && !r.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
+}
+
+std::optional<std::string> QtDialogs::openFile(const platform::FileRequest& r) {
+  return runFileDialog(r, false, beforeModal);
+}
+
+std::optional<std::string> QtDialogs::saveFile(const platform::FileRequest& r) {
+  return runFileDialog(r, true, beforeModal);
+}
+
+void QtClipboard::setRtf(const std::string& rtf, const std::string& plain) {
+  auto* data = new QMimeData;
+  data->setData("text/rtf", QByteArray::fromStdString(rtf));
+  data->setData("application/rtf", QByteArray::fromStdString(rtf));
+  data->setText(q(plain));
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void QtClipboard::setText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(q(text));
+}
+
+void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+
+std::vector<std::string> QtPrinters::installed() {
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames())
+    names.push_back(name.toStdString());
+  return names;
+}
+
+std::string QtPrinters::systemDefault() { return QPrinterInfo::defaultPrinterName().toStdString(); }
+
+bool QtLauncher::start(const std::string& program, const std::vector<std::string>& arguments) {
+  QStringList args;
+  for (const auto& a : arguments) args << q(a);
+  return QProcess::startDetached(q(program), args);
+}
+
+bool QtLauncher::openUrl(const std::string& url) { return QDesktopServices::openUrl(QUrl(q(url))); }
+
+bool QtLauncher::startCalculator() {
+  // A configured command first (BRM_CALCULATOR, a program path), then the usual calculators;
+  // only programs found on PATH, never in the current or the program folder.
+  QStringList candidates;
+  if (const char* configured = std::getenv("BRM_CALCULATOR")) candidates << configured;
+  candidates << "gnome-calculator"
+             << "kcalc"
+             << "galculator"
+             << "mate-calc"
+             << "qalculate-gtk"
+             << "xcalc";
+  for (const QString& name : candidates) {
+    QString path = QFileInfo(name).isAbsolute() ? name : QStandardPaths::findExecutable(name);
+    if (!path.isEmpty() && QProcess::startDetached(path, {})) return true;
+  }
+  return false;
+}
+
+bool QtLauncher::openTextEditor(const std::string& path) {
+  QStringList candidates;
+  if (const char* configured = std::getenv("BRM_TEXT_EDITOR")) candidates << configured;
+  candidates << "gnome-text-editor"
+             << "gedit"
+             << "kate"
+             << "kwrite"
+             << "mousepad"
+             << "xed"
+             << "pluma";
+  for (const QString& name : candidates) {
+    QString exe = QFileInfo(name).isAbsolute() ? name : QStandardPaths::findExecutable(name);
+    if (!exe.isEmpty() && QProcess::startDetached(exe, {q(path)})) return true;
+  }
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(q(path)));
+}
+
+std::optional<std::string> QtSystem::homeFolder() {
+  const char* home = std::getenv("HOME");
+  if (!home || !*home || !QDir(home).exists()) return std::nullopt;
+  return std::string(home);
+}
+
+std::string QtSystem::programFolder() {
+  return QCoreApplication::applicationDirPath().toStdString() + "/";
+}
+
+bool QtSystem::acquireSingleInstance() {
+  QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  lock = std::make_unique<QLockFile>(dir + "/brindlemark-2009.lock");
+  lock->setStaleLockTime(0);
+  return lock->tryLock(0);
+}
+
+void QtSystem::endProgram() {
+  if (lock) lock->unlock();
+  std::exit(0);
+}
+
+}  // namespace qtshell

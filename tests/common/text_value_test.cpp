@@ -1,0 +1,88 @@
+#include "common/text_value.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TextValue, ValReadsTheLeadingNumber) {
+  struct Row {
+    const char* text;
+    double expected;
+  } rows[] = {
+      {"", 0},          {"  12.5abc", 12.5}, {".5", 0.5},    {"-3", -3},
+      {"+4", 4},        {"Unknown", 0},      {"12,000", 12}, {"1.2.3", 1.2},
+      {"1e3", 1000},    {"2E-1x", 0.2},      {"5e", 5},      {"-", 0},
+      {"  ", 0},        {"3%", 3},           {"$5", 0},      {"\t7", 7},
+      {"0007.10", 7.1}, {"1e400", 0},
+  };
+  for (const auto& r : rows) EXPECT_DOUBLE_EQ(common::val(r.text), r.expected) << r.text;
+}
+
+TEST(TextValue, AmountFormatsRoundHalfAwayFromZeroOnTheDecimalValue) {
+  struct Row {
+    double value;
+    const char* pattern;
+    const char* expected;
+  } rows[] = {
+      {0, "###0.00", "0.00"},
+      {1.005, "###0.00", "1.01"},
+      {2.675, "###0.00", "2.68"},
+      {-1.005, "###0.00", "-1.01"},
+      {0.004, "###0.00", "0.00"},
+      {-0.004, "###0.00", "0.00"},
+      {12000, "###0.00", "12000.00"},
+      {1e7, "###0.00", "10000000.00"},
+      {9999999.995, "###0.00", "10000000.00"},
+      {1234.5, "$##,##0.00", "$1,234.50"},
+      {1234567.891, "$##,##0.00", "$1,234,567.89"},
+      {-566.666, "$##,##0.00", "-$566.67"},
+      {0, "$##,##0.00", "$0.00"},
+      {999.995, "##,##0.00", "1,000.00"},
+      {1234, "#,#0.00", "1,234.00"},
+      {0.5, "##0.00", "0.50"},
+      {0.5, "#0.00", "0.50"},
+      {1500, "<##,##0.00>", "<1,500.00>"},
+      {41.665, "$##,##0.00", "$41.67"},
+      {0.125, "#,##0", "0"},
+      {1234.5, "0", "1235"},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(common::format(r.value, r.pattern), r.expected) << r.value << " " << r.pattern;
+}
+
+TEST(TextValue, PlainNumberIsShortestFixedText) {
+  struct Row {
+    double value;
+    const char* expected;
+  } rows[] = {
+      {1200, "1200"},
+      {12.5, "12.5"},
+      {0, "0"},
+      {0.5, "0.5"},
+      {-3, "-3"},
+      {1e16, "10000000000000000"},
+      {0.1 + 0.2, "0.3"},
+      {41600, "41600"},
+      {1.0 / 3, "0.333333333333333"},
+      {123456789.125, "123456789.125"},
+      {2.5e-7, "0.00000025"},
+  };
+  for (const auto& r : rows) EXPECT_EQ(common::plainNumber(r.value), r.expected) << r.value;
+}
+
+TEST(TextValue, SettingsNumberForm) {
+  EXPECT_EQ(common::settingsNumber(1), " 1 ");
+  EXPECT_EQ(common::settingsNumber(-2), "-2 ");
+  EXPECT_EQ(common::settingsNumber(0.5), " .5 ");
+  EXPECT_EQ(common::settingsNumber(-0.25), "-.25 ");
+  EXPECT_EQ(common::settingsNumber(0), " 0 ");
+  EXPECT_EQ(common::settingsNumber(16777215), " 16777215 ");
+}
+
+TEST(TextValue, RoundDecimal) {
+  EXPECT_DOUBLE_EQ(common::roundDecimal(1.005, 2), 1.01);
+  EXPECT_DOUBLE_EQ(common::roundDecimal(-2.5, 0), -3);
+  EXPECT_DOUBLE_EQ(common::roundDecimal(41.6666, 2), 41.67);
+}
+
+}  // namespace

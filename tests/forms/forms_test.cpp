@@ -1,0 +1,202 @@
+#include "forms/forms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A window whose handlers write what ran into a log.
+struct Logged : forms::Form {
+  explicit Logged(forms::Desktop& d) : forms::Form(d, "Logged") {
+    for (forms::Control* c : controls()) {
+      std::string n = c->name();
+      c->Click = [this, n] { log.push_back(n + ".Click"); };
+      c->Change = [this, n] { log.push_back(n + ".Change"); };
+      c->GotFocus = [this, n] { log.push_back(n + ".GotFocus"); };
+      c->LostFocus = [this, n] { log.push_back(n + ".LostFocus"); };
+    }
+  }
+  forms::TextBox Text1{*this, "Text1"};
+  forms::TextBox Text2{*this, "Text2"};
+  forms::Label Label1{*this, "Label1"};
+  forms::CheckBox Check1{*this, "Check1"};
+  forms::OptionButton Option1{*this, "Option1"};
+  forms::OptionButton Option2{*this, "Option2"};
+  forms::ComboBox Combo1{*this, "Combo1"};
+  forms::ListBox List1{*this, "List1"};
+  forms::CommandButton Command1{*this, "Command1"};
+  std::vector<std::string> log;
+};
+
+struct FormsTest : ::testing::Test {
+  forms::Desktop desktop;
+  Logged f{desktop};
+  void SetUp() override {
+    f.Combo1.addItem("a");
+    f.Combo1.addItem("b");
+    f.List1.addItem("x");
+    f.List1.addItem("y");
+    f.show();
+    f.log.clear();
+  }
+};
+
+TEST_F(FormsTest, ValuesSetInCodeFireTheirHandlerOnlyOnARealChange) {
+  struct Row {
+    const char* name;
+    std::function<void(Logged&)> act;
+    std::vector<std::string> expected;
+  };
+  std::vector<Row> rows = {
+      {"text change fires Change", [](Logged& f) { f.Text1.setText("12"); }, {"Text1.Change"}},
+      {"same text fires nothing", [](Logged& f) { f.Text1.setText("12"); }, {}},
+      {"caption fires Change", [](Logged& f) { f.Label1.setCaption("$5.00"); }, {"Label1.Change"}},
+      {"check value fires Click", [](Logged& f) { f.Check1.setValue(1); }, {"Check1.Click"}},
+      {"same check value fires nothing", [](Logged& f) { f.Check1.setValue(1); }, {}},
+      {"option fires Click", [](Logged& f) { f.Option2.setValue(true); }, {"Option2.Click"}},
+      {"combo index fires Click", [](Logged& f) { f.Combo1.setListIndex(1); }, {"Combo1.Click"}},
+      {"combo text fires nothing", [](Logged& f) { f.Combo1.setText("b"); }, {}},
+      {"list index fires Click", [](Logged& f) { f.List1.setListIndex(0); }, {"List1.Click"}},
+      {"pressing a button runs Click", [](Logged& f) { f.Command1.press(); }, {"Command1.Click"}},
+  };
+  for (const auto& row : rows) {
+    f.log.clear();
+    row.act(f);
+    EXPECT_EQ(f.log, row.expected) << row.name;
+  }
+  EXPECT_EQ(f.Combo1.listIndex(), 1) << "a text naming a row selects it silently";
+}
+
+TEST_F(FormsTest, HandlersNestInsideTheSetterThatFiresThem) {
+  f.Check1.Click = [this] {
+    f.log.push_back("Check1.Click begins");
+    f.Text1.setText("nested");
+    f.log.push_back("Check1.Click ends");
+  };
+  f.Check1.setValue(1);
+  EXPECT_EQ(f.log,
+            (std::vector<std::string>{"Check1.Click begins", "Text1.Change", "Check1.Click ends"}));
+}
+
+TEST_F(FormsTest, OptionButtonsOfOneContainerExcludeEachOther) {
+  f.Option1.setValue(true);
+  f.Option2.setValue(true);
+  EXPECT_FALSE(f.Option1.value());
+  EXPECT_TRUE(f.Option2.value());
+}
+
+TEST_F(FormsTest, FocusMovesRunLostFocusThenGotFocus) {
+  ASSERT_TRUE(f.Text1.setFocus());
+  f.log.clear();
+  ASSERT_TRUE(f.Text2.setFocus());
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Text1.LostFocus", "Text2.GotFocus"}));
+}
+
+TEST_F(FormsTest, HiddenOrDisabledControlsRefuseTheFocus) {
+  f.Text1.setFocus();
+  f.log.clear();
+  f.Text2.visible = false;
+  EXPECT_FALSE(f.Text2.setFocus());
+  f.Text2.visible = true;
+  f.Text2.enabled = false;
+  EXPECT_FALSE(f.Text2.setFocus());
+  EXPECT_TRUE(f.log.empty());
+  EXPECT_EQ(f.activeControl(), &f.Text1);
+}
+
+TEST_F(FormsTest, ALostFocusHandlerMayMoveTheFocusOn) {
+  f.Text1.setFocus();
+  f.Text1.LostFocus = [this] {
+    f.log.push_back("Text1.LostFocus");
+    f.List1.setFocus();
+  };
+  f.log.clear();
+  f.Text2.setFocus();
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Text1.LostFocus", "List1.GotFocus"}));
+  EXPECT_EQ(f.activeControl(), &f.List1);
+}
+
+TEST_F(FormsTest, KeyPressCanDropOrReplaceACharacter) {
+  f.Text1.KeyPress = [](int& k) {
+    if (k == 'x') k = 0;
+    if (k == ',') k = '.';
+  };
+  f.Text1.setFocus();
+  f.userType("1x2,5");
+  EXPECT_EQ(f.Text1.text(), "12.5");
+  f.userType("\b");
+  EXPECT_EQ(f.Text1.text(), "12.");
+}
+
+TEST_F(FormsTest, KeyPreviewSeesKeysFirst) {
+  std::vector<std::string> order;
+  f.keyPreview = true;
+  f.KeyPress = [&](int& k) {
+    order.push_back("form");
+    if (k == 'q') k = 0;
+  };
+  f.Text1.KeyPress = [&](int&) { order.push_back("box"); };
+  f.KeyDown = [&](int& code, int) { order.push_back("form down " + std::to_string(code)); };
+  f.Text1.setFocus();
+  f.userType("aq");
+  f.userKey(forms::key::F9);
+  EXPECT_EQ(order, (std::vector<std::string>{"form", "box", "form", "form down 120"}));
+  EXPECT_EQ(f.Text1.text(), "a");
+}
+
+TEST_F(FormsTest, TypingKeepsMaxLengthAndReplacesTheSelection) {
+  f.Text1.maxLength = 3;
+  f.Text1.setFocus();
+  f.userType("12345");
+  EXPECT_EQ(f.Text1.text(), "123");
+  f.Text1.selStart = 0;
+  f.Text1.selLength = 3;
+  f.userType("9");
+  EXPECT_EQ(f.Text1.text(), "9");
+}
+
+TEST(FormLifeCycle, LoadShowHideUnloadActivateAndQueryUnload) {
+  forms::Desktop desktop;
+  forms::Form a(desktop, "A"), b(desktop, "B");
+  std::vector<std::string> log;
+  for (forms::Form* w : {&a, &b}) {
+    std::string n = w->name();
+    w->Load = [&log, n] { log.push_back(n + ".Load"); };
+    w->Activate = [&log, n] { log.push_back(n + ".Activate"); };
+    w->Deactivate = [&log, n] { log.push_back(n + ".Deactivate"); };
+    w->Unload = [&log, n](int&) { log.push_back(n + ".Unload"); };
+  }
+  int refuse = 1;
+  b.QueryUnload = [&](int& cancel, int mode) {
+    log.push_back("B.QueryUnload " + std::to_string(mode));
+    cancel = refuse;
+  };
+  a.show();
+  b.show();
+  a.show();
+  EXPECT_FALSE(b.userClose());
+  EXPECT_TRUE(b.loaded());
+  refuse = 0;
+  EXPECT_TRUE(b.unload());
+  EXPECT_FALSE(b.loaded());
+  b.show();
+  EXPECT_EQ(log, (std::vector<std::string>{"A.Load", "A.Activate", "B.Load", "A.Deactivate",
+                                           "B.Activate", "B.Deactivate", "A.Activate",
+                                           "B.QueryUnload 0", "B.QueryUnload 1", "B.Unload",
+                                           "B.Load", "A.Deactivate", "B.Activate"}));
+  a.hide();
+  EXPECT_FALSE(a.visible());
+}
+
+TEST_F(FormsTest, UserActionsMoveTheFocusAndRunTheHandlers) {
+  f.userClick(f.Check1);
+  EXPECT_EQ(f.Check1.value(), 1);
+  f.userPick(f.Combo1, 0);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Check1.GotFocus", "Check1.Click", "Check1.LostFocus",
+                                             "Combo1.GotFocus", "Combo1.Click"}));
+  EXPECT_EQ(f.Combo1.text(), "a");
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "fakes.h"
+
+#include <fstream>
+#include <random>
+
+namespace brm::test {
+
+platform::Answer FakeDialogs::message(const platform::Message& m) {
+  messages.push_back(m);
+  if (answers.empty()) {
+    return m.buttons == platform::Buttons::YesNo || m.buttons == platform::Buttons::YesNoCancel
+               ? platform::Answer::Yes
+               : platform::Answer::OK;
+  }
+  platform::Answer a = answers.front();
+  answers.pop_front();
+  return a;
+}
+
+std::optional<std::string> FakeDialogs::input(const std::string& prompt, const std::string&,
+                                              const std::string&) {
+  inputPrompts.push_back(prompt);
+  if (inputs.empty()) return std::nullopt;
+  auto a = inputs.front();
+  inputs.pop_front();
+  return a;
+}
+
+std::optional<std::string> FakeDialogs::password(const std::string& prompt,
+                                                 const std::string& title) {
+  return input(prompt, title, "");
+}
+
+std::optional<std::string> FakeDialogs::openFile(const platform::FileRequest& r) {
+  fileRequests.push_back(r);
+  if (files.empty()) return std::nullopt;
+  auto a = files.front();
+  files.pop_front();
+  return a;
+}
+
+std::optional<std::string> FakeDialogs::saveFile(const platform::FileRequest& r) {
+  return openFile(r);
+}
+
+TempDir::TempDir() {
+  std::random_device rd;
+  path = std::filesystem::temp_directory_path() /
+         ("brm-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
+  std::filesystem::create_directories(path);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+}
+
+ProgramFixture::ProgramFixture()
+    : program(platform::Services{dialogs, clipboard, printers, launcher, system}) {
+  system.programDir = programDir.str();
+  system.home = homeDir.str();
+  std::filesystem::create_directories(homeDir.path / "2009BRMConfig");
+  program.Form1.ap = programDir.str();
+  program.Form1.userp = (homeDir.path / "2009BRMConfig").string() + "/";
+}
+
+void ProgramFixture::writeProgramFile(const std::string& name, const std::string& content) {
+  std::ofstream(programDir.path / name, std::ios::binary) << content;
+}
+
+}  // namespace brm::test

@@ -1,0 +1,112 @@
+#pragma once
+// Scripted stand-ins for the desktop's services: they return queued answers and keep every
+// request, so a test can check what the program asked.
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "platform/services.h"
+
+namespace brm::test {
+
+struct FakeDialogs : platform::Dialogs {
+  std::deque<platform::Answer> answers;           // message boxes; OK when empty
+  std::deque<std::optional<std::string>> inputs;  // input and password boxes; Cancel when empty
+  std::deque<std::optional<std::string>> files;   // file dialogs; Cancel when empty
+  std::vector<platform::Message> messages;
+  std::vector<std::string> inputPrompts;
+  std::vector<platform::FileRequest> fileRequests;
+
+  platform::Answer message(const platform::Message& m) override;
+  std::optional<std::string> input(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText) override;
+  std::optional<std::string> password(const std::string& prompt, const std::string& title) override;
+  std::optional<std::string> openFile(const platform::FileRequest& r) override;
+  std::optional<std::string> saveFile(const platform::FileRequest& r) override;
+
+  // The prompt of the last message box, "" when none was shown.
+  std::string lastPrompt() const { return messages.empty() ? "" : messages.back().prompt; }
+};
+
+struct FakeClipboard : platform::Clipboard {
+  std::string rtf, text;
+  int clears = 0;
+  void setRtf(const std::string& r, const std::string& plain) override { rtf = r, text = plain; }
+  void setText(const std::string& t) override { rtf.clear(), text = t; }
+  void clear() override { rtf.clear(), text.clear(), ++clears; }
+};
+
+struct FakePrinters : platform::Printers {
+  std::vector<std::string> names{"Office Laser", "PDF"};
+  std::string fallback = "Office Laser";
+  std::vector<std::string> installed() override { return names; }
+  std::string systemDefault() override { return fallback; }
+};
+
+struct FakeLauncher : platform::Launcher {
+  struct Start {
+    std::string program;
+    std::vector<std::string> arguments;
+  };
+  std::vector<Start> starts;
+  std::vector<std::string> urls, edited;
+  int calculators = 0;
+  bool succeed = true;
+  bool start(const std::string& program, const std::vector<std::string>& arguments) override {
+    starts.push_back({program, arguments});
+    return succeed;
+  }
+  bool openUrl(const std::string& url) override {
+    urls.push_back(url);
+    return succeed;
+  }
+  bool startCalculator() override {
+    ++calculators;
+    return succeed;
+  }
+  bool openTextEditor(const std::string& path) override {
+    edited.push_back(path);
+    return succeed;
+  }
+};
+
+struct FakeSystem : platform::System {
+  std::optional<std::string> home;
+  std::string programDir;
+  bool firstCopy = true;
+  int ends = 0;
+  std::optional<std::string> homeFolder() override { return home; }
+  std::string programFolder() override { return programDir; }
+  bool acquireSingleInstance() override { return firstCopy; }
+  void endProgram() override { ++ends; }
+};
+
+// A temporary folder removed with the fixture.
+struct TempDir {
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  std::filesystem::path path;
+  // The folder as the program writes folders: with a trailing "/".
+  std::string str() const { return path.string() + "/"; }
+};
+
+// A fresh program with fakes, a program folder and a user data folder of its own.
+struct ProgramFixture {
+  ProgramFixture();
+  FakeDialogs dialogs;
+  FakeClipboard clipboard;
+  FakePrinters printers;
+  FakeLauncher launcher;
+  FakeSystem system;
+  TempDir programDir, homeDir;
+  Program program;
+  // Writes a file into the program folder.
+  void writeProgramFile(const std::string& name, const std::string& content);
+};
+
+}  // namespace brm::test
