@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "forms/forms.h"
+#include "qtshell/form_window.h"
+
+namespace {
+
+// One application for the whole run, never destroyed: Qt must outlive every window.
+QApplication& app() {
+  static int argc = 1;
+  static char name[] = "qtshell_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* instance = new QApplication(argc, argv);
+  return *instance;
+}
+
+struct Window : forms::Form {
+  explicit Window(forms::Desktop& d) : forms::Form(d, "Window", "Binder") {
+    Text2.top = 600;
+    Check1.top = 1200;
+    Text1.KeyPress = [](int& k) {
+      if (k == 'x') k = 0;
+    };
+    Text1.LostFocus = [this] { log.push_back("Text1.LostFocus"); };
+    Text2.GotFocus = [this] { log.push_back("Text2.GotFocus"); };
+    Text1.Change = [this] { ++changes; };
+  }
+  forms::TextBox Text1{*this, "Text1"};
+  forms::TextBox Text2{*this, "Text2"};
+  forms::CheckBox Check1{*this, "Check1", "Shared"};
+  std::vector<std::string> log;
+  int changes = 0;
+};
+
+struct BinderTest : ::testing::Test {
+  forms::Desktop desktop;
+  Window model{desktop};
+  std::unique_ptr<qtshell::FormWindow> window;
+  void SetUp() override {
+    app();
+    model.show();
+    window = std::make_unique<qtshell::FormWindow>(model, [this] { window->refresh(); });
+    window->show();
+    window->activateWindow();
+    QApplication::processEvents();
+    model.Text1.setFocus();
+    window->refresh();
+  }
+};
+
+TEST_F(BinderTest, TypedCharactersReachKeyPressAndCanBeDropped) {
+  QTest::keyClicks(window->widget("Text1"), "1x2");
+  EXPECT_EQ(model.Text1.text(), "12");
+  EXPECT_EQ(model.changes, 2) << "each handler runs once, in the model";
+  EXPECT_EQ(static_cast<QLineEdit*>(window->widget("Text1"))->text(), "12");
+}
+
+TEST_F(BinderTest, FocusMovesRunLostFocusThenGotFocus) {
+  window->widget("Text2")->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  EXPECT_EQ(model.log, (std::vector<std::string>{"Text1.LostFocus", "Text2.GotFocus"}));
+  EXPECT_EQ(model.activeControl(), &model.Text2);
+}
+
+TEST_F(BinderTest, ValuesSetInCodeShowInTheWidgets) {
+  model.Text2.setText("500.00");
+  model.Check1.setValue(1);
+  window->refresh();
+  EXPECT_EQ(static_cast<QLineEdit*>(window->widget("Text2"))->text(), "500.00");
+  EXPECT_TRUE(static_cast<QCheckBox*>(window->widget("Check1"))->isChecked());
+  model.Check1.visible = false;
+  window->refresh();
+  EXPECT_FALSE(window->widget("Check1")->isVisible());
+}
+
+}  // namespace
