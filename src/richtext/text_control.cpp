@@ -132,19 +132,22 @@ platform::RichTextResult TextControl::saveRtf(const std::string& path) const {
 
 std::string TextControl::text() const { return plainText(doc_); }
 
-std::string TextControl::fontName() const {
-  if (insertionFont_) return *insertionFont_;
+CharFormat TextControl::formatAtSelection() const {
   int pos = 0;
   for (const Paragraph& p : doc_.paragraphs) {
     for (const Run& r : p.runs) {
       const int size = static_cast<int>(r.text.size());
-      if (selStart_ < pos + size) return r.format.font;
+      if (selStart_ < pos + size) return r.format;
       pos += size;
     }
-    if (selStart_ <= pos) return p.mark.font;
+    if (selStart_ <= pos) return p.mark;
     ++pos;
   }
-  return doc_.paragraphs.back().mark.font;
+  return doc_.paragraphs.back().mark;
+}
+
+std::string TextControl::fontName() const {
+  return insertionFont_ ? *insertionFont_ : formatAtSelection().font;
 }
 
 bool TextControl::setFontName(const std::string& name) {
@@ -170,7 +173,7 @@ bool TextControl::setFontSize(double points) {
 bool TextControl::fontDialog() {
   if (!fontDialog_) return false;
   std::string font = fontName();
-  double points = 12;
+  double points = formatAtSelection().halfPoints / 2.0;
   if (!fontDialog_(font, points)) return false;
   return setFontName(font) && setFontSize(points);
 }

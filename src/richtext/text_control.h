@@ -2,6 +2,7 @@
 
 // The preview's rich-text control on QtGui: the RTF reader's document, laid out by
 // PageLayout, printed through QPrinter. The Qt shell draws its pages with paintPage().
+// Layout needs the font database: a QGuiApplication must exist while it is used.
 
 #include <functional>
 #include <memory>
@@ -64,6 +65,7 @@ class TextControl : public platform::RichTextControl {
 
  private:
   const PageLayout& layout() const;
+  CharFormat formatAtSelection() const;
   void changed();
 
   platform::Clipboard* clipboard_;
