@@ -2,7 +2,8 @@
 
 namespace brm {
 
-Program::Program(platform::Services services) : svc(services), Form5(*this), Form1(*this) {}
+Program::Program(platform::Services services)
+    : svc(services), Form5(*this), Form1(*this), WordProcessorChooser(*this) {}
 
 platform::Answer Program::msgbox(const std::string& prompt, platform::Buttons buttons,
                                  const std::string& title, int defaultButton) {

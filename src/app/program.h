@@ -2,6 +2,7 @@
 // Program: owns every window, the results record (Form5), the platform services and the
 // folders. Each window reaches the others through it (p.Form1.Text3, p.Form5.msa).
 
+#include "app/side_programs.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
 #include "input/main_screen.h"
@@ -25,6 +26,7 @@ class Program {
 
   brm::Form5 Form5;
   brm::Form1 Form1;
+  brm::WordProcessorChooser WordProcessorChooser;
 };
 
 }  // namespace brm

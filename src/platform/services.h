@@ -46,6 +46,9 @@ struct Dialogs {
                                               const std::string& title) = 0;
   virtual std::optional<std::string> openFile(const FileRequest& request) = 0;
   virtual std::optional<std::string> saveFile(const FileRequest& request) = 0;
+  // A folder chooser; nullopt when the user cancels.
+  virtual std::optional<std::string> chooseFolder(const std::string& title,
+                                                  const std::string& initialFolder) = 0;
 };
 
 struct Printers {
@@ -78,6 +81,8 @@ struct System {
   virtual bool acquireSingleInstance() = 0;
   // Ends the program at once; the caller returns right after.
   virtual void endProgram() = 0;
+  // The full path of a program found on PATH; nullopt when there is none.
+  virtual std::optional<std::string> findProgram(const std::string& name) = 0;
 };
 
 // The services together, as the program holds them.

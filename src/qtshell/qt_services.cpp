@@ -140,6 +140,14 @@ std::optional<std::string> QtDialogs::saveFile(const platform::FileRequest& r) {
   return runFileDialog(r, true, beforeModal);
 }
 
+std::optional<std::string> QtDialogs::chooseFolder(const std::string& title,
+                                                   const std::string& initialFolder) {
+  if (beforeModal) beforeModal();
+  QString dir = QFileDialog::getExistingDirectory(parentWindow(), q(title), q(initialFolder));
+  if (dir.isEmpty()) return std::nullopt;
+  return dir.toStdString();
+}
+
 void QtClipboard::setRtf(const std::string& rtf, const std::string& plain) {
   auto* data = new QMimeData;
   data->setData("text/rtf", QByteArray::fromStdString(rtf));
@@ -227,6 +235,16 @@ bool QtSystem::acquireSingleInstance() {
 void QtSystem::endProgram() {
   if (lock) lock->unlock();
   std::exit(0);
+}
+
+}  // namespace qtshell
+
+namespace qtshell {
+
+std::optional<std::string> QtSystem::findProgram(const std::string& name) {
+  QString path = QStandardPaths::findExecutable(q(name));
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
 }
 
 }  // namespace qtshell

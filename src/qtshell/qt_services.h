@@ -20,6 +20,8 @@ struct QtDialogs : platform::Dialogs {
   std::optional<std::string> password(const std::string& prompt, const std::string& title) override;
   std::optional<std::string> openFile(const platform::FileRequest& r) override;
   std::optional<std::string> saveFile(const platform::FileRequest& r) override;
+  std::optional<std::string> chooseFolder(const std::string& title,
+                                          const std::string& initialFolder) override;
 };
 
 struct QtClipboard : platform::Clipboard {
@@ -45,6 +47,7 @@ struct QtSystem : platform::System {
   std::string programFolder() override;
   bool acquireSingleInstance() override;
   void endProgram() override;
+  std::optional<std::string> findProgram(const std::string& name) override;
   std::unique_ptr<QLockFile> lock;
 };
 

@@ -43,6 +43,15 @@ std::optional<std::string> FakeDialogs::saveFile(const platform::FileRequest& r)
   return openFile(r);
 }
 
+std::optional<std::string> FakeDialogs::chooseFolder(const std::string& title,
+                                                     const std::string& initialFolder) {
+  fileRequests.push_back(platform::FileRequest{title, "", 1, initialFolder});
+  if (files.empty()) return std::nullopt;
+  auto a = files.front();
+  files.pop_front();
+  return a;
+}
+
 TempDir::TempDir() {
   std::random_device rd;
   path = std::filesystem::temp_directory_path() /

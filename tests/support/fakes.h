@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ struct FakeDialogs : platform::Dialogs {
   std::optional<std::string> password(const std::string& prompt, const std::string& title) override;
   std::optional<std::string> openFile(const platform::FileRequest& r) override;
   std::optional<std::string> saveFile(const platform::FileRequest& r) override;
+  std::optional<std::string> chooseFolder(const std::string& title,
+                                          const std::string& initialFolder) override;
 
   // The prompt of the last message box, "" when none was shown.
   std::string lastPrompt() const { return messages.empty() ? "" : messages.back().prompt; }
@@ -83,6 +86,12 @@ struct FakeSystem : platform::System {
   std::string programFolder() override { return programDir; }
   bool acquireSingleInstance() override { return firstCopy; }
   void endProgram() override { ++ends; }
+  std::map<std::string, std::string> programs;  // name -> path of the programs "on PATH"
+  std::optional<std::string> findProgram(const std::string& name) override {
+    auto it = programs.find(name);
+    if (it == programs.end()) return std::nullopt;
+    return it->second;
+  }
 };
 
 // A temporary folder removed with the fixture.

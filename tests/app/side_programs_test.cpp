@@ -1,0 +1,80 @@
+#include "app/side_programs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/text_file.h"
+#include "fakes.h"
+
+namespace brm {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SideProgramsTest : ::testing::Test, test::ProgramFixture {};
+
+TEST_F(SideProgramsTest, TheDesktopIconIsALauncherOfTheProgram) {
+  fs::create_directories(homeDir.path / "Desktop");
+  ASSERT_TRUE(startSideProgram(program, "brm-createicon.exe"));
+  for (const char* place : {".local/share/applications", "Desktop"}) {
+    auto file = homeDir.path / place / "brindlemark-2009.desktop";
+    ASSERT_TRUE(fs::exists(file)) << place;
+    auto lines = common::readLines(file.string());
+    EXPECT_EQ(lines[0], "[Desktop Entry]");
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "Exec=\"" + program.Form1.ap + "brindlemark\" %f"),
+        lines.end());
+  }
+}
+
+TEST_F(SideProgramsTest, ExecQuotesWhatTheLauncherWouldReadAsCode) {
+  std::string entry = desktopEntry("/opt/a b/$x`\"\\50%/brindlemark");
+  EXPECT_NE(entry.find("Exec=\"/opt/a b/\\\\$x\\\\`\\\\\"\\\\\\\\50%%/brindlemark\" %f"),
+            std::string::npos)
+      << entry;
+}
+
+TEST_F(SideProgramsTest, TheUpdaterNeverStartsAndSaysWhy) {
+  EXPECT_FALSE(startSideProgram(program, "Brindlemark-Internet-Update.exe"));
+  EXPECT_NE(dialogs.lastPrompt().find("installed package"), std::string::npos);
+  EXPECT_TRUE(launcher.starts.empty());
+}
+
+TEST_F(SideProgramsTest, TheChosenWordProcessorReceivesHandOffs) {
+  system.programs = {{"abiword", "/usr/bin/abiword"}, {"lowriter", "/usr/bin/lowriter"}};
+  ASSERT_TRUE(startSideProgram(program, "brmwpselect.exe"));
+  auto& chooser = program.WordProcessorChooser;
+  ASSERT_EQ(chooser.List1.listCount(), 3);
+  EXPECT_EQ(chooser.List1.list(0), "LibreOffice Writer");
+  chooser.List1.setListIndex(1);
+  chooser.Command1.press();
+  EXPECT_FALSE(chooser.loaded());
+  EXPECT_EQ(common::readLines(program.Form1.userp + kWordProcessorFile),
+            std::vector<std::string>{"/usr/bin/abiword"});
+  ASSERT_TRUE(startSideProgram(program, "brm-wp.exe", {"/tmp/~form1.rtf"}));
+  ASSERT_EQ(launcher.starts.size(), 1u);
+  EXPECT_EQ(launcher.starts[0].program, "/usr/bin/abiword");
+  EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{"/tmp/~form1.rtf"});
+  // Opening the chooser again shows the stored choice.
+  startSideProgram(program, "brmwpselect.exe");
+  EXPECT_EQ(chooser.List1.listIndex(), 1);
+}
+
+TEST_F(SideProgramsTest, TheCopyToolBringsTheEarlierSettings) {
+  test::TempDir earlier;
+  std::ofstream(earlier.path / "brm-ccolor.txt") << "&H00FFF0F8\r\n";
+  std::ofstream(earlier.path / "brmmem.txt") << "Polk\r\n";
+  std::ofstream(earlier.path / "notes.doc") << "x";
+  dialogs.files.push_back(earlier.path.string());
+  startSideProgram(program, "brmcopy.exe");
+  EXPECT_EQ(common::readLines(program.Form1.userp + "brm-ccolor.txt"),
+            std::vector<std::string>{"&H00FFF0F8"});
+  EXPECT_TRUE(fs::exists(program.Form1.userp + "brmmem.txt"));
+  EXPECT_FALSE(fs::exists(program.Form1.userp + "notes.doc"));
+  EXPECT_NE(dialogs.lastPrompt().find("2 settings files were copied"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brm
