@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/clipboard.h"
+#include "platform/rich_text_control.h"
 
 namespace platform {
 
@@ -92,6 +93,8 @@ struct Services {
   Printers& printers;
   Launcher& launcher;
   System& system;
+  // The preview window's rich-text control.
+  RichTextControl* richText = nullptr;
 };
 
 // A message box as the program's procedures ask for it; an empty title becomes the

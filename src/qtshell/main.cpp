@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "qtshell/qt_services.h"
 #include "qtshell/shell.h"
+#include "richtext/text_control.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -12,7 +13,9 @@ int main(int argc, char** argv) {
   qtshell::QtPrinters printers;
   qtshell::QtLauncher launcher;
   qtshell::QtSystem system;
-  brm::Program program(platform::Services{dialogs, clipboard, printers, launcher, system});
+  richtext::TextControl richText(&clipboard);
+  brm::Program program(
+      platform::Services{dialogs, clipboard, printers, launcher, system, &richText});
   qtshell::Shell shell(program);
   dialogs.beforeModal = [&shell] { shell.refreshAll(); };
   program.Form5.load();

@@ -52,6 +52,29 @@ std::optional<std::string> FakeDialogs::chooseFolder(const std::string& title,
   return a;
 }
 
+platform::RichTextResult FakeRichText::loadRtf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {false, "cannot open " + path};
+  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.rfind("{\\rtf", 0) != 0) return {false, path + " is not RTF"};
+  loaded = path;
+  content = bytes;
+  return {};
+}
+
+platform::RichTextResult FakeRichText::saveRtf(const std::string& path) const {
+  std::ofstream(path, std::ios::binary) << content;
+  return {};
+}
+
+int FakeRichText::pageCount() const {
+  int pages = 1;
+  for (size_t at = content.find("\\page"); at != std::string::npos;
+       at = content.find("\\page", at + 1))
+    ++pages;
+  return pages;
+}
+
 TempDir::TempDir() {
   std::random_device rd;
   path = std::filesystem::temp_directory_path() /
@@ -65,7 +88,7 @@ TempDir::~TempDir() {
 }
 
 ProgramFixture::ProgramFixture()
-    : program(platform::Services{dialogs, clipboard, printers, launcher, system}) {
+    : program(platform::Services{dialogs, clipboard, printers, launcher, system, &richText}) {
   system.programDir = programDir.str();
   system.home = homeDir.str();
   std::filesystem::create_directories(homeDir.path / "2009BRMConfig");

@@ -94,6 +94,50 @@ struct FakeSystem : platform::System {
   }
 };
 
+// A rich-text control that only checks that a file is RTF and counts form feeds as pages.
+struct FakeRichText : platform::RichTextControl {
+  std::string loaded;  // path of the last file loaded
+  std::string content;
+  int zoomPercent = 100;
+  std::string font = "Times New Roman";
+  int clears = 0;
+  void clear() override {
+    ++clears;
+    loaded.clear();
+    content.clear();
+  }
+  platform::RichTextResult loadRtf(const std::string& path) override;
+  platform::RichTextResult saveRtf(const std::string& path) const override;
+  std::string text() const override { return content; }
+  std::string fontName() const override { return font; }
+  bool setFontName(const std::string& name) override {
+    font = name;
+    return !name.empty();
+  }
+  bool setFontSize(double points) override { return points >= 1; }
+  bool fontDialog() override { return false; }
+  int zoom() const override { return zoomPercent; }
+  bool setZoom(int percent) override {
+    if (percent < 10 || percent > 400) return false;
+    zoomPercent = percent;
+    return true;
+  }
+  void setSelection(int, int) override {}
+  void selectAll() override {}
+  int selectionStart() const override { return 0; }
+  int selectionLength() const override { return 0; }
+  bool copy() override { return true; }
+  int pageCount() const override;
+  std::unique_ptr<platform::RichTextPrintJob> startPrintJob(
+      const std::string&, platform::RichTextResult& error) override {
+    error = {false, "no printer in tests"};
+    return nullptr;
+  }
+  bool resize(int, int) override { return true; }
+  int width() const override { return 0; }
+  int height() const override { return 0; }
+};
+
 // A temporary folder removed with the fixture.
 struct TempDir {
   TempDir();
@@ -112,6 +156,7 @@ struct ProgramFixture {
   FakePrinters printers;
   FakeLauncher launcher;
   FakeSystem system;
+  FakeRichText richText;
   TempDir programDir, homeDir;
   Program program;
   // Writes a file into the program folder.
