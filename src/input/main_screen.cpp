@@ -5,7 +5,9 @@
 namespace brm {
 
 Form1::Form1(Program& program)
-    : forms::Form(program.desktop, "Form1", "2009 Brindlemark"), p(program) {
+    : forms::Form(program.desktop, "Form1", "2009 Brindlemark"),
+      CaseInput(static_cast<forms::Form&>(*this)),
+      p(program) {
   width = 9780;
   height = 7230;
 }

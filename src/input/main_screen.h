@@ -4,17 +4,15 @@
 #include <string>
 
 #include "forms/forms.h"
+#include "input/case_input.h"
 
 namespace brm {
 
 class Program;
 
-struct Form1 : forms::Form {
+struct Form1 : forms::Form, CaseInput {
   explicit Form1(Program& program);
   Program& p;
-
-  // The program folder and the user data folder, each with a trailing "/".
-  std::string ap, userp;
 };
 
 }  // namespace brm
