@@ -19,6 +19,12 @@ class Program {
   platform::Services svc;
   forms::Desktop desktop;
 
+  // The maker's and the product's web sites (scheme and host, no trailing slash); every
+  // online help page is one of them followed by a path. Start-up reads them from the
+  // program folder's brmsites.txt when it is there.
+  std::string siteaddress = "https://www.brindlemark.example";
+  std::string productsiteaddress = "https://2009.brindlemark.example";
+
   // A message box with the program's title when none is given.
   platform::Answer msgbox(const std::string& prompt,
                           platform::Buttons buttons = platform::Buttons::OK,

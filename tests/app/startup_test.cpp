@@ -1,0 +1,152 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "common/text_file.h"
+#include "fakes.h"
+
+namespace brm {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+
+struct StartupTest : ::testing::Test, test::ProgramFixture {
+  void touch(const std::string& name) { std::ofstream(program.Form1.userp + name) << "{\\rtf1}"; }
+};
+
+TEST_F(StartupTest, TheUserDataFolderIsCreatedForTheOwnerOnly) {
+  fs::remove_all(homeDir.path / "2009BRMConfig");
+  ASSERT_TRUE(getprogrampaths(program));
+  EXPECT_EQ(program.Form1.ap, programDir.str());
+  EXPECT_EQ(program.Form1.userp, homeDir.str() + "2009BRMConfig/");
+  struct stat st {};
+  ASSERT_EQ(::stat(program.Form1.userp.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+TEST_F(StartupTest, WithoutAHomeFolderThereIsNoUserDataFolder) {
+  system.home = std::nullopt;
+  program.Form1.userp.clear();
+  EXPECT_FALSE(getprogrampaths(program));
+  EXPECT_EQ(program.Form1.userp, "");
+  system.home = std::string("\0junk", 5);
+  EXPECT_FALSE(getprogrampaths(program)) << "a buffer that is empty before its NUL";
+}
+
+TEST_F(StartupTest, StripTerminatorKeepsTheTextBeforeTheFirstNul) {
+  EXPECT_EQ(StripTerminator(std::string("/home/ann\0\0\0", 12)), "/home/ann");
+  EXPECT_EQ(StripTerminator("/home/bob"), "/home/bob");
+}
+
+TEST_F(StartupTest, EveryLeftoverDocumentGoesTheConfidentialFormIncluded) {
+  for (const char* name : {"~form1.rtf", "~conf.rtf", "~ANALYSIS.RTF", "~Financial_Affidavit.rtf"})
+    touch(name);
+  touch("keep.rtf");
+  EXPECT_TRUE(removeoldforms(program));
+  std::vector<std::string> left;
+  for (auto& e : fs::directory_iterator(program.Form1.userp))
+    left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"keep.rtf"});
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(StartupTest, ALeftoverThatCannotBeDeletedEndsTheProgramWithItsMessage) {
+  fs::create_directories(program.Form1.userp + "~form2.rtf/inside");
+  EXPECT_FALSE(removeoldforms(program));
+  EXPECT_EQ(system.ends, 1);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "2009 Brindlemark");
+  EXPECT_NE(dialogs.lastPrompt().find("Please delete any files in the folder " +
+                                      program.Form1.userp + "\r\nthat begin with a tilde mark"),
+            std::string::npos);
+}
+
+TEST_F(StartupTest, TheWriteFailureMessageNamesTheUserDataFolder) {
+  struct Row {
+    const char* name;
+    Answer answer;
+    bool browser;
+    bool ends;
+    std::vector<std::string> titles;
+  } rows[] = {
+      {"No shuts down",
+       Answer::No,
+       true,
+       true,
+       {"Unable to manage critical internal files", "2009 Brindlemark"}},
+      {"Yes opens the page and shuts down",
+       Answer::Yes,
+       true,
+       true,
+       {"Unable to manage critical internal files", "2009 Brindlemark"}},
+      {"Yes without a browser goes on",
+       Answer::Yes,
+       false,
+       false,
+       {"Unable to manage critical internal files", "Brindlemark 2009 - Internet Support"}},
+  };
+  for (const auto& r : rows) {
+    dialogs.messages.clear();
+    system.ends = 0;
+    launcher.urls.clear();
+    launcher.succeed = r.browser;
+    dialogs.answers = {r.answer};
+    EXPECT_EQ(helpaccesserror(program), !r.ends) << r.name;
+    EXPECT_EQ(system.ends, r.ends ? 1 : 0) << r.name;
+    std::vector<std::string> titles;
+    for (auto& m : dialogs.messages) titles.push_back(m.title);
+    EXPECT_EQ(titles, r.titles) << r.name;
+    EXPECT_NE(dialogs.messages[0].prompt.find(homeDir.str()), std::string::npos) << r.name;
+    EXPECT_EQ(dialogs.messages[0].defaultButton, 0) << r.name;
+    if (r.answer == Answer::Yes)
+      EXPECT_EQ(launcher.urls,
+                std::vector<std::string>{program.siteaddress + "/help/permissions.htm"});
+  }
+}
+
+TEST_F(StartupTest, TheRichTextWarningShowsOncePerRun) {
+  dialogs.answers = {Answer::Yes};
+  helpviewing(program);
+  helpviewing(program);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title,
+            "2009 Brindlemark - Incomplete Installation - Tx4ole.ocx not found");
+  EXPECT_EQ(dialogs.messages[0].defaultButton, 1) << "No is preselected";
+  EXPECT_EQ(launcher.urls, std::vector<std::string>{program.siteaddress + "/support/"});
+}
+
+TEST_F(StartupTest, TheClosingQuestion) {
+  touch("~form1.rtf");
+  touch("~conf.rtf");
+  common::writeLines(program.Form1.userp + "brmupdateflag.txt", {" 1 "});
+  clipboard.setText("copied");
+
+  dialogs.answers = {Answer::No};
+  EXPECT_FALSE(closingquestion(program));
+  EXPECT_EQ(clipboard.clears, 1) << "cleared also when the user stays";
+  EXPECT_TRUE(fs::exists(program.Form1.userp + "~form1.rtf"));
+  EXPECT_EQ(system.ends, 0);
+  const auto& asked = dialogs.messages.back();
+  EXPECT_EQ(asked.title, "BRINDLEMARK 2009");
+  EXPECT_EQ(asked.buttons, platform::Buttons::YesNo);
+  EXPECT_EQ(asked.defaultButton, 1);
+  EXPECT_EQ(asked.prompt,
+            "You are about to exit the program\r\n\r\nAny new information that has not been saved "
+            "will be lost!\r\n\r\nAre you sure you want to exit?");
+
+  dialogs.answers = {Answer::Yes};
+  EXPECT_TRUE(closingquestion(program));
+  EXPECT_EQ(system.ends, 1);
+  EXPECT_FALSE(fs::exists(program.Form1.userp + "~form1.rtf"));
+  EXPECT_FALSE(fs::exists(program.Form1.userp + "~conf.rtf"));
+  EXPECT_EQ(common::readLines(program.Form1.userp + "brmupdateflag.txt"),
+            std::vector<std::string>{"0"});
+}
+
+}  // namespace
+}  // namespace brm
