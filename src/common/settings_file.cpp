@@ -1,0 +1,59 @@
+#include "common/settings_file.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "common/error.h"
+#include "common/text_file.h"
+#include "common/text_value.h"
+
+namespace common {
+
+namespace {
+
+std::string trimmed(const std::string& text) {
+  size_t from = text.find_first_not_of(" \t");
+  if (from == std::string::npos) return "";
+  size_t to = text.find_last_not_of(" \t");
+  return text.substr(from, to - from + 1);
+}
+
+}  // namespace
+
+std::optional<std::string> settingsFirstLine(const std::string& path) {
+  try {
+    auto lines = readLines(path);
+    if (lines.empty()) return std::nullopt;
+    return lines[0];
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+std::optional<double> settingsFirstValue(const std::string& path) {
+  auto line = settingsFirstLine(path);
+  if (!line) return std::nullopt;
+  std::string item = trimmed(line->substr(0, line->find(',')));
+  if (item.empty()) return std::nullopt;
+  // A number only when the whole item is one.
+  char* end = nullptr;
+  double value = std::strtod(item.c_str(), &end);
+  if (end != item.c_str() + item.size() || std::isalpha(static_cast<unsigned char>(item[0])))
+    return std::nullopt;
+  return value;
+}
+
+bool writeSettingsNumber(const std::string& path, double value) {
+  return writeSettingsLines(path, {settingsNumber(value)});
+}
+
+bool writeSettingsLines(const std::string& path, const std::vector<std::string>& lines) {
+  try {
+    writeLines(path, lines);
+    return true;
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+}  // namespace common

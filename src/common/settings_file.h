@@ -1,0 +1,25 @@
+#pragma once
+// The small settings files of the user data folder: one value a line, CR LF, each writer
+// replacing the whole file; numbers in the number form (" 1 "), read with blanks ignored.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace common {
+
+// The whole first line; nullopt when the file is missing, unreadable or empty.
+std::optional<std::string> settingsFirstLine(const std::string& path);
+
+// The first value: the first item of the file up to a comma or the end of the line, blanks
+// around it ignored, as a number. nullopt when the file is missing or the item is not a
+// number (" 1 " -> 1, "yes" -> nullopt).
+std::optional<double> settingsFirstValue(const std::string& path);
+
+// Replaces the file by one number in the number form. False when it cannot be written.
+bool writeSettingsNumber(const std::string& path, double value);
+
+// Replaces the file by the given text lines. False when it cannot be written.
+bool writeSettingsLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace common

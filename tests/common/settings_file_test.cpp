@@ -1,0 +1,43 @@
+#include "common/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "common/text_file.h"
+#include "fakes.h"
+
+namespace {
+
+TEST(SettingsFile, FirstValueIgnoresBlanksAndRefusesWords) {
+  brm::test::TempDir dir;
+  std::string path = (dir.path / "s.txt").string();
+  struct Row {
+    const char* content;
+    std::optional<double> expected;
+  } rows[] = {{" 1 \r\n", 1},
+              {"0\r\n", 0},
+              {"1,2\r\n", 1},
+              {"  12 , x\r\n", 12},
+              {"yes\r\n", std::nullopt},
+              {"\r\n", std::nullopt},
+              {"", std::nullopt},
+              {"-2 \r\n", -2},
+              {" .5 \r\n", 0.5}};
+  for (const auto& r : rows) {
+    std::ofstream(path, std::ios::binary) << r.content;
+    EXPECT_EQ(common::settingsFirstValue(path), r.expected) << r.content;
+  }
+  EXPECT_EQ(common::settingsFirstValue((dir.path / "missing.txt").string()), std::nullopt);
+}
+
+TEST(SettingsFile, NumbersAreWrittenInTheNumberForm) {
+  brm::test::TempDir dir;
+  std::string path = (dir.path / "n.txt").string();
+  ASSERT_TRUE(common::writeSettingsNumber(path, 14745599));
+  EXPECT_EQ(common::readLines(path), std::vector<std::string>{" 14745599 "});
+  EXPECT_EQ(common::settingsFirstValue(path), 14745599);
+  EXPECT_FALSE(common::writeSettingsNumber((dir.path / "no" / "n.txt").string(), 1));
+}
+
+}  // namespace
