@@ -43,6 +43,29 @@ std::optional<double> settingsFirstValue(const std::string& path) {
   return value;
 }
 
+std::optional<std::uint32_t> colourFromSetting(const std::string& text) {
+  std::string item = trimmed(text);
+  if (item.empty()) return std::nullopt;
+  unsigned long long value = 0;
+  char* end = nullptr;
+  if (item.size() > 2 && (item[0] == '&') && (item[1] == 'H' || item[1] == 'h')) {
+    std::string digits = item.substr(2);
+    if (!digits.empty() && digits.back() == '&') digits.pop_back();
+    value = std::strtoull(digits.c_str(), &end, 16);
+    if (digits.empty() || *end) return std::nullopt;
+  } else {
+    value = std::strtoull(item.c_str(), &end, 10);
+    if (*end || !std::isdigit(static_cast<unsigned char>(item[0]))) return std::nullopt;
+  }
+  if (value > 0xFFFFFFFFull) return std::nullopt;
+  if (value & 0x80000000u) {
+    // System colours: the window background and anything else read as white.
+    return 0xFFFFFFu;
+  }
+  std::uint32_t red = value & 0xFF, green = (value >> 8) & 0xFF, blue = (value >> 16) & 0xFF;
+  return (red << 16) | (green << 8) | blue;
+}
+
 bool writeSettingsNumber(const std::string& path, double value) {
   return writeSettingsLines(path, {settingsNumber(value)});
 }

@@ -2,6 +2,7 @@
 // The small settings files of the user data folder: one value a line, CR LF, each writer
 // replacing the whole file; numbers in the number form (" 1 "), read with blanks ignored.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,5 +22,11 @@ bool writeSettingsNumber(const std::string& path, double value);
 
 // Replaces the file by the given text lines. False when it cannot be written.
 bool writeSettingsLines(const std::string& path, const std::vector<std::string>& lines);
+
+// The custodial colour of brm-ccolor.txt as 0xRRGGBB: "&H" text is hexadecimal, anything
+// else decimal; the value holds blue, green, red from its high to its low byte, and a set
+// high bit names a system colour (5, the window background, is white here).
+// "&H00F0F0FF" -> 0xFFF0F0, "14745599" -> 0xFFFFE0, "abc" -> nullopt.
+std::optional<std::uint32_t> colourFromSetting(const std::string& text);
 
 }  // namespace common

@@ -40,4 +40,14 @@ TEST(SettingsFile, NumbersAreWrittenInTheNumberForm) {
   EXPECT_FALSE(common::writeSettingsNumber((dir.path / "no" / "n.txt").string(), 1));
 }
 
+TEST(SettingsFile, CustodialColours) {
+  struct Row {
+    const char* text;
+    std::optional<std::uint32_t> rgb;
+  } rows[] = {{"&H80000005", 0xFFFFFF}, {"&H00FFF0F8", 0xF8F0FF}, {"&H00F0F0FF", 0xFFF0F0},
+              {"&H00EEFFF5", 0xF5FFEE}, {" 14745599 ", 0xFFFFE0}, {"abc", std::nullopt},
+              {"", std::nullopt},       {"&H", std::nullopt},     {"&H00E0FFFF&", 0xFFFFE0}};
+  for (const auto& r : rows) EXPECT_EQ(common::colourFromSetting(r.text), r.rgb) << r.text;
+}
+
 }  // namespace
