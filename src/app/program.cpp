@@ -3,7 +3,9 @@
 namespace brm {
 
 Program::Program(platform::Services services)
-    : svc(services), Form5(*this), Form1(*this), WordProcessorChooser(*this) {}
+    : svc(services), Form5(*this), Form1(*this), WordProcessorChooser(*this),
+      Form14(*this),
+      Form17(*this) {}
 
 platform::Answer Program::msgbox(const std::string& prompt, platform::Buttons buttons,
                                  const std::string& title, int defaultButton) {

@@ -2,7 +2,9 @@
 // Program: owns every window, the results record (Form5), the platform services and the
 // folders. Each window reaches the others through it (p.Form1.Text3, p.Form5.msa).
 
+#include "app/config_window.h"
 #include "app/side_programs.h"
+#include "app/start_window.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
 #include "input/main_screen.h"
@@ -33,6 +35,8 @@ class Program {
   brm::Form5 Form5;
   brm::Form1 Form1;
   brm::WordProcessorChooser WordProcessorChooser;
+  brm::Form14 Form14;
+  brm::Form17 Form17;
 };
 
 }  // namespace brm

@@ -131,6 +131,8 @@ class CheckBox : public Control {
   int value() const { return value_; }
   // Fires Click when the value changes (0 unticked, 1 ticked, 2 greyed).
   void setValue(int value);
+  // The value the window is designed with, as it stands before any code runs: no Click.
+  void setDesignValue(int value) { value_ = value; }
   std::string caption;
 
  private:

@@ -1,0 +1,135 @@
+#include "app/config_window.h"
+
+#include "app/program.h"
+#include "app/side_programs.h"
+#include "common/settings_file.h"
+#include "common/text_value.h"
+
+namespace brm {
+
+namespace {
+
+// The option buttons' colour values as the colour file stores them.
+struct ColourOption {
+  forms::OptionButton Form17::*option;
+  const char* value;  // a text, or a number when `number` is set
+  double number;
+};
+
+constexpr ColourOption kColours[] = {{&Form17::Option1, "&H80000005", 0},
+                                     {&Form17::Option2, "&H00FFF0F8", 0},
+                                     {&Form17::Option3, "&H00F0F0FF", 0},
+                                     {&Form17::Option4, "&H00EEFFF5", 0},
+                                     {&Form17::Option5, nullptr, 14745599}};
+
+// 1 and 0 of a switch file; nullopt when it holds anything else or cannot be read.
+std::optional<int> switchValue(const std::string& path) {
+  auto value = common::settingsFirstValue(path);
+  if (!value || (*value != 0 && *value != 1)) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+}  // namespace
+
+Form17::Form17(Program& program)
+    : forms::Form(program.desktop, "Form17", "Brindlemark 2009 - Program Configuration"),
+      p(program) {
+  width = 6400;
+  height = 6300;
+  backColor = 0xE2C4A0;
+  Label1.setCaption("Change color of Custodial Parent areas:");
+  Label1.left = 240, Label1.top = 240, Label1.width = 5800;
+  int y = 560;
+  for (const auto& c : kColours) {
+    forms::OptionButton& option = this->*c.option;
+    option.left = 480, option.top = y, option.width = 2400, option.height = 285;
+    y += 330;
+    option.Click = [this, &c] {
+      cc = c.value ? common::Variant(c.value) : common::Variant(c.number);
+      cselect();
+    };
+  }
+  Label2.setCaption("Color Example");
+  Label2.left = 3300, Label2.top = 700, Label2.width = 2000;
+  Text1.left = 3300, Text1.top = 1000, Text1.width = 2400, Text1.height = 700;
+  Text1.locked = true;
+  Check1.left = 240, Check1.top = 2350, Check1.width = 5800;
+  Check2.left = 240, Check2.top = 2700, Check2.width = 5800;
+  Check2.visible = false;
+  Check3.left = 240, Check3.top = 2700, Check3.width = 5800, Check3.height = 900;
+  Label3.setCaption("Create a desktop icon to launch this program");
+  Label3.left = 720, Label3.top = 3800, Label3.width = 5200;
+  Command2.left = 240, Command2.top = 3780, Command2.width = 330, Command2.height = 300;
+  Label4.setCaption("Select a different word processor (such as Word or WordPerfect)");
+  Label4.left = 720, Label4.top = 4300, Label4.width = 5200;
+  Command3.left = 240, Command3.top = 4280, Command3.width = 330, Command3.height = 300;
+  Command1.left = 2200, Command1.top = 5000, Command1.width = 2000, Command1.height = 450;
+
+  Load = [this] {
+    // The design values, as each opening starts.
+    Check1.setDesignValue(0);
+    Check2.setDesignValue(0);
+    Check3.setDesignValue(1);
+    Text1.backColor = forms::kWhite;
+    for (const auto& c : kColours) (this->*c.option).setValue(false);
+    const std::string& userp = p.Form1.userp;
+    auto update = common::settingsFirstValue(userp + "brm-autoupdateconfig.txt");
+    if (!update) return;
+    Check3.setValue(static_cast<int>(*update));
+    auto weekly = switchValue(userp + "brm-weekly.txt");
+    if (!weekly) return;
+    Check1.setValue(*weekly);
+    p.Form5.Check2.setValue(*weekly);
+    auto medical = switchValue(userp + "brm-medpercent.txt");
+    if (!medical) return;
+    Check2.setValue(*medical);
+    p.Form5.Check1.setValue(*medical);
+  };
+  Check1.Click = [this] {
+    p.Form5.Check2.setValue(Check1.value() == 1 ? 1 : 0);
+    common::writeSettingsNumber(p.Form1.userp + "brm-weekly.txt", Check1.value() == 1 ? 1 : 0);
+  };
+  Check2.Click = [this] {
+    p.Form5.Check1.setValue(Check2.value() == 1 ? 1 : 0);
+    common::writeSettingsNumber(p.Form1.userp + "brm-medpercent.txt", Check2.value() == 1 ? 1 : 0);
+  };
+  Check3.Click = [this] {
+    common::writeSettingsNumber(p.Form1.userp + "brm-autoupdateconfig.txt", Check3.value());
+    if (Check3.value() == 0)
+      p.msgbox(
+          "The update warning feature in this program has been turned off.  Not updating this "
+          "program could result in inaccurate child support calculations.");
+  };
+  auto icon = [this] {
+    p.msgbox(startSideProgram(p, "brm-createicon.exe") ? "A desktop icon has been created"
+                                                       : "Unable to create the desktop icon");
+  };
+  Label3.Click = icon;
+  Command2.Click = icon;
+  auto wordProcessor = [this] { startSideProgram(p, "brmwpselect.exe"); };
+  Label4.Click = wordProcessor;
+  Command3.Click = wordProcessor;
+  Command1.Click = [this] { close(); };
+  // Another of the program's windows becoming active closes this one.
+  Deactivate = [this] { close(); };
+}
+
+void Form17::cselect() {
+  auto colour = common::colourFromSetting(cc.isNumber() ? common::plainNumber(cc.num()) : cc.str());
+  if (!colour) return;
+  Text1.backColor = *colour;
+  if (cc.isNumber())
+    common::writeSettingsNumber(p.Form1.userp + "brm-ccolor.txt", cc.num());
+  else
+    common::writeSettingsLines(p.Form1.userp + "brm-ccolor.txt", {cc.str()});
+}
+
+void Form17::close() {
+  if (!loaded()) return;
+  unload();
+  // Closed by its own button: the main screen comes back. Closed because another window
+  // became active: that window stays in front.
+  if (!p.desktop.activeForm()) p.Form1.show();
+}
+
+}  // namespace brm

@@ -1,0 +1,88 @@
+#include "app/start_window.h"
+
+#include "app/program.h"
+#include "app/side_programs.h"
+#include "common/settings_file.h"
+#include "help/web_help.h"
+
+namespace brm {
+
+Form14::Form14(Program& program)
+    : forms::Form(program.desktop, "Form14", "  BRINDLEMARK 2009"), p(program) {
+  width = 5200;
+  height = 4300;
+  backColor = 0xE2C4A0;
+  int y = 240;
+  for (forms::CommandButton* b : {&Command1, &Command4, &Command2, &Command5}) {
+    b->left = 240, b->top = y, b->width = 4600, b->height = 450;
+    y += 560;
+  }
+  Image2.left = 240, Image2.top = y + 60, Image2.width = 500, Image2.height = 500;
+  Label2.setCaption("NEW!");
+  Label2.foreColor = 0xFF0000;
+  Label2.fontBold = true;
+  Label2.left = 800, Label2.top = y + 60, Label2.width = 600;
+  Label1.setCaption(
+      "Click here to receive our free newsletters and information about child support "
+      "calculation.");
+  Label1.left = 1400, Label1.top = y, Label1.width = 3440, Label1.height = 700;
+  // Below the visible area: the setting's holder, and the focus's resting place.
+  Check2.left = 240, Check2.top = height + 600, Check2.width = 4600;
+  Command6.left = 240, Command6.top = height + 1000, Command6.width = 300;
+
+  Load = [this] {
+    Command2.caption = "Visit our website at " + p.siteaddress;
+    Check2.setDesignValue(1);
+    auto setting = common::settingsFirstValue(p.Form1.userp + "brm-autoupdateconfig.txt");
+    if (!setting) {
+      common::writeSettingsNumber(p.Form1.userp + "brm-autoupdateconfig.txt", 1);
+      return;
+    }
+    Check2.setValue(static_cast<int>(*setting));
+  };
+  Check2.Click = [this] {
+    const std::string file = p.Form1.userp + "brm-autoupdateconfig.txt";
+    common::writeSettingsNumber(file, Check2.value());
+    if (Check2.value() != 0) return;
+    auto answer = p.msgbox(
+        "\r\nWarnings when important, free updates cannot occur has been turned off.  This is "
+        "NOT recommended.\r\n\r\nYou can still continue to perform manual online updates on the "
+        "next window.\r\n\r\n\r\n\r\nWould you like to be warned when the program is unable to "
+        "check online for free program updates automatically?\r\n\r\n",
+        platform::Buttons::YesNo, "Update Warnings Turned Off  (Not recommended)", 1);
+    if (answer == platform::Answer::Yes) common::writeSettingsNumber(file, 1);
+  };
+  Command1.Click = [this] {
+    auto answer = p.msgbox(
+        "If you are online, this will update your 2009 Brindlemark files directly from our file "
+        "server.\r\rAny unsaved information that you have entered will be lost!\r\rAfterwards, "
+        "the Brindlemark will automatically restart using our most current files.\r\rContinue "
+        "updating?",
+        platform::Buttons::YesNo, "Free Online Update", 1);
+    if (answer != platform::Answer::Yes) return;
+    if (startSideProgram(p, "Brindlemark-Internet-Update.exe")) p.svc.system.endProgram();
+  };
+  Command4.Click = [this] { openWebHelp(p, "/2009freeforms/freeform.htm"); };
+  Command2.Click = [this] { openWebHelp(p, ""); };
+  Label1.Click = [this] { newsletter(); };
+  Image2.Click = [this] { newsletter(); };
+  Command5.Click = [this] {
+    p.Form17.show();
+    hide();
+  };
+  Activate = [this] {
+    top = p.Form1.top + 1000;
+    left = p.Form1.left + 2000;
+    Command6.setFocus();
+  };
+  Deactivate = [this] { unload(); };
+}
+
+void Form14::newsletter() {
+  if (openWebHelp(p, "/support/newsletter?source=software")) return;
+  p.msgbox("Unable to load the newsletter signup.\r\n\r\nHowever, you can find us by visiting " +
+               p.siteaddress,
+           platform::Buttons::OK, "Brindlemark 2009 - Internet Support");
+}
+
+}  // namespace brm

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "common/settings_file.h"
+#include "common/text_file.h"
+#include "fakes.h"
+
+namespace brm {
+namespace {
+
+using platform::Answer;
+
+struct ConfigWindowsTest : ::testing::Test, test::ProgramFixture {
+  std::string file(const char* name) { return program.Form1.userp + name; }
+  std::vector<std::string> lines(const char* name) { return common::readLines(file(name)); }
+  void setting(const char* name, const char* line) { common::writeLines(file(name), {line}); }
+};
+
+TEST_F(ConfigWindowsTest, ColourOptionsStoreTheirValuesAndPaintTheSample) {
+  auto& f = program.Form17;
+  f.show();
+  f.userClick(f.Option5);
+  EXPECT_EQ(lines("brm-ccolor.txt"), std::vector<std::string>{" 14745599 "});
+  EXPECT_EQ(f.Text1.backColor, 0xFFFFE0u);
+  f.userClick(f.Option1);
+  EXPECT_EQ(lines("brm-ccolor.txt"), std::vector<std::string>{"&H80000005"});
+  EXPECT_EQ(f.Text1.backColor, 0xFFFFFFu);
+  f.userClick(f.Option3);
+  EXPECT_EQ(f.Text1.backColor, 0xFFF0F0u);
+  f.Command1.press();
+  EXPECT_FALSE(f.loaded());
+  f.show();
+  for (auto* o : {&f.Option1, &f.Option2, &f.Option3, &f.Option4, &f.Option5})
+    EXPECT_FALSE(o->value()) << "reopening shows no colour chosen";
+}
+
+TEST_F(ConfigWindowsTest, SwitchesMirrorTheirSettingsFiles) {
+  struct Row {
+    const char* name;
+    const char* update;  // nullptr: no file
+    const char* weekly;
+    int check3, check1, weeklyFlag;
+    size_t messages;
+  } rows[] = {
+      {"all stored", " 1 ", " 1 ", 1, 1, 1, 0},
+      {"update warning off shows the message", " 0 ", " 0 ", 0, 0, 0, 1},
+      {"missing update file stops the loading", nullptr, " 1 ", 1, 0, 0, 0},
+  };
+  for (const auto& r : rows) {
+    program.Form17.unload();
+    program.Form5.Check2.setValue(0);
+    dialogs.messages.clear();
+    std::remove(file("brm-autoupdateconfig.txt").c_str());
+    if (r.update) setting("brm-autoupdateconfig.txt", r.update);
+    setting("brm-weekly.txt", r.weekly);
+    setting("brm-medpercent.txt", " 0 ");
+    program.Form17.show();
+    EXPECT_EQ(program.Form17.Check3.value(), r.check3) << r.name;
+    EXPECT_EQ(program.Form17.Check1.value(), r.check1) << r.name;
+    EXPECT_EQ(program.Form5.Check2.value(), r.weeklyFlag) << r.name;
+    EXPECT_EQ(dialogs.messages.size(), r.messages) << r.name;
+  }
+  auto& f = program.Form17;
+  f.userClick(f.Check3);
+  EXPECT_EQ(lines("brm-autoupdateconfig.txt"), std::vector<std::string>{" 0 "});
+  EXPECT_NE(dialogs.lastPrompt().find("has been turned off"), std::string::npos);
+  f.userClick(f.Check1);
+  EXPECT_EQ(program.Form5.Check2.value(), 1);
+  EXPECT_EQ(lines("brm-weekly.txt"), std::vector<std::string>{" 1 "});
+}
+
+TEST_F(ConfigWindowsTest, TheDesktopIconReportsWhetherItWasMade) {
+  program.Form17.show();
+  program.Form17.Command2.press();
+  EXPECT_EQ(dialogs.lastPrompt(), "A desktop icon has been created");
+  system.home = std::nullopt;
+  program.Form17.Label3.Click();
+  EXPECT_EQ(dialogs.lastPrompt(), "Unable to create the desktop icon");
+}
+
+TEST_F(ConfigWindowsTest, ActivatingAnotherWindowClosesTheConfiguration) {
+  program.Form1.show();
+  program.Form17.show();
+  program.Form1.show();
+  EXPECT_FALSE(program.Form17.loaded());
+  EXPECT_EQ(program.desktop.activeForm(), &program.Form1);
+}
+
+TEST_F(ConfigWindowsTest, TheStartWindowAsksWhileTheUpdateWarningIsOff) {
+  struct Row {
+    const char* name;
+    const char* stored;  // nullptr: no file
+    std::deque<Answer> answers;
+    size_t questions;
+    const char* after;
+  } rows[] = {
+      {"on: no question", " 1 ", {}, 0, " 1 "},
+      {"off and Yes turns it on", " 0 ", {Answer::Yes}, 1, " 1 "},
+      {"off and No keeps it off", " 0 ", {Answer::No}, 1, " 0 "},
+      {"missing: created on, no question", nullptr, {}, 0, " 1 "},
+  };
+  for (const auto& r : rows) {
+    program.Form14.unload();
+    dialogs.messages.clear();
+    std::remove(file("brm-autoupdateconfig.txt").c_str());
+    if (r.stored) setting("brm-autoupdateconfig.txt", r.stored);
+    dialogs.answers = r.answers;
+    program.Form14.show();
+    EXPECT_EQ(dialogs.messages.size(), r.questions) << r.name;
+    if (r.questions) {
+      EXPECT_EQ(dialogs.messages[0].title, "Update Warnings Turned Off  (Not recommended)");
+      EXPECT_EQ(dialogs.messages[0].defaultButton, 1);
+    }
+    EXPECT_EQ(lines("brm-autoupdateconfig.txt"), std::vector<std::string>{r.after}) << r.name;
+  }
+}
+
+TEST_F(ConfigWindowsTest, TheStartWindowsButtons) {
+  program.Form1.show();
+  auto& w = program.Form14;
+  w.show();
+  EXPECT_EQ(w.activeControl(), &w.Command6);
+  EXPECT_EQ(w.Command2.caption, "Visit our website at " + program.siteaddress);
+  w.Command4.press();
+  w.Label1.Click();
+  EXPECT_EQ(launcher.urls, (std::vector<std::string>{
+                               program.siteaddress + "/2009freeforms/freeform.htm",
+                               program.siteaddress + "/support/newsletter?source=software"}));
+  launcher.succeed = false;
+  w.Image2.Click();
+  EXPECT_EQ(dialogs.messages.back().title, "Brindlemark 2009 - Internet Support");
+  dialogs.answers = {Answer::Yes};
+  w.Command1.press();
+  EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].title, "Free Online Update");
+  EXPECT_EQ(system.ends, 0) << "the update never starts, so the program goes on";
+  w.Command5.press();
+  EXPECT_TRUE(program.Form17.visible());
+  EXPECT_FALSE(w.loaded()) << "the configuration window became active";
+}
+
+}  // namespace
+}  // namespace brm
