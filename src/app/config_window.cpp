@@ -61,7 +61,7 @@ Form17::Form17(Program& program)
   Label3.left = 720, Label3.top = 3800, Label3.width = 5200;
   Command2.left = 240, Command2.top = 3780, Command2.width = 330, Command2.height = 300;
   Label4.setCaption("Select a different word processor (such as Word or WordPerfect)");
-  Label4.left = 720, Label4.top = 4300, Label4.width = 5200;
+  Label4.left = 720, Label4.top = 4300, Label4.width = 5200, Label4.height = 450;
   Command3.left = 240, Command3.top = 4280, Command3.width = 330, Command3.height = 300;
   Command1.left = 2200, Command1.top = 5000, Command1.width = 2000, Command1.height = 450;
 

@@ -57,6 +57,26 @@ int keyCode(int qtKey) {
   }
 }
 
+// A caption broken into lines that fit `width` pixels: check boxes and option buttons do not
+// wrap by themselves.
+QString wrapped(const QWidget* w, const QString& text, int width) {
+  QFontMetrics metrics(w->font());
+  if (width <= 0 || metrics.horizontalAdvance(text) <= width) return text;
+  QStringList lines;
+  QString line;
+  for (const QString& word : text.split(' ')) {
+    QString candidate = line.isEmpty() ? word : line + ' ' + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+      lines << line;
+      line = word;
+    } else {
+      line = candidate;
+    }
+  }
+  if (!line.isEmpty()) lines << line;
+  return lines.join('\n');
+}
+
 int shiftBits(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? forms::key::ShiftMask : 0) |
          (m & Qt::ControlModifier ? forms::key::CtrlMask : 0) |
@@ -186,13 +206,19 @@ void FormWindow::refresh() {
   refreshing_ = true;
   setWindowTitle(q(form_.caption));
   resize(px(form_.width), px(form_.height));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(colour(form_.backColor)));
+  setPalette(palette);
+  setAutoFillBackground(true);
   for (auto& [c, w] : widgets_) {
     QSignalBlocker block(w);
     w->setGeometry(px(c->left), px(c->top), px(c->width), px(c->height));
     w->setEnabled(c->enabled);
     w->setToolTip(q(c->toolTipText));
+    // The layouts are the original's twips, drawn for its 8.25-point font.
     QFont font = w->font();
     font.setBold(c->fontBold);
+    font.setPointSizeF(c->fontSize);
     w->setFont(font);
     QString style = QString("color:%1;").arg(colour(c->foreColor));
     switch (c->kind()) {
@@ -226,7 +252,7 @@ void FormWindow::refresh() {
       case forms::Kind::CheckBox: {
         auto* box = static_cast<forms::CheckBox*>(c);
         auto* b = static_cast<QCheckBox*>(w);
-        b->setText(q(box->caption));
+        b->setText(wrapped(b, q(box->caption), px(c->width) - 24));
         b->setCheckState(box->value() == 1   ? Qt::Checked
                          : box->value() == 2 ? Qt::PartiallyChecked
                                              : Qt::Unchecked);
@@ -235,7 +261,7 @@ void FormWindow::refresh() {
       case forms::Kind::OptionButton: {
         auto* option = static_cast<forms::OptionButton*>(c);
         auto* b = static_cast<QRadioButton*>(w);
-        b->setText(q(option->caption));
+        b->setText(wrapped(b, q(option->caption), px(c->width) - 24));
         b->setChecked(option->value());
         break;
       }
