@@ -5,7 +5,8 @@ namespace brm {
 Program::Program(platform::Services services)
     : svc(services), Form5(*this), Form1(*this), WordProcessorChooser(*this),
       Form14(*this),
-      Form17(*this) {}
+      Form17(*this),
+      Form2(*this) {}
 
 platform::Answer Program::msgbox(const std::string& prompt, platform::Buttons buttons,
                                  const std::string& title, int defaultButton) {

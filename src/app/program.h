@@ -2,6 +2,7 @@
 // Program: owns every window, the results record (Form5), the platform services and the
 // folders. Each window reaches the others through it (p.Form1.Text3, p.Form5.msa).
 
+#include "affidavit/affidavit_window.h"
 #include "app/config_window.h"
 #include "app/side_programs.h"
 #include "app/start_window.h"
@@ -37,6 +38,7 @@ class Program {
   brm::WordProcessorChooser WordProcessorChooser;
   brm::Form14 Form14;
   brm::Form17 Form17;
+  brm::Form2 Form2;
 };
 
 }  // namespace brm

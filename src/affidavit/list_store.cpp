@@ -1,0 +1,145 @@
+#include "affidavit/list_store.h"
+
+#include <cmath>
+
+#include "common/text_value.h"
+
+namespace brm {
+
+std::vector<std::string> ItemList::items() const {
+  std::vector<std::string> out;
+  out.reserve(static_cast<std::size_t>(count));
+  for (int n = 0; n < count; ++n)
+    out.push_back(static_cast<std::size_t>(n) < entries.size() ? entries[n] : std::string());
+  return out;
+}
+
+void ItemList::store(const std::vector<std::string>& lines) {
+  entries = lines;
+  count = static_cast<int>(lines.size());
+}
+
+std::vector<std::string> ItemList::load() {
+  std::vector<std::string> out;
+  for (const std::string& line : items()) {
+    if (line.empty()) break;
+    out.push_back(line);
+  }
+  count = static_cast<int>(out.size());
+  return out;
+}
+
+namespace {
+
+bool startsWith(const std::string& text, const char* prefix, std::size_t length) {
+  return text.size() >= length && text.compare(0, length, prefix, length) == 0;
+}
+
+// The first `length` characters of a caption, as the store and load keys compare them.
+bool keyMatches(const std::string& caption, const char* name, std::size_t length) {
+  std::string key = caption.substr(0, length);
+  return key == std::string(name).substr(0, length);
+}
+
+}  // namespace
+
+ItemList* AffidavitLists::assetList(const std::string& caption) {
+  for (int i = 0; i < kAssetLists; ++i)
+    if (caption == kAssetCaptions[i]) return &assetlists[i];
+  return nullptr;
+}
+
+ItemList* AffidavitLists::expenseListToStore(const std::string& caption) {
+  for (int i = 0; i < kExpenseLists; ++i) {
+    std::size_t length = 4;
+    if (i == 6) length = 10;  // "Child Care"
+    if (i == 7) length = 9;   // "Child and"
+    if (keyMatches(caption, kExpenseCaptions[i], length)) return &expenselists[i];
+  }
+  return nullptr;
+}
+
+ItemList* AffidavitLists::expenseListToLoad(const std::string& caption) {
+  for (int i = 0; i < kExpenseLists; ++i)
+    if (keyMatches(caption, kExpenseCaptions[i], 9)) return &expenselists[i];
+  return nullptr;
+}
+
+ItemList* AffidavitLists::installmentsToStore(const std::string& caption) {
+  return startsWith(caption, "Inst", 4) ? &installmentlist : nullptr;
+}
+
+ItemList* AffidavitLists::installmentsToLoad(const std::string& caption) {
+  return startsWith(caption, "Installme", 9) ? &installmentlist : nullptr;
+}
+
+void AffidavitLists::clearaffidavitlists() {
+  for (ItemList& l : assetlists) l.count = 0;
+  for (ItemList& l : expenselists) l.count = 0;
+  installmentlist.count = 0;
+}
+
+void AffidavitLists::writeaffidavitlists(std::vector<std::string>& out) const {
+  for (const ItemList& l : assetlists) out.push_back(common::settingsNumber(l.count));
+  for (const ItemList& l : assetlists)
+    for (const std::string& line : l.items()) out.push_back(line);
+  for (const ItemList& l : expenselists) out.push_back(common::settingsNumber(l.count));
+  for (const ItemList& l : expenselists)
+    for (const std::string& line : l.items()) out.push_back(line);
+  out.push_back(common::settingsNumber(installmentlist.count));
+  for (const std::string& line : installmentlist.items()) out.push_back(line);
+}
+
+std::optional<int> readCount(const std::string& line, int limit) {
+  double value = common::val(line);
+  if (!std::isfinite(value) || value < 0 || value > limit || value != std::floor(value))
+    return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::optional<AffidavitBlock> parseAffidavitBlock(const std::vector<std::string>& lines,
+                                                  std::size_t& pos, std::size_t firstLineNumber,
+                                                  std::string& error) {
+  auto lineNumber = [&](std::size_t index) { return std::to_string(firstLineNumber + index); };
+  auto count = [&](const char* what, int& into) {
+    if (pos >= lines.size()) {
+      error = std::string("the file ends before the ") + what + " count on line " + lineNumber(pos);
+      return false;
+    }
+    auto n = readCount(lines[pos], kMaxListLines);
+    if (!n || static_cast<std::size_t>(*n) > lines.size() - pos - 1) {
+      error = std::string("the ") + what + " count on line " + lineNumber(pos) + " (\"" +
+              lines[pos] + "\") is not a number of lines the file holds";
+      return false;
+    }
+    into = *n;
+    ++pos;
+    return true;
+  };
+  auto take = [&](int n, std::vector<std::string>& into) {
+    if (static_cast<std::size_t>(n) > lines.size() - pos) {
+      error = "the file ends inside the affidavit items at line " + lineNumber(lines.size());
+      return false;
+    }
+    into.assign(lines.begin() + static_cast<std::ptrdiff_t>(pos),
+                lines.begin() + static_cast<std::ptrdiff_t>(pos + n));
+    pos += static_cast<std::size_t>(n);
+    return true;
+  };
+
+  AffidavitBlock block;
+  std::array<int, kAssetLists> assetCounts{};
+  for (int& c : assetCounts)
+    if (!count("asset", c)) return std::nullopt;
+  for (int i = 0; i < kAssetLists; ++i)
+    if (!take(assetCounts[i], block.assets[i])) return std::nullopt;
+  for (int& c : block.expenseCounts)
+    if (!count("expense", c)) return std::nullopt;
+  for (int i = 0; i < kExpenseLists; ++i)
+    if (!take(block.expenseCounts[i], block.expenses[i])) return std::nullopt;
+  if (!count("installment", block.installmentCount)) return std::nullopt;
+  if (!take(block.installmentCount, block.installments)) return std::nullopt;
+  return block;
+}
+
+}  // namespace brm
