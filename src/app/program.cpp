@@ -3,7 +3,13 @@
 namespace brm {
 
 Program::Program(platform::Services services)
-    : svc(services), Form5(*this), Form1(*this), WordProcessorChooser(*this),
+    : svc(services),
+      Form5(*this),
+      Form1(*this),
+      Form11(*this),
+      Form7(*this),
+      Form16(*this),
+      WordProcessorChooser(*this),
       Form14(*this),
       Form17(*this),
       Form2(*this) {}

@@ -3,12 +3,15 @@
 // folders. Each window reaches the others through it (p.Form1.Text3, p.Form5.msa).
 
 #include "affidavit/affidavit_window.h"
+#include "analysis/children_table.h"
 #include "app/config_window.h"
 #include "app/side_programs.h"
 #include "app/start_window.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
+#include "input/credits_window.h"
 #include "input/main_screen.h"
+#include "input/overrides_window.h"
 #include "platform/services.h"
 
 namespace brm {
@@ -35,6 +38,9 @@ class Program {
 
   brm::Form5 Form5;
   brm::Form1 Form1;
+  brm::Form11 Form11;
+  brm::Form7 Form7;
+  brm::Form16 Form16;
   brm::WordProcessorChooser WordProcessorChooser;
   brm::Form14 Form14;
   brm::Form17 Form17;

@@ -1,0 +1,32 @@
+#pragma once
+// Federal income tax of 2009 for both parents: gross income, exemptions and their phase-out,
+// standard deduction, adjusted gross and taxable income, the rate schedules, the child tax
+// credit and the additional federal credits. Each step runs for both parents.
+
+namespace brm {
+
+class Program;
+
+// The rate schedules on taxable income t; a row applies when lower < t <= upper.
+// fedtaxsingle(8350) -> 835, fedtaxsingle(8351) -> 835.15.
+double fedtaxsingle(double t);
+double fedtaxhead(double t);
+double fedtaxseparate(double t);
+
+// Gross income fyr, exemptions pe/fpe, the age-or-blindness addition oldblind and the
+// standard deduction fs with its override.
+void federalIncomeAndDeductions(Program& p);
+// Spousal support paid S, agi = fyr - S - set, then the exemption phase-out.
+void federalAdjustedGrossIncome(Program& p);
+// ntif = fyr - fpe - oldblind - fs - S - set, never below 0.
+void federalTaxableIncome(Program& p);
+// bftl from the schedules, the federal child care credit, the child tax credit, the
+// additional credits of the credits window and the federal tax override: ftl.
+void federalTaxLiability(Program& p);
+
+// The spousal support a parent's taxable incomes leave out: the box's value, 0 when the
+// box is empty or the overrides window keeps spousal support taxable.
+struct ParentFields;
+double spousalSupportDeducted(Program& p, const ParentFields& f);
+
+}  // namespace brm

@@ -1,0 +1,192 @@
+#include "engine/guideline.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/program.h"
+#include "common/error.h"
+#include "common/text_value.h"
+#include "engine/parent_fields.h"
+
+namespace brm {
+
+namespace {
+
+constexpr double kBeyondSchedule[] = {2174, 3064, 3515, 3927, 4319};
+constexpr double kLowIncome[] = {1551, 2001, 2251, 2301, 2351};
+constexpr double kDependentShare[] = {0, 0.08, 0.12, 0.14, 0.15, 0.16};
+constexpr double kDependentMaximum[] = {0, 800, 1200, 1400, 1500, 1600};
+constexpr double kGuidelineLimit = 20000;
+constexpr const char* kBeyondNotice =
+    "  Combined Income Is Beyond Guidelines - Minimum Support Is Shown Above - Click Here  ";
+
+// Row of a per-children table: 1 to 4, then 5 for five or more.
+int childrenRow(int children) {
+  if (children >= 5) return 4;
+  return children < 1 ? 0 : children - 1;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+// Whether the low-income rule holds for m support children, as the support owed tests it
+// (no correction of a count of 0).
+bool lowIncomeFor(double m, double nmi1) {
+  if (m < 1) return false;
+  return nmi1 < lowIncomeThreshold(m >= 5 ? 5 : static_cast<int>(m));
+}
+
+}  // namespace
+
+double beyondScheduleAmount(int children) { return kBeyondSchedule[childrenRow(children)]; }
+double lowIncomeThreshold(int children) { return kLowIncome[childrenRow(children)]; }
+
+ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+  if (!file)
+    throw common::Error(errno == ENOENT ? common::kFileNotFound : common::kPathAccessError,
+                        "The guideline schedule " + path + " cannot be opened");
+  const double key = std::floor(cnmi);
+  const int column = childrenRow(children) + 1;
+  std::string line;
+  char buffer[4096];
+  int lineNumber = 0;
+  bool pendingCr = false;
+  // Each complete line is checked as soon as it ends; true when it matched.
+  auto takeLine = [&](ScheduleMatch& match) {
+    ++lineNumber;
+    size_t commas[5];
+    int found = 0;
+    for (size_t i = 0; i < line.size() && found < 5; ++i)
+      if (line[i] == ',') commas[found++] = i;
+    if (found < 5)
+      throw common::Error(common::kInputPastEnd, "Line " + std::to_string(lineNumber) +
+                                                     " of the guideline schedule " + path +
+                                                     " has fewer than six fields");
+    if (common::val(std::string_view(line).substr(0, commas[0])) < key) return false;
+    size_t from = commas[column - 1] + 1;
+    size_t to = column < 5 ? commas[column] : line.size();
+    match.cs = common::val(std::string_view(line).substr(from, to - from));
+    return true;
+  };
+  ScheduleMatch match;
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
+    for (size_t i = 0; i < got; ++i) {
+      char c = buffer[i];
+      if (pendingCr) {
+        pendingCr = false;
+        if (c == '\n') continue;
+      }
+      if (c == '\r' || c == '\n') {
+        pendingCr = c == '\r';
+        if (takeLine(match)) return match;
+        line.clear();
+      } else {
+        line += c;
+      }
+    }
+  }
+  if (std::ferror(file.get()))
+    throw common::Error(common::kPathAccessError,
+                        "The guideline schedule " + path + " cannot be read");
+  // A last line without a line end still counts.
+  if (!line.empty() && takeLine(match)) return match;
+  match.cs = beyondScheduleAmount(children);
+  match.beyond = true;
+  return match;
+}
+
+void qualifiedAdditionalDependents(Program& p) {
+  for (int which : {1, 2}) {
+    ParentFields f = parentFields(p, which);
+    double k = num(f.additionalDependents);
+    if (k == 0) {
+      f.add = 0;
+      continue;
+    }
+    int row = k >= 5 ? 5 : k < 1 ? 0 : static_cast<int>(k);
+    double add = kDependentShare[row] * f.grossincomemo;
+    if (add > kDependentMaximum[row]) add = kDependentMaximum[row];
+    if (add > 0) add = 12 * add;
+    f.add = add;
+  }
+}
+
+void guidelinePercentage(Program& p) {
+  Form5& r = p.Form5;
+  r.cnmi = r.nmi1 + r.nmi2;
+  double n = num(p.Form1.Combo13);
+  if (n <= 0) n = 1;
+  int children = n >= 5 ? 5 : static_cast<int>(n);
+  r.lec = 0;
+  if (r.nmi1 < lowIncomeThreshold(children)) {
+    r.cnmi = r.nmi1.num();
+    r.lec = 1;
+  }
+  r.maxcs = 0;
+  ScheduleMatch match = lookupSchedule(p.Form1.ap + "brmnoc.txt", r.cnmi, children);
+  r.cs = match.cs;
+  if (match.beyond) r.maxcs = 1;
+
+  double nai1 = r.nai1, nai2 = r.nai2;
+  if (nai1 == 0 && nai2 > 0) {
+    r.percinc1 = 0;
+    r.percinc2 = 100;
+  } else if (nai1 > 0 && nai2 == 0) {
+    r.percinc1 = 100;
+    r.percinc2 = 0;
+  } else if (nai1 == 0 && nai2 == 0) {
+    r.percinc1 = 100;
+    r.percinc2 = 0;
+  } else if (nai1 + nai2 != 0) {
+    // Incomes that cancel out (one negative after cash medical) leave the shares as they
+    // were.
+    r.percinc1 = 100 * nai1 / (nai1 + nai2);
+    r.percinc2 = 100 * nai2 / (nai1 + nai2);
+  }
+}
+
+void monthlySupport(Program& p) {
+  Form5& r = p.Form5;
+  Form1& m = p.Form1;
+  r.bsobhi = r.cs.num();
+  r.totalobligation = r.cs + num(m.Text13) / 12 + num(m.Text21) / 12;
+  bool lowIncome = lowIncomeFor(num(m.Combo13), r.nmi1);
+  if (lowIncome) {
+    r.msa = r.cs.num();
+    r.ps1 = r.cs.num();
+  } else {
+    r.ps1 = r.percinc1 / 100 * r.totalobligation;
+    r.ps2 = r.percinc2 / 100 * r.totalobligation;
+    // The noncustodial parent's own premium is credited; the result may fall below 0.
+    r.msa = r.ps1 - num(m.Text13) / 12;
+  }
+
+  m.Label40.visible = false;
+  if (r.cnmi > kGuidelineLimit) r.maxcs = 1;
+  if (r.maxcs == 1) {
+    m.Label40.setCaption(kBeyondNotice);
+    m.Label40.visible = true;
+  }
+  m.Label95.setCaption(common::plainNumber(r.msa));
+
+  r.evperc = 0;
+  r.evc = 0;
+  r.emsa = 0;
+  const std::string& band = m.Combo14.text();
+  if (band.size() >= 3 && band[0] != '0') {
+    if (band.compare(0, 3, "128") == 0) r.evperc = 0.15;
+    if (band.compare(0, 3, "148") == 0) r.evperc = 0.20;
+    if (band.compare(0, 3, "167") == 0) r.evperc = 0.25;
+    r.psobobhi = lowIncome ? r.bsobhi.num() : r.bsobhi * r.percinc1 / 100;
+    r.evc = r.evperc * r.psobobhi;
+    r.emsa = r.msa - r.evc;
+    m.Label95.setCaption(common::plainNumber(r.emsa));
+  }
+}
+
+}  // namespace brm

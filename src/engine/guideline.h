@@ -1,0 +1,42 @@
+#pragma once
+// The guideline amount: the qualified additional dependents deduction, the combined net
+// monthly income with the noncustodial parent's low-income rule, the schedule lookup, the
+// income shares, the monthly support with the beyond-the-guidelines notice and the
+// extraordinary visitation credit.
+//
+// The schedule file brmnoc.txt has one line per income step, ascending, no header:
+// income,amount1,amount2,amount3,amount4,amount5 (monthly dollars; amount5 for five or more
+// children). A line applies to combined incomes up to its income in whole dollars.
+
+#include <string>
+
+namespace brm {
+
+class Program;
+
+struct ScheduleMatch {
+  double cs = 0;        // basic support for the number of children
+  bool beyond = false;  // no line matched: the beyond-the-schedule amount
+};
+
+// Reads the schedule at `path` from its first line to the first line whose income is at
+// least the whole-dollar part of `cnmi`. Throws common::Error when the file cannot be
+// read or a line read has fewer than five commas.
+ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children);
+
+// Monthly support beyond the last line of the schedule: 2174 for one child ... 4319 for
+// five or more.
+double beyondScheduleAmount(int children);
+// The noncustodial net monthly income below which the low-income rule applies:
+// 1551 for one child ... 2351 for five or more.
+double lowIncomeThreshold(int children);
+
+// add1/add2 (yearly) from the counts of qualified additional dependents.
+void qualifiedAdditionalDependents(Program& p);
+// cnmi, lec, cs, maxcs and the shares percinc1/percinc2.
+void guidelinePercentage(Program& p);
+// bsobhi, totalobligation, ps1/ps2, msa, the notice Label40, the visitation credit
+// (evperc, psobobhi, evc, emsa) and Label95.
+void monthlySupport(Program& p);
+
+}  // namespace brm
