@@ -1,0 +1,96 @@
+#include "app/settings.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/program.h"
+#include "common/error.h"
+#include "common/settings_file.h"
+#include "common/text_file.h"
+
+namespace brm {
+
+std::array<common::Variant*, kRememberedFields> rememberedFields(common::ResultsRecord& r) {
+  return {&r.county,    &r.lawyername,     &r.firmname,  &r.firmstreet,  &r.firmcity,
+          &r.firmstate, &r.firmzip,        &r.firmphone, &r.days2answer, &r.courtcity,
+          &r.courtzip,  &r.adaphonenumber, &r.lawyerpin, &r.firmfax};
+}
+
+std::optional<int> readRemembered(Program& p) {
+  std::vector<std::string> lines;
+  try {
+    lines = common::readLines(p.Form1.userp + kRememberedFile);
+  } catch (const common::Error&) {
+    return std::nullopt;
+  }
+  auto fields = rememberedFields(p.Form5);
+  int taken = std::min<int>(kRememberedFields, static_cast<int>(lines.size()));
+  for (int i = 0; i < taken; ++i) *fields[i] = lines[i];
+  return taken;
+}
+
+void readOrCreateRemembered(Program& p) {
+  if (readRemembered(p)) return;
+  std::error_code ec;
+  if (std::filesystem::exists(p.Form1.userp + kRememberedFile, ec)) return;
+  common::writeSettingsLines(p.Form1.userp + kRememberedFile, std::vector<std::string>(15, "  "));
+}
+
+void remember(Program& p) {
+  std::vector<std::string> lines;
+  for (common::Variant* field : rememberedFields(p.Form5)) lines.push_back(field->str());
+  common::writeSettingsLines(p.Form1.userp + kRememberedFile, lines);
+}
+
+std::optional<forms::Color> custodialColour(const std::string& userp) {
+  auto line = common::settingsFirstLine(userp + kColourFile);
+  if (!line) return std::nullopt;
+  return common::colourFromSetting(*line);
+}
+
+bool paintCustodial(const std::string& userp, std::initializer_list<forms::Control*> boxes) {
+  auto colour = custodialColour(userp);
+  if (!colour) return false;
+  for (forms::Control* box : boxes) box->backColor = *colour;
+  return true;
+}
+
+void ccolors(Program& p) {
+  Form1& f = p.Form1;
+  Form2& a = p.Form2;
+  paintCustodial(f.userp, {&f.Text2,  &f.Text4,  &f.Text6,  &f.Text8,   &f.Text10,  &f.Text19,
+                           &f.Text20, &f.Text21, &f.Text22, &f.Text23,  &f.Text24,  &f.Text25,
+                           &f.Text26, &f.Text33, &f.Text34, &f.Text35,  &f.Text36,  &f.Combo2,
+                           &f.Combo5, &f.Combo6, &f.Combo8, &f.Combo10, &f.Combo12, &f.Combo17,
+                           &a.Text20, &a.Text21, &a.Text22, &a.Text23,  &a.Text24});
+}
+
+std::optional<int> readPasswordOption(const std::string& userp) {
+  auto value = common::settingsFirstValue(userp + kPasswordOptionFile);
+  if (!value) return std::nullopt;
+  return *value == 1 ? 1 : 0;
+}
+
+void writePasswordOption(const std::string& userp, int value) {
+  common::writeSettingsNumber(userp + kPasswordOptionFile, value);
+}
+
+std::optional<std::string> readLastFolder(const std::string& userp) {
+  auto line = common::settingsFirstLine(userp + kLastFolderFile);
+  if (!line || line->empty()) return std::nullopt;
+  return line;
+}
+
+void writeLastFolder(const std::string& userp, const std::string& folder) {
+  common::writeSettingsLines(userp + kLastFolderFile, {folder});
+}
+
+std::vector<std::string> readSchoolDistricts(const std::string& ap) {
+  try {
+    return common::readLines(ap + kSchoolDistrictFile);
+  } catch (const common::Error&) {
+    return {};
+  }
+}
+
+}  // namespace brm

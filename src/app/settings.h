@@ -1,0 +1,76 @@
+#pragma once
+// The settings files of the user data folder that the main screen and the case files use:
+// the remembered court, lawyer and firm details (brmmem.txt), the custodial colour
+// (brm-ccolor.txt), the password-all-files option (brm-passcheck.txt), the last case folder
+// (brm2009f.ini), and the shipped school district list (brmsrtx.txt).
+//
+// Data flow: start-up, clear and Start Over read brmmem.txt into the results record; the
+// case information window and the list of lawyers write it back through remember. Every
+// window that shows both parents calls paintCustodial with its custodial boxes on activation;
+// ccolors does it for the main screen and the affidavit window.
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/results_record.h"
+#include "forms/forms.h"
+
+namespace brm {
+
+class Program;
+
+inline constexpr const char* kRememberedFile = "brmmem.txt";
+inline constexpr const char* kColourFile = "brm-ccolor.txt";
+inline constexpr const char* kPasswordOptionFile = "brm-passcheck.txt";
+inline constexpr const char* kLastFolderFile = "brm2009f.ini";
+inline constexpr const char* kSchoolDistrictFile = "brmsrtx.txt";
+inline constexpr int kRememberedFields = 14;
+
+// The fields of brmmem.txt in file order: county, lawyername, firmname, ... lawyerpin,
+// firmfax.
+std::array<common::Variant*, kRememberedFields> rememberedFields(common::ResultsRecord& r);
+
+// Reads brmmem.txt into its fields in order; at a missing file or the first missing line
+// the reading stops and the remaining fields keep what they held. Lines after the
+// fourteenth are ignored. Returns the number of lines taken, or nullopt when the file is
+// missing or unreadable.
+std::optional<int> readRemembered(Program& p);
+
+// Start-up: reads brmmem.txt, creating it with fifteen lines of two blanks when missing.
+void readOrCreateRemembered(Program& p);
+
+// Replaces brmmem.txt by the fourteen fields, each as text. Failures are silent.
+void remember(Program& p);
+
+// The custodial colour of brm-ccolor.txt as 0xRRGGBB; nullopt when the file is missing,
+// empty or its first line is not a colour.
+std::optional<forms::Color> custodialColour(const std::string& userp);
+
+// Paints `boxes` with the custodial colour, in order; nothing when there is none. Returns
+// whether a colour was applied. Every window that shows both parents calls it.
+bool paintCustodial(const std::string& userp, std::initializer_list<forms::Control*> boxes);
+
+// The main screen's ccolors: the custodial inputs of the main screen, then the custodial
+// deduction boxes Form2.Text20..Text24 of the affidavit window.
+void ccolors(Program& p);
+
+// brm-passcheck.txt: 1 when its first value is 1, 0 when it is another number, nullopt
+// when the file is missing or its value is not a number (" 1 " -> 1, "yes" -> nullopt).
+std::optional<int> readPasswordOption(const std::string& userp);
+// Writes the option in the number form; failures are ignored.
+void writePasswordOption(const std::string& userp, int value);
+
+// brm2009f.ini: the whole first line, the folder last shown in the case-file browser;
+// nullopt when the file is missing or empty.
+std::optional<std::string> readLastFolder(const std::string& userp);
+// Failures are ignored.
+void writeLastFolder(const std::string& userp, const std::string& folder);
+
+// The lines of the program folder's school district list, each a row of the two surtax
+// lists; empty when the file is missing.
+std::vector<std::string> readSchoolDistricts(const std::string& ap);
+
+}  // namespace brm
