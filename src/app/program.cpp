@@ -12,7 +12,9 @@ Program::Program(platform::Services services)
       WordProcessorChooser(*this),
       Form14(*this),
       Form17(*this),
-      Form2(*this) {}
+      Form2(*this),
+      Form8(*this),
+      Form19(*this) {}
 
 platform::Answer Program::msgbox(const std::string& prompt, platform::Buttons buttons,
                                  const std::string& title, int defaultButton) {

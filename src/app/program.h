@@ -4,6 +4,7 @@
 
 #include "affidavit/affidavit_window.h"
 #include "analysis/children_table.h"
+#include "analysis/split_window.h"
 #include "app/config_window.h"
 #include "app/side_programs.h"
 #include "app/start_window.h"
@@ -13,6 +14,7 @@
 #include "input/main_screen.h"
 #include "input/overrides_window.h"
 #include "platform/services.h"
+#include "preview/preview_window.h"
 
 namespace brm {
 
@@ -45,6 +47,8 @@ class Program {
   brm::Form14 Form14;
   brm::Form17 Form17;
   brm::Form2 Form2;
+  brm::Form8 Form8;
+  brm::Form19 Form19;
 };
 
 }  // namespace brm

@@ -1,5 +1,6 @@
 #pragma once
-// The steps of the recalculation that live outside calc itself, at their call points.
+// The steps of the recalculation that live outside calc itself, at their call points, and
+// the procedures built on whole recalculations.
 
 namespace brm {
 
@@ -9,7 +10,13 @@ class Program;
 void cashmedicalcalc(Program& p);
 // Shared physical care: looks the basic amount up and computes the whole shared-care chain.
 void calcshared(Program& p);
+// The shared-care chain again from the amounts calcshared looked up, with the table columns
+// gaocsp/gaocsr and the net amount naocsfjpsao.
+void calcsharedaskidschange(Program& p);
 // Refills the tax override boxes of the parents in the twenty-percent mode.
 void twentycalc(Program& p);
+// Split custody: one run per household, the parents reversed for the second, and the net
+// amount with the paying parent posted on the main screen. Only in split mode.
+void split(Program& p);
 
 }  // namespace brm

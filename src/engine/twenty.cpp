@@ -1,0 +1,38 @@
+// The twenty-percent mode: each chosen parent's federal tax, state tax and FICA become 20%
+// of the federal gross income, evenly divided, through the tax override boxes.
+
+#include "app/program.h"
+#include "common/text_value.h"
+#include "engine/parent_fields.h"
+#include "engine/steps.h"
+
+namespace brm {
+
+namespace {
+
+// The federal gross income as calc will form it from the boxes as they stand.
+double federalGross(const ParentFields& f) {
+  double fyr = num(f.wage) + num(f.selfEmployment) + num(f.alimony) + num(f.interest);
+  if (num(f.otherA) > 0 && f.otherAFederal.value() == 1) fyr += num(f.otherA);
+  if (num(f.otherB) > 0 && f.otherBFederal.value() == 1) fyr += num(f.otherB);
+  return fyr;
+}
+
+void fillParent(Program& p, int which) {
+  ParentFields f = parentFields(p, which);
+  // All digits, as the override rule reads the text back: one third keeps 15 digits.
+  const std::string share = common::plainNumber(0.2 * federalGross(f) / 3);
+  f.fedTaxOverride.setText(share);
+  f.stateTaxOverride.setText(share);
+  f.ficaOverride.setText(share);
+}
+
+}  // namespace
+
+void twentycalc(Program& p) {
+  // A parent whose mode is off keeps the overrides typed for them.
+  if (p.Form8.twentypercentnc.num() == 1) fillParent(p, 1);
+  if (p.Form8.twentypercentc.num() == 1) fillParent(p, 2);
+}
+
+}  // namespace brm
