@@ -1,6 +1,7 @@
 #include "forms/forms.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace forms {
 
@@ -129,7 +130,20 @@ void ListControl::setList(int index, std::string text) {
   if (index >= 0 && index < listCount()) rows_[index] = std::move(text);
 }
 
-void ListControl::addItem(std::string text) { rows_.push_back(std::move(text)); }
+void ListControl::addItem(std::string text) {
+  if (!sorted) {
+    rows_.push_back(std::move(text));
+    return;
+  }
+  auto lower = [](std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::string key = lower(text);
+  int at = 0;
+  while (at < listCount() && lower(rows_[at]) <= key) ++at;
+  addItem(std::move(text), at);
+}
 
 void ListControl::addItem(std::string text, int index) {
   index = std::clamp(index, 0, listCount());

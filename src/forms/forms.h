@@ -162,8 +162,10 @@ class ListControl : public Control {
   // An absent row reads as "".
   std::string list(int index) const;
   void setList(int index, std::string text);
+  // Appends, or with `sorted` inserts in order of the text, letter case ignored.
   void addItem(std::string text);
   void addItem(std::string text, int index);
+  bool sorted = false;
   void removeItem(int index);
   // Empties the rows; the index becomes -1 without Click.
   void clear();

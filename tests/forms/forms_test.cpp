@@ -80,6 +80,16 @@ TEST_F(FormsTest, HandlersNestInsideTheSetterThatFiresThem) {
             (std::vector<std::string>{"Check1.Click begins", "Text1.Change", "Check1.Click ends"}));
 }
 
+TEST_F(FormsTest, SortedListsInsertInOrderOfTheText) {
+  forms::ListBox& list = f.List1;
+  list.clear();
+  list.sorted = true;
+  for (const char* row : {"Polk - Des Moines 4%", "adair - Orient 2%", "Linn - Marion 5%"})
+    list.addItem(row);
+  EXPECT_EQ(list.rows(), (std::vector<std::string>{"adair - Orient 2%", "Linn - Marion 5%",
+                                                    "Polk - Des Moines 4%"}));
+}
+
 TEST_F(FormsTest, OptionButtonsOfOneContainerExcludeEachOther) {
   f.Option1.setValue(true);
   f.Option2.setValue(true);
