@@ -1,0 +1,69 @@
+#pragma once
+// The main screen as the start-up leaves it: navigator rows, visitation bands, a small
+// guideline schedule and help file, shown and active. Counts every recalculation.
+
+#include <string>
+
+#include "app/program.h"
+#include "fakes.h"
+
+namespace brm::test {
+
+// One schedule line every 1000 dollars of combined net monthly income up to 30000; the
+// support for 1 to 5 children is 15, 20, 24, 27 and 30 percent of the line's income.
+inline std::string scheduleFixture() {
+  std::string text;
+  for (int income = 1000; income <= 30000; income += 1000) {
+    text += std::to_string(income);
+    for (int percent : {15, 20, 24, 27, 30}) text += "," + std::to_string(income * percent / 100);
+    text += "\r\n";
+  }
+  return text;
+}
+
+struct MainScreen : ProgramFixture {
+  Form1& f = program.Form1;
+  int calcs = 0;
+
+  MainScreen() {
+    writeProgramFile("brmnoc.txt", scheduleFixture());
+    writeProgramFile("brmhelp.txt",
+                     "3 - Other Income\r\nOther Income\r\n-\r\nOther income help.\r\n@\r\n"
+                     "6 - Other Deductions\r\nOther Deductions\r\n-\r\nDeductions help.\r\n@\r\n");
+    for (const std::string& row : Form1::navigatorRows()) f.List1.addItem(row);
+    for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
+      f.Combo14.addItem(band);
+    f.Combo14.setText("0 to 127");
+    // The engine presses the children table's "Initial" at every run.
+    auto initial = program.Form16.Command1.Click;
+    program.Form16.Command1.Click = [this, initial] {
+      ++calcs;
+      if (initial) initial();
+    };
+    f.show();
+    f.List1.setListIndex(2);
+    f.List1.setFocus();
+  }
+
+  // Gives the box the focus, selects its whole text and types over it.
+  void typeOver(forms::TextBox& box, const std::string& typed) {
+    box.setFocus();
+    box.selStart = 0;
+    box.selLength = static_cast<int>(box.text().size());
+    f.userType(typed);
+  }
+  // Leaves the box the way Enter does: the navigator takes the focus.
+  void leave() { f.List1.setFocus(); }
+  // A mouse press on a row of a list: the row is selected, then the press is reported.
+  void press(forms::ListBox& list, int row) {
+    f.userPick(list, row);
+    if (list.MouseDown) list.MouseDown(1, 0, 100, 100);
+  }
+  std::vector<std::string> prompts() const {
+    std::vector<std::string> out;
+    for (const auto& m : dialogs.messages) out.push_back(m.prompt);
+    return out;
+  }
+};
+
+}  // namespace brm::test
