@@ -159,6 +159,7 @@ void monthlySupport(Program& p) {
   if (lowIncome) {
     r.msa = r.cs.num();
     r.ps1 = r.cs.num();
+    r.ps2 = 0;  // no custodial share here, never the last case's
   } else {
     r.ps1 = r.percinc1 / 100 * r.totalobligation;
     r.ps2 = r.percinc2 / 100 * r.totalobligation;

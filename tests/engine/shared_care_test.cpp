@@ -202,5 +202,29 @@ TEST_F(SharedCare, TheRecalculationShowsTheNetAmount) {
   }
 }
 
+TEST_F(SharedCare, NoCustodialShareIsLeftOverUnderTheLowIncomeRule) {
+  struct Row {
+    const char* name;
+    const char* wage1;
+    bool share;
+  } rows[] = {
+      {"above the line both shares are computed", "60000.00", true},
+      {"below the line the custodial share is 0, not the last case's", "", false},
+  };
+  r.Check3.setValue(0);
+  writeProgramFile("brmnoc.txt", smallSchedule());
+  m.Text4.setText("30000.00");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m.Text3.setText(row.wage1);
+    calc();
+    EXPECT_EQ(r.lec.num(), row.share ? 0 : 1);
+    if (row.share)
+      EXPECT_GT(r.ps2.num(), 0);
+    else
+      EXPECT_EQ(r.ps2.num(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace brm::test
