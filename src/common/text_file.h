@@ -8,6 +8,8 @@
 namespace common {
 
 std::string utf8FromCp1252(const std::string& bytes);
+// The Windows-1252 byte of a code point; -1 when the code page has none.
+int cp1252Byte(char32_t c);
 // Characters that Windows-1252 cannot hold become "?".
 std::string cp1252FromUtf8(const std::string& text);
 

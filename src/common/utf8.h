@@ -1,12 +1,12 @@
 #pragma once
+// UTF-8, the program's inner text form, to and from code points.
 
 #include <string>
 
-namespace richtext {
+namespace common {
 
-inline std::string toUtf8(const std::u32string& s) {
-  std::string out;
-  for (char32_t c : s) {
+inline void appendUtf8(std::string& out, char32_t c) {
+  {
     if (c < 0x80) {
       out += static_cast<char>(c);
     } else if (c < 0x800) {
@@ -23,6 +23,11 @@ inline std::string toUtf8(const std::u32string& s) {
       out += static_cast<char>(0x80 | (c & 0x3F));
     }
   }
+}
+
+inline std::string toUtf8(const std::u32string& s) {
+  std::string out;
+  for (char32_t c : s) appendUtf8(out, c);
   return out;
 }
 
@@ -55,4 +60,4 @@ inline std::u32string fromUtf8(const std::string& s) {
   return out;
 }
 
-}  // namespace richtext
+}  // namespace common

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "common/utf8.h"
+
 namespace forms {
 
 namespace {
@@ -26,16 +28,7 @@ int charCount(const std::string& text) {
 
 std::string utf8(int code) {
   std::string out;
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
+  common::appendUtf8(out, static_cast<char32_t>(code));
   return out;
 }
 
@@ -267,15 +260,8 @@ bool Form::moveFocus(Control& target) {
 }
 
 void Form::userType(const std::string& characters) {
-  for (size_t i = 0; i < characters.size();) {
-    unsigned char b = characters[i];
-    int len = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : 4;
-    int code = len == 1 ? b : b & (0xFF >> (len + 1));
-    for (int k = 1; k < len && i + k < characters.size(); ++k)
-      code = (code << 6) | (static_cast<unsigned char>(characters[i + k]) & 0x3F);
-    i += len;
-
-    int keyAscii = code;
+  for (char32_t code : common::fromUtf8(characters)) {
+    int keyAscii = static_cast<int>(code);
     if (keyPreview && KeyPress) KeyPress(keyAscii);
     Control* target = active_;
     if (keyAscii == 0 || !target) continue;

@@ -6,7 +6,7 @@
 #include <QTextCursor>
 #include <QTextFrame>
 
-#include "richtext/utf8.h"
+#include "common/utf8.h"
 
 // QtGui's reference resolution: lengths in text formats (margins, tab stops) are pixels at
 // this resolution, and the layout scales them to its device.

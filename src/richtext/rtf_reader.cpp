@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "richtext/utf8.h"
+#include "common/utf8.h"
 
 namespace richtext {
 
@@ -391,7 +391,7 @@ class Reader {
     name.erase(std::find_if(name.rbegin(), name.rend(), notBlank).base(), name.end());
     if (!name.empty()) {
       int number = fontNumber_ >= 0 ? fontNumber_ : static_cast<int>(fonts_.size());
-      fonts_.emplace(number, toUtf8(name));
+      fonts_.emplace(number, common::toUtf8(name));
     }
     startFontEntry();
   }

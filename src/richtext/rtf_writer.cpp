@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "common/utf8.h"
 #include "richtext/rtf_reader.h"
-#include "richtext/utf8.h"
 
 namespace richtext {
 
@@ -80,7 +80,7 @@ struct Tables {
     for (const auto& [name, n] : fonts) byNumber.emplace_back(n, name);
     std::sort(byNumber.begin(), byNumber.end());
     for (const auto& [n, name] : byNumber) {
-      std::u32string wide = fromUtf8(name);
+      std::u32string wide = common::fromUtf8(name);
       out += "{\\f" + std::to_string(n) + " ";
       for (char32_t c : wide) appendEscaped(out, c);
       out += ";}";
@@ -144,7 +144,7 @@ std::string plainText(const Document& doc) {
     if (&p != &doc.paragraphs.front()) text += U'\n';
     for (const Run& r : p.runs) text += r.text;
   }
-  return toUtf8(text);
+  return common::toUtf8(text);
 }
 
 int textLength(const Document& doc) {

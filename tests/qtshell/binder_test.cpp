@@ -6,18 +6,10 @@
 #include <QTest>
 
 #include "forms/forms.h"
+#include "qt_app.h"
 #include "qtshell/form_window.h"
 
 namespace {
-
-// One application for the whole run, never destroyed: Qt must outlive every window.
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "qtshell_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* instance = new QApplication(argc, argv);
-  return *instance;
-}
 
 struct Window : forms::Form {
   explicit Window(forms::Desktop& d) : forms::Form(d, "Window", "Binder") {
@@ -42,7 +34,7 @@ struct BinderTest : ::testing::Test {
   Window model{desktop};
   std::unique_ptr<qtshell::FormWindow> window;
   void SetUp() override {
-    app();
+    qtApp();
     model.show();
     window = std::make_unique<qtshell::FormWindow>(model, [this] { window->refresh(); });
     window->show();

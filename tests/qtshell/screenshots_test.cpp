@@ -6,17 +6,10 @@
 #include <cstdlib>
 
 #include "fakes.h"
+#include "qt_app.h"
 #include "qtshell/shell.h"
 
 namespace {
-
-QApplication& app() {
-  static int argc = 1;
-  static char name[] = "qtshell_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* instance = new QApplication(argc, argv);
-  return *instance;
-}
 
 void shoot(qtshell::Shell& shell, forms::Form& form, const char* file) {
   form.show();
@@ -30,7 +23,7 @@ void shoot(qtshell::Shell& shell, forms::Form& form, const char* file) {
 }
 
 TEST(Screenshots, ProgramWindows) {
-  app();
+  qtApp();
   brm::test::ProgramFixture f;
   qtshell::Shell shell(f.program);
   shoot(shell, f.program.Form1, "main_screen.png");
