@@ -10,7 +10,7 @@
 #include <string>
 
 #include "richtext/rtf_document.h"
-#include "richtext/utf8.h"
+#include "common/utf8.h"
 
 namespace richtext {
 
@@ -47,7 +47,7 @@ inline std::string describe(const Document& doc) {
     for (const Run& r : p.runs) {
       std::string text;
       for (char32_t c : r.text) {
-        text += c == U'\t' ? std::string("→") : c == U'\n' ? std::string("↵") : toUtf8({c});
+        text += c == U'\t' ? std::string("→") : c == U'\n' ? std::string("↵") : common::toUtf8({c});
       }
       out += describeFormat(r.format) + text;
     }
