@@ -43,13 +43,17 @@ double spousalSupportDeducted(Program& p, const ParentFields& f) {
   return num(f.spousalSupport);
 }
 
+double federalGross(const ParentFields& f) {
+  double fyr = num(f.wage) + num(f.selfEmployment) + num(f.alimony) + num(f.interest);
+  if (num(f.otherA) > 0 && f.otherAFederal.value() == 1) fyr += num(f.otherA);
+  if (num(f.otherB) > 0 && f.otherBFederal.value() == 1) fyr += num(f.otherB);
+  return fyr;
+}
+
 void federalIncomeAndDeductions(Program& p) {
   for (int which : {1, 2}) {
     ParentFields f = parentFields(p, which);
-    double fyr = num(f.wage) + num(f.selfEmployment) + num(f.alimony) + num(f.interest);
-    if (num(f.otherA) > 0 && f.otherAFederal.value() == 1) fyr += num(f.otherA);
-    if (num(f.otherB) > 0 && f.otherBFederal.value() == 1) fyr += num(f.otherB);
-    f.fyr = fyr;
+    f.fyr = federalGross(f);
     f.pe = num(f.dependents) + 1;
     f.fpe = kExemption * f.pe;
     Filing filing = filingOf(f.filingStatus);

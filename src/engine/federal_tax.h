@@ -29,4 +29,8 @@ void federalTaxLiability(Program& p);
 struct ParentFields;
 double spousalSupportDeducted(Program& p, const ParentFields& f);
 
+// The federal gross income from the boxes as they stand: wages, self-employment, alimony,
+// interest and each other income above 0 flagged federal-taxable.
+double federalGross(const ParentFields& f);
+
 }  // namespace brm

@@ -3,20 +3,13 @@
 
 #include "app/program.h"
 #include "common/text_value.h"
+#include "engine/federal_tax.h"
 #include "engine/parent_fields.h"
 #include "engine/steps.h"
 
 namespace brm {
 
 namespace {
-
-// The federal gross income as calc will form it from the boxes as they stand.
-double federalGross(const ParentFields& f) {
-  double fyr = num(f.wage) + num(f.selfEmployment) + num(f.alimony) + num(f.interest);
-  if (num(f.otherA) > 0 && f.otherAFederal.value() == 1) fyr += num(f.otherA);
-  if (num(f.otherB) > 0 && f.otherBFederal.value() == 1) fyr += num(f.otherB);
-  return fyr;
-}
 
 void fillParent(Program& p, int which) {
   ParentFields f = parentFields(p, which);
