@@ -14,7 +14,8 @@ Program::Program(platform::Services services)
       Form17(*this),
       Form2(*this),
       Form8(*this),
-      Form19(*this) {}
+      Form19(*this),
+      Form9(*this) {}
 
 platform::Answer Program::msgbox(const std::string& prompt, platform::Buttons buttons,
                                  const std::string& title, int defaultButton) {

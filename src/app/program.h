@@ -13,6 +13,7 @@
 #include "input/credits_window.h"
 #include "input/main_screen.h"
 #include "input/overrides_window.h"
+#include "input/wage_calculator.h"
 #include "platform/services.h"
 #include "preview/preview_window.h"
 
@@ -49,6 +50,7 @@ class Program {
   brm::Form2 Form2;
   brm::Form8 Form8;
   brm::Form19 Form19;
+  brm::Form9 Form9;
 };
 
 }  // namespace brm

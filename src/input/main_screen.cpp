@@ -109,6 +109,7 @@ std::string Form1::welcomeText() {
 Form1::Form1(Program& program)
     : forms::Form(program.desktop, "Form1", "2009 Brindlemark"),
       CaseInput(static_cast<forms::Form&>(*this)),
+      CommandColumn(static_cast<forms::Form&>(*this), program),
       p(program) {
   width = 9780;
   height = 7230;
@@ -117,6 +118,31 @@ Form1::Form1(Program& program)
   wireAmountEntry();
   wireNavigator();
   wireLinks();
+  wireCommandColumn();
+}
+
+// The command column's buttons that sit in the section frames, and the window's own events.
+void Form1::wireCommandColumn() {
+  inFrame(Frame2, {&Command27});
+  place(Command27, 240, 2180, 3600, 315);
+  inFrame(Frame4, {&Command23});
+  place(Command23, 120, 2250, 5460, 330);
+  inFrame(Frame5, {&Command18, &Command19, &Command8});
+  place(Command18, 1560, 865, 600);
+  Command18.toolTipText = "IPERS - Noncustodial";
+  place(Command19, 2180, 865, 600);
+  Command19.toolTipText = "IPERS - Custodial";
+  place(Command8, 3480, 3720, 2100, 330);
+  keyPreview = true;
+  KeyDown = [this](int& keyCode, int shift) { commandKey(keyCode, shift); };
+  Activate = [this] { activated(); };
+  Deactivate = [this] { deactivated(); };
+  MouseMove = [this](int, int, float, float) { hoverBackground(); };
+  MouseDown = MouseUp = [this](int, int, float, float) { p.svc.clipboard.clear(); };
+  Frame2.MouseMove = [this](int, int, float, float) { hoverSection(2); };
+  Frame7.MouseMove = [this](int, int, float, float) { hoverSection(3); };
+  Frame4.MouseMove = Frame5.MouseMove = [this](int, int, float, float) { hoverSection(-1); };
+  Label32.MouseMove = [this](int, int, float, float) { hoverWelcome(); };
 }
 
 // ---- Layout

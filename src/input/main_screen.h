@@ -17,12 +17,13 @@
 
 #include "forms/forms.h"
 #include "input/case_input.h"
+#include "input/command_column.h"
 
 namespace brm {
 
 class Program;
 
-struct Form1 : forms::Form, CaseInput {
+struct Form1 : forms::Form, CaseInput, CommandColumn {
   explicit Form1(Program& program);
   Program& p;
 
@@ -130,6 +131,7 @@ struct Form1 : forms::Form, CaseInput {
   void wireAmountEntry();
   void wireNavigator();
   void wireLinks();
+  void wireCommandColumn();
 
   // The amount box named by a lower-case name in m1 ("text5"), or nullptr.
   forms::TextBox* amountBox(const std::string& name);

@@ -1,0 +1,348 @@
+#include "input/command_column.h"
+
+#include <exception>
+
+#include "app/program.h"
+#include "app/settings.h"
+#include "app/side_programs.h"
+#include "common/settings_file.h"
+#include "common/text_value.h"
+#include "engine/cash_medical.h"
+#include "engine/steps.h"
+#include "help/web_help.h"
+#include "input/reverse_command.h"
+
+namespace brm {
+
+namespace {
+
+constexpr const char* kWeeklyYes = "  Show Weekly Support - Yes";
+constexpr const char* kWeeklyNo = "  Show Weekly Support - No";
+constexpr int kWeeklyRow = 8;
+
+// The column's geometry on the main screen (twips).
+constexpr int kColumnLeft = 8340, kColumnWidth = 1275, kRowHeight = 400, kRowStep = 440;
+
+}  // namespace
+
+CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), program_(p) {
+  forms::CommandButton* column[] = {&Command21, &Command14, &Command15, &Command7, &Command4,
+                                    &Command24, &Command22, &Command5,  &Command2, &Command6,
+                                    &Command17, &Command20, &Command3,  &Command1};
+  int top = 120;
+  for (forms::CommandButton* button : column) {
+    button->left = kColumnLeft, button->top = top, button->width = kColumnWidth;
+    // The long caption of the case files button takes two rows.
+    button->height = button == &Command4 ? 2 * kRowHeight : kRowHeight;
+    top += button->height + kRowStep - kRowHeight;
+  }
+  Command1.height = 480;
+  Command1.fontSize = 9.75;
+  Command1.fontBold = Command5.fontBold = Command4.fontBold = true;
+
+  // Inside their frames (the main screen sets the containers).
+  Command27.left = 240, Command27.top = 2040, Command27.width = 3600, Command27.height = 330;
+  Command23.left = 240, Command23.top = 2280, Command23.width = 4560, Command23.height = 330;
+  Command18.left = 3440, Command18.width = 600, Command18.height = 285;
+  Command19.left = 4880, Command19.width = 600, Command19.height = 285;
+  Command8.left = 240, Command8.width = 2400, Command8.height = 330;
+
+  // The menus stand beside their buttons, overlapping the button's left edge, so that the
+  // pointer moves from the button into the menu without crossing the background.
+  List4.width = 2640, List4.height = 3120;
+  List4.left = kColumnLeft - List4.width + 120, List4.top = Command5.top;
+  List5.width = 1920, List5.height = 480;
+  List5.left = kColumnLeft - List5.width + 120, List5.top = Command7.top;
+  for (forms::ListBox* menu : {&List4, &List5}) {
+    menu->visible = false;
+    menu->tabStop = false;
+    menu->backColor = 0xFFFFE0;
+  }
+  fillMenus();
+
+  struct Hover {
+    forms::CommandButton& button;
+    int number;
+    int documentMenu;  // 1 open, 0 close, -1 unchanged
+    int calculatorMenu;
+  };
+  Hover hovers[] = {
+      {Command21, 21, -1, -1}, {Command14, 14, -1, -1}, {Command17, 17, -1, -1},
+      {Command15, 15, -1, 0},  {Command6, 6, 0, -1},    {Command1, 1, 0, -1},
+      {Command2, 2, 0, -1},    {Command22, 22, 0, -1},  {Command20, 20, 0, -1},
+      {Command3, 3, 0, -1},    {Command5, 5, 1, -1},    {Command4, 4, 0, 0},
+      {Command24, 24, 0, 0},   {Command7, 7, -1, 1},
+  };
+  for (const Hover& h : hovers) {
+    forms::CommandButton* button = &h.button;
+    int number = h.number, documentMenu = h.documentMenu, calculatorMenu = h.calculatorMenu;
+    button->MouseMove = [this, button, number, documentMenu, calculatorMenu](int, int, float,
+                                                                             float) {
+      hover(*button, number, documentMenu, calculatorMenu);
+    };
+  }
+
+  List4.Click = [this] {
+    if (!pickingMenu_) documentMenu(List4.listIndex());
+  };
+  List5.Click = [this] {
+    if (!pickingMenu_) calculatorMenu(List5.listIndex());
+  };
+
+  Form1& f1 = program_.Form1;
+  Command21.Click = [this] { chooserWaits(); };
+  Command14.Click = [this] {
+    if (chooserWaits()) return;
+    leaveOuterSection();
+  };
+  Command15.Click = [this] {
+    if (program_.Form5.petitioner.str().empty()) program_.Form5.petitioner = "C";
+    if (chooserWaits()) return;
+    leaveOuterSection();
+    program_.Form5.Command8.press();
+  };
+  Command24.Click = [this, &f1] {
+    if (chooserWaits()) return;
+    leaveOuterSection();
+    f1.List1.setFocus();
+  };
+  Command22.Click = [this] {
+    if (chooserWaits()) return;
+    leaveOuterSection();
+  };
+  Command2.Click = [this] {
+    if (!openWebHelp(program_, "/guidelines/"))
+      program_.msgbox("Unable to navigate to '" + program_.siteaddress + "/guidelines/' .");
+  };
+  Command6.Click = [this] {
+    if (!openWebHelp(program_, "/support/"))
+      program_.msgbox("Unable to navigate to " + program_.siteaddress + "/support/.");
+  };
+  Command17.Click = [this] { reverseCommand(program_); };
+  Command20.Click = [this] { splitButton(); };
+  Command8.Click = [this] { cashmedicalinfo(program_); };
+  Command1.Click = [this] {
+    if (chooserWaits()) return;
+    column_.unload(1);
+  };
+
+  Command27.Click = [this] { program_.Form9.show(); };
+  Command23.Click = [this] {
+    if (chooserWaits()) return;
+    program_.Form7.show();
+  };
+  Command18.Click = [this, &f1] {
+    f1.List1.setFocus();
+    f1.ip = 1;
+    ipers();
+  };
+  Command19.Click = [this, &f1] {
+    f1.List1.setFocus();
+    f1.ip = 2;
+    ipers();
+  };
+}
+
+void CommandColumn::fillMenus() {
+  List4.clear();
+  for (const char* row :
+       {"  Worksheet Form #1", "  Worksheet Form #2", "  Cover Page", "  Financial Affidavit",
+        "  Client Questionnaire", "  Analysis", "  Confidentiality Form", "", kWeeklyNo, "", "",
+        "  Select A Word Processor", "", "  Missing information?", "  As # of kids changes..."})
+    List4.addItem(row);
+  List5.clear();
+  List5.addItem("Desktop Calculator");
+  List5.addItem("Finance Calculator");
+}
+
+void CommandColumn::nofontbold() {
+  int hovered = static_cast<int>(common::val(program_.Form1.f));
+  struct Numbered {
+    forms::CommandButton& button;
+    int number;
+  };
+  Numbered twelve[] = {{Command21, 21}, {Command14, 14}, {Command15, 15}, {Command7, 7},
+                       {Command24, 24}, {Command4, 4},   {Command22, 22}, {Command2, 2},
+                       {Command6, 6},   {Command17, 17}, {Command20, 20}, {Command3, 3}};
+  for (Numbered& n : twelve)
+    if (n.number != hovered) n.button.fontBold = false;
+}
+
+void CommandColumn::hover(forms::CommandButton& button, int number, int documentMenuOpen,
+                          int calcMenuOpen) {
+  program_.Form1.f = std::to_string(number);
+  nofontbold();
+  button.fontBold = true;
+  if (documentMenuOpen >= 0) List4.visible = documentMenuOpen == 1;
+  if (calcMenuOpen >= 0) List5.visible = calcMenuOpen == 1;
+}
+
+void CommandColumn::hoverSection(int navigatorRow) {
+  program_.Form1.f = "0";
+  nofontbold();
+  List4.visible = false;
+  List5.visible = false;
+  if (navigatorRow >= 0) program_.Form1.List1.setListIndex(navigatorRow);
+}
+
+void CommandColumn::hoverBackground() {
+  hoverSection(-1);
+  program_.svc.clipboard.clear();
+}
+
+void CommandColumn::hoverWelcome() { List4.visible = false; }
+
+bool CommandColumn::chooserWaits() {
+  Form1& f1 = program_.Form1;
+  if (!f1.List3.visible) return false;
+  f1.List3.setFocus();
+  return true;
+}
+
+void CommandColumn::leaveOuterSection() {
+  Form1& f1 = program_.Form1;
+  if (f1.List1.listIndex() >= 10) f1.List1.setListIndex(0);
+}
+
+void CommandColumn::documentMenu(int row) {
+  if (row < 0) return;
+  // The row is given back at once, so that choosing the same row again acts again.
+  pickingMenu_ = true;
+  List4.setListIndex(-1);
+  pickingMenu_ = false;
+  if (chooserWaits()) return;
+  // Each step on its own: a failing one does not keep the next from running.
+  auto step = [](auto&& action) {
+    try {
+      action();
+    } catch (const std::exception&) {
+    }
+  };
+  step([this] { leaveOuterSection(); });
+  step([this] {
+    if (program_.Form5.petitioner.str().empty()) program_.Form5.petitioner = "C";
+  });
+  step([this, row] {
+    Form1& f1 = program_.Form1;
+    switch (row) {
+      case 5:
+        program_.Form5.Command8.press();
+        break;
+      case kWeeklyRow:
+        switchWeekly();
+        break;
+      case 11:
+        startSideProgram(program_, "brmwpselect.exe");
+        break;
+      case 14:
+        if (common::val(f1.Combo13.text()) == 1) {
+          f1.List1.setListIndex(7);
+          program_.msgbox(
+              "There is only one child for support purposes, therefore no changes are "
+              "required.");
+        }
+        break;
+      default:
+        break;
+    }
+  });
+}
+
+void CommandColumn::switchWeekly() {
+  forms::CheckBox& weekly = program_.Form5.Check2;
+  int now = weekly.value() == 1 ? 0 : 1;
+  weekly.setValue(now);
+  setWeeklyRow();
+  // A file that cannot be written leaves the switch on or off for this run all the same.
+  common::writeSettingsNumber(program_.Form1.userp + "brm-weekly.txt", now);
+}
+
+void CommandColumn::setWeeklyRow() {
+  List4.setList(kWeeklyRow, program_.Form5.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
+}
+
+void CommandColumn::calculatorMenu(int row) {
+  if (row < 0) return;
+  pickingMenu_ = true;
+  List5.setListIndex(-1);
+  pickingMenu_ = false;
+  if (chooserWaits()) return;
+  List5.visible = false;
+  if (row == 0 && !program_.svc.launcher.startCalculator()) program_.msgbox("No calculator found");
+}
+
+bool CommandColumn::commandKey(int keyCode, int shift) {
+  Form1& f1 = program_.Form1;
+  bool alt = shift & forms::key::AltMask;
+  switch (keyCode) {
+    case forms::key::F9:
+      if (alt) {
+        program_.svc.system.endProgram();
+        return true;
+      }
+      return true;
+    case forms::key::F2:
+      return alt;
+    case forms::key::F10:
+      return true;
+    case forms::key::Return:
+      if (!f1.List3.visible) f1.List1.setFocus();
+      return true;
+    case forms::key::Escape:
+      column_.unload(1);
+      return true;
+    case forms::key::F1:
+      if (f1.Frame13.visible)
+        f1.Command13.press();
+      else if (f1.ip.num() > 0)
+        ipersInformation(program_, ipersSettings);
+      else
+        f1.help();
+      return true;
+    default:
+      return false;
+  }
+}
+
+void CommandColumn::activated() {
+  Form1& f1 = program_.Form1;
+  try {
+    ccolors(program_);
+    setWeeklyRow();
+    f1.List1.enabled = true;
+    f1.List1.setFocus();
+    int splitState = static_cast<int>(f1.split.num());
+    if (splitState == 1 || splitState == 2) {
+      split(program_);
+      std::string owe = f1.splitowe.str();
+      if (owe == "C")
+        f1.Label8.setCaption("Owed by " +
+                             (f1.Text2.text().empty() ? "Custodial Parent" : f1.Text2.text()));
+      else if (owe == "NC")
+        f1.Label8.setCaption("Owed by " +
+                             (f1.Text1.text().empty() ? "Noncustodial Parent" : f1.Text1.text()));
+    }
+  } catch (const std::exception&) {
+    // The activation ends at the failing step.
+  }
+}
+
+void CommandColumn::deactivated() { program_.svc.clipboard.clear(); }
+
+void CommandColumn::splitButton() {
+  Form19& window = program_.Form19;
+  if (window.visible()) {
+    window.splitform1 = 0;
+    Command20.caption = "Split";
+    window.form19visible = 0;
+    window.unload();
+  } else {
+    window.form19visible = 1;
+    Command20.caption = "UNSPLIT";
+    window.show();
+  }
+}
+
+void CommandColumn::ipers() { brm::ipers(program_, ipersSettings); }
+
+}  // namespace brm

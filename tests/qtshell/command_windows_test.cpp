@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <cstdlib>
+
+#include "fakes.h"
+#include "qt_app.h"
+#include "qtshell/shell.h"
+
+namespace brm::test {
+namespace {
+
+struct CommandWindowsTest : ::testing::Test, ProgramFixture {
+  std::unique_ptr<qtshell::Shell> shell;
+  void SetUp() override {
+    qtApp();
+    writeProgramFile("brmnoc.txt", "100000,500,700,900,1000,1100\r\n");
+    Form1& f1 = program.Form1;
+    f1.ap = programDir.str();
+    f1.userp = homeDir.str();
+    for (const std::string& row : Form1::navigatorRows()) f1.List1.addItem(row);
+    shell = std::make_unique<qtshell::Shell>(program);
+    f1.show();
+    shell->refreshAll();
+    QApplication::processEvents();
+  }
+  // With BRM_SCREENSHOT_DIR naming a folder, a picture of the window is kept there.
+  void keepPicture(QWidget* window, const char* name) {
+    if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
+      window->grab().save(QString(folder) + "/" + name + ".png");
+  }
+};
+
+TEST_F(CommandWindowsTest, WageCalculatorOpensFromTheIncomeSectionAndCloses) {
+  Form1& f1 = program.Form1;
+  f1.List1.setListIndex(2);
+  shell->refreshAll();
+  QWidget* button = shell->window(f1)->widget("Command27");
+  ASSERT_TRUE(button && button->isVisible());
+  QTest::mouseClick(button, Qt::LeftButton);
+  QApplication::processEvents();
+
+  qtshell::FormWindow* wages = shell->window(program.Form9);
+  ASSERT_TRUE(wages);
+  EXPECT_TRUE(wages->isVisible());
+  wages->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(wages));
+  for (auto [box, keys] : {std::pair{"Text1", "40"}, std::pair{"Text2", "20"}}) {
+    wages->widget(box)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClicks(wages->widget(box), keys);
+  }
+  EXPECT_EQ(static_cast<QLabel*>(wages->widget("Label7"))->text(), "$41,600.00");
+  keepPicture(wages, "wage_calculator");
+  QTest::mouseClick(wages->widget("Command1"), Qt::LeftButton);
+  EXPECT_EQ(f1.Text3.text(), "41600");
+
+  QTest::keyClick(wages->widget("Text1"), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(program.Form9.visible());
+  EXPECT_FALSE(wages->isVisible());
+}
+
+}  // namespace
+}  // namespace brm::test
