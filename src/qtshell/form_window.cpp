@@ -171,6 +171,9 @@ void FormWindow::build() {
       case forms::Kind::ListBox: {
         auto* list = new QListWidget(parent);
         auto* model = static_cast<forms::ListBox*>(c);
+        // Presses land on the viewport: the model sees them there (eventFilter).
+        list->viewport()->installEventFilter(this);
+        controlOf_[list->viewport()] = c;
         connect(list, &QListWidget::currentRowChanged, this, [this, model](int row) {
           if (refreshing_) return;
           form_.userPick(*model, row);
@@ -362,6 +365,8 @@ bool FormWindow::forwardKey(forms::Control* control, QKeyEvent* event) {
     return true;
   }
   done();
+  // A list whose model handles its keys moves its selection itself.
+  if (control && control->kind() == forms::Kind::ListBox && control->KeyDown) return true;
   // Keys the model leaves alone (arrows, Home, End) keep Qt's own handling; Delete and
   // shortcut keys are the model's.
   return code == forms::key::Delete || (event->modifiers() & Qt::AltModifier) ||
@@ -395,14 +400,27 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(event);
+      if (c->kind() == forms::Kind::ListBox && watched != widgets_[c]) {
+        // A press on a row selects the row, then the list's MouseDown hears the press; the
+        // model owns both, so Qt's own handling is skipped.
+        auto* list = static_cast<QListWidget*>(widgets_[c]);
+        int row = list->indexAt(m->position().toPoint()).row();
+        if (row >= 0) form_.userPick(*static_cast<forms::ListBox*>(c), row);
+        if (c->MouseDown)
+          c->MouseDown(m->button() == Qt::RightButton ? 2 : 1, shiftBits(m->modifiers()),
+                       m->position().x() * 15 / scale_, m->position().y() * 15 / scale_);
+        done();
+        return true;
+      }
       if (c->MouseDown) {
         c->MouseDown(m->button() == Qt::RightButton ? 2 : 1, shiftBits(m->modifiers()),
                      m->position().x() * 15 / scale_, m->position().y() * 15 / scale_);
         done();
       }
-      if (c->kind() == forms::Kind::Label && c->Click) {
+      if ((c->kind() == forms::Kind::Label || c->kind() == forms::Kind::Frame) && c->Click) {
         form_.userClick(*c);
         done();
+        return true;  // a caption's click is not also its frame's
       }
       break;
     }
