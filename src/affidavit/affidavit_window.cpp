@@ -1,19 +1,12 @@
 #include "affidavit/affidavit_window.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "app/program.h"
 
 namespace brm {
 
 namespace {
-
-bool lessIgnoringCase(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(
-      a.begin(), a.end(), b.begin(), b.end(),
-      [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-}
 
 void place(forms::Control& c, forms::Control* frame, int left, int top, int width,
            int height = 285) {
@@ -83,11 +76,6 @@ const char* const kMenu[] = {"Exit Affidavit",
 
 }  // namespace
 
-void SortedListBox::addItem(std::string text) {
-  auto at = std::upper_bound(rows_.begin(), rows_.end(), text, lessIgnoringCase);
-  forms::ListBox::addItem(std::move(text), static_cast<int>(at - rows_.begin()));
-}
-
 Form2::Form2(Program& program)
     : forms::Form(program.desktop, "Form2",
                   "BRINDLEMARK 2009 - AFFIDAVIT PROGRAM - CORVANTIS RIVAVEZIVI"),
@@ -95,10 +83,19 @@ Form2::Form2(Program& program)
   width = 9690;
   height = 6690;
   keyPreview = true;
+  for (forms::ListBox* box : {&List2, &List3, &List4}) box->sorted = true;
 
   place(List1, nullptr, 105, 105, 2955, 6150);
   List1.backColor = 0xFFE0C0;
   for (const char* line : kMenu) List1.addItem(line);
+  // Row 0 leads back to the main screen; clearing a case chooses it too.
+  List1.Click = [this] {
+    if (List1.listIndex() != 0) return;
+    p.Form1.List1.setListIndex(0);
+    if (!visible()) return;
+    p.Form1.show();
+    hide();
+  };
 
   struct FramePlace {
     forms::Frame* frame;
@@ -222,7 +219,7 @@ void storeInto(ItemList* list, const forms::ListBox& box) {
   if (list) list->store(box.rows());
 }
 
-void loadFrom(ItemList* list, SortedListBox& box) {
+void loadFrom(ItemList* list, forms::ListBox& box) {
   if (!list || list->count == 0) return;
   for (std::string& line : list->load()) box.addItem(std::move(line));
 }

@@ -19,13 +19,6 @@ namespace brm {
 
 class Program;
 
-// A list box that keeps its rows in alphabetical order without regard to letter case, as
-// the affidavit's item list boxes do; addItem puts a line at its sorted place.
-struct SortedListBox : forms::ListBox {
-  using forms::ListBox::ListBox;
-  void addItem(std::string text);
-};
-
 struct Form2 : forms::Form {
   explicit Form2(Program& program);
   Program& p;
@@ -79,10 +72,11 @@ struct Form2 : forms::Form {
   forms::TextBox Text23{*this, "Text23"};  // otherded2desc2
   forms::TextBox Text24{*this, "Text24"};  // otherded2amt2
 
-  // The lines of the asset, expense and installment category shown.
-  SortedListBox List2{*this, "List2"};
-  SortedListBox List3{*this, "List3"};
-  SortedListBox List4{*this, "List4"};
+  // The lines of the asset, expense and installment category shown, sorted without regard
+  // to letter case.
+  forms::ListBox List2{*this, "List2"};
+  forms::ListBox List3{*this, "List3"};
+  forms::ListBox List4{*this, "List4"};
 
   // Captions of the asset category, expense category and installment frame shown; they name
   // the stored list that the store and load operations work on.

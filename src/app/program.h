@@ -8,6 +8,7 @@
 #include "app/config_window.h"
 #include "app/side_programs.h"
 #include "app/start_window.h"
+#include "casefile/file_browser.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
 #include "input/credits_window.h"
@@ -51,6 +52,8 @@ class Program {
   brm::Form8 Form8;
   brm::Form19 Form19;
   brm::Form9 Form9;
+  // The main screen's case-file panel; its controls belong to Form1.
+  brm::CaseFileBrowser CaseFiles;
 };
 
 }  // namespace brm

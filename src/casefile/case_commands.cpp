@@ -1,0 +1,388 @@
+#include "casefile/case_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+#include <filesystem>
+
+#include "app/program.h"
+#include "app/settings.h"
+#include "casefile/case_file.h"
+#include "casefile/case_lines.h"
+#include "casefile/password.h"
+#include "common/error.h"
+#include "common/text_file.h"
+#include "engine/steps.h"
+
+namespace brm {
+
+namespace fs = std::filesystem;
+using platform::Answer;
+using platform::Buttons;
+
+namespace {
+
+constexpr const char* kFilter = "Brindlemark Files (*.brm)|*.brm|All Files (*.*)|*.*";
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string trimmed(const std::string& text) {
+  std::size_t from = text.find_first_not_of(" \t");
+  if (from == std::string::npos) return "";
+  return text.substr(from, text.find_last_not_of(" \t") - from + 1);
+}
+
+bool endsWith(const std::string& text, const char* tail) {
+  std::string t(tail);
+  return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
+}
+
+// The command column is its own part of the main screen: its buttons are found by name.
+forms::CommandButton* button(forms::Form& form, const char* name) {
+  return dynamic_cast<forms::CommandButton*>(form.control(name));
+}
+
+// The three loading flags hold off recalculation while a file is put in place; they are
+// back at 0 on every way out of an opening.
+struct LoadingFlags {
+  Form1& f;
+  explicit LoadingFlags(Form1& form) : f(form) {}
+  ~LoadingFlags() {
+    f.oold = 0;
+    f.f7old = 0;
+    f.silentload = 0;
+  }
+};
+
+// The selected file of the browser, the folder's path otherwise.
+std::string initialName(const CaseFileBrowser& b) { return b.selectedFile(); }
+
+}  // namespace
+
+void clear(Program& p) {
+  Form1& f = p.Form1;
+  Form5& r = p.Form5;
+  // Main screen inputs, choice boxes and flag boxes (their own defaults), the dependents.
+  f.setInputDefaults();
+  for (common::Variant* v :
+       {&r.firmfax, &r.pemp1name, &r.pemp2name, &r.remp1name, &r.remp2name, &r.docket, &r.exhibit,
+        &r.county, &r.deviations, &r.firmname, &r.firmstreet, &r.firmcity, &r.firmstate, &r.firmzip,
+        &r.firmphone, &r.lawyerpin})
+    *v = "";
+  f.Check17.setValue(0);
+  r.Check3.setValue(0);
+  for (common::Variant* v :
+       {&r.pincsource1check, &r.pincsource2check, &r.rincsource1check, &r.rincsource2check})
+    *v = 0;
+  r.petitioner = "C";
+  r.represent = "Petitioner";
+  f.Label95.setCaption("");
+  f.List2.clear();
+  caseFiles(p).Label13.setCaption("");
+
+  Form2& a = p.Form2;
+  a.Combo1.setText("Joint");
+  a.Combo2.setText("No");
+  a.Combo3.setText("Family Dwelling");
+  a.Combo4.setText("January");
+  a.Combo7.setText("January");
+  a.Combo5.setText("1st");
+  a.Combo8.setText("1st");
+  a.Combo6.setText("2009");
+  a.Combo9.setText("2009");
+  for (int n = 1; n <= 24; ++n) a.text(n).setText("");
+  a.List2.clear();
+  a.List3.clear();
+  a.List4.clear();
+  for (int n = 1; n <= 12; ++n) a.old(n) = "";
+  a.lists.clearaffidavitlists();
+
+  f.List1.setListIndex(0);
+  a.List1.setListIndex(0);
+
+  f.split = 0;
+  f.splitowe = "";
+  f.splitowe1 = 0;
+  if (auto* split = button(f, "Command20")) split->caption = "Split";
+
+  for (forms::TextBox* b : {&p.Form7.Text1, &p.Form7.Text2, &p.Form7.Text3, &p.Form7.Text4,
+                            &p.Form7.Text5, &p.Form7.Text6, &p.Form7.Text7, &p.Form7.Text8})
+    b->setText("");
+
+  for (common::Variant* v : {&r.pstreet,     &r.pcity,
+                             &r.pstate,      &r.pzip,
+                             &r.pssn,        &r.rstreet,
+                             &r.rcity,       &r.rstate,
+                             &r.rzip,        &r.rssn,
+                             &r.pcountyrez,  &r.rcountyrez,
+                             &r.pstreetm,    &r.pcitym,
+                             &r.pstatem,     &r.pzipm,
+                             &r.phomephone,  &r.pworkphone,
+                             &r.pemp1phone,  &r.pdln,
+                             &r.rstreetm,    &r.rcitym,
+                             &r.rstatem,     &r.rzipm,
+                             &r.rhomephone,  &r.rworkphone,
+                             &r.rdln,        &r.remp1phone,
+                             &r.tcsamt,      &r.pcsamt,
+                             &r.pemp1street, &r.remp1street,
+                             &r.pname,       &r.rname,
+                             &r.notes,       &r.pdob,
+                             &r.rdob,        &r.pmdate,
+                             &r.rmdate,      &r.pemp1city,
+                             &r.remp1city,   &r.pemp1state,
+                             &r.remp1state,  &r.pemp1zip,
+                             &r.remp1zip,    &r.pemp1gyi,
+                             &r.remp1gyi,    &r.pemp2street,
+                             &r.remp2street, &r.pemp2city,
+                             &r.remp2city,   &r.pemp2state,
+                             &r.remp2state,  &r.pemp2zip,
+                             &r.remp2zip,    &r.pemp2phone,
+                             &r.remp2phone,  &r.pemp2gyi,
+                             &r.remp2gyi,    &r.incimpp,
+                             &r.incimpr,     &r.estincp,
+                             &r.estincr,     &r.requestedsupportamt,
+                             &r.form2date,   &r.form2dependents,
+                             &r.copyto1,     &r.copyto2})
+    *v = "";
+  r.pincsource3check = 0;
+  r.rincsource3check = 0;
+
+  Form11& o = p.Form11;
+  for (forms::TextBox* b :
+       {&o.Text1,  &o.Text2,  &o.Text3,  &o.Text4,  &o.Text5,  &o.Text6,  &o.Text7,  &o.Text8,
+        &o.Text9,  &o.Text10, &o.Text31, &o.Text32, &o.Text37, &o.Text38, &o.Text39, &o.Text40,
+        &o.Text41, &o.Text42, &o.Text43, &o.Text44, &o.Text73, &o.Text74})
+    b->setText("");
+
+  readRemembered(p);
+
+  a.lists.clearaffidavitlists();
+  for (int k = 0; k < 7; ++k) {
+    p.Form16.List1[k].clear();
+    p.Form16.List2[k].clear();
+  }
+  r.calc();
+}
+
+void startOver(Program& p) {
+  Form1& f = p.Form1;
+  if (f.List3.visible) {
+    f.List3.setFocus();
+    return;
+  }
+  auto answer = platform::msgBox(
+      p.svc.dialogs, "All information will be erased!\r\n\r\nDo you want to continue ?",
+      Buttons::YesNo, "CLEARING ALL INFORMATION!", 1, platform::Icon::Critical);
+  if (answer != Answer::Yes) return;
+  try {
+    clear(p);
+  } catch (const std::exception&) {
+    return;
+  }
+  f.Label8.setCaption("");
+  f.Label95.setCaption("$10.00");
+  for (const char* name : {"Command17", "Command20"})
+    if (auto* b = button(f, name)) b->enabled = true;
+}
+
+void saveCase(Program& p) {
+  CaseFileBrowser& b = caseFiles(p);
+  platform::FileRequest request;
+  request.title = "Save File";
+  request.filter = kFilter;
+  request.filterIndex = 1;
+  request.initialFolder = b.dirPath;
+  request.fileName = initialName(b);
+  request.createPrompt = true;
+  auto chosen = p.svc.dialogs.saveFile(request);
+  if (!chosen) return;
+  b.f2save = trimmed(chosen->substr(0, chosen->find('\0')));
+  if (b.f2save.empty()) return;
+
+  if (!endsWith(b.f2save, ".brm")) {
+    if (endsWith(b.f2save, ".dat"))
+      b.f2save.replace(b.f2save.size() - 4, 4, ".brm");
+    else
+      b.f2save += ".brm";
+    p.msgbox(
+        "The file name will be saved with the extension BRM.\r\n\r\nYour data file has been "
+        "renamed to " +
+        upper(b.f2save));
+  }
+
+  b.temp = b.f2save;
+  std::error_code ec;
+  if (fs::exists(b.temp, ec)) {
+    auto answer = p.msgbox("The file " + upper(b.f2save) +
+                               " aready exists.\r\n\r\nAre you absolutely sure you want to "
+                               "overwrite it?",
+                           Buttons::YesNo, "Overwrite file?", 1);
+    if (answer != Answer::Yes) return;
+  }
+
+  b.password = "";
+  while (b.Check21.value() == 1) {
+    auto first = p.svc.dialogs.password(
+        "Enter a password for this file or press CANCEL to skip the password",
+        platform::kProgramTitle);
+    // Cancel (or nothing typed) skips the password, as the prompt says.
+    if (!first || first->empty()) break;
+    auto again = p.svc.dialogs.password("Enter the password again...", platform::kProgramTitle);
+    if (!again || again->empty()) {
+      p.msgbox("The file has not been saved");
+      return;
+    }
+    if (*again == *first) {
+      b.password = *first;
+      break;
+    }
+    p.msgbox("You typed two different passwords. Please try again.");
+  }
+
+  try {
+    std::string passwordLine = b.password.empty() ? "" : casefile::protectPassword(b.password);
+    common::writeLines(b.f2save, casefile::writeCase(p, passwordLine));
+  } catch (const std::exception& e) {
+    // The old file is untouched: the new one replaces it only once wholly written.
+    p.msgbox("The file  " + upper(b.f2save) + "  has not been saved.\r\n\r\n" + e.what() +
+                 "\r\n\r\nAny file of that name is unchanged.",
+             Buttons::OK, "File Not Saved");
+    return;
+  }
+  p.Form1.f7old = 0;
+  b.refreshFiles();
+  p.msgbox("The file  " + upper(b.f2save) + "  has been saved", Buttons::OK,
+           "File Saved Successfully");
+  b.refreshFiles();
+}
+
+void oldfile(Program& p) {
+  p.msgbox(
+      "This file was produced by the Brindlemark DOS program and is no longer supported."
+      "\r\n\r\nYou can, however, open this file and save it in 2001 or previous year "
+      "versions of the Brindlemark.");
+}
+
+namespace {
+
+// The failure message of an opening: where, the error number, what failed.
+void openingFailed(Program& p, int number, const std::string& what) {
+  Form1& f = p.Form1;
+  p.msgbox(f.userp + "--" + f.f2open + "\r\n\r\n" + std::to_string(number) + "\r\n\r\n" + what +
+           "\r\n\r\nThe case has been cleared.");
+  if (number == common::kFileNotFound) p.msgbox(upper(f.f2open) + "  -  NOT FOUND");
+}
+
+}  // namespace
+
+void openCase(Program& p) {
+  Form1& f = p.Form1;
+  CaseFileBrowser& b = caseFiles(p);
+  bool fromDialog = false;
+  if (b.commandline.num() != 1 && !b.commandLineText.empty()) {
+    f.f2open = b.commandLineText;
+    b.commandline = 1;
+  } else {
+    platform::FileRequest request;
+    request.title = "Open Client File";
+    request.filter = kFilter;
+    request.filterIndex = 1;
+    request.initialFolder = b.dirPath;
+    request.fileName = initialName(b);
+    request.fileMustExist = true;
+    auto chosen = p.svc.dialogs.openFile(request);
+    if (!chosen) return;
+    std::string path = trimmed(chosen->substr(0, chosen->find('\0')));
+    if (path.empty()) return;
+    f.f2open = path;
+    fromDialog = true;
+  }
+
+  // The whole file is read and checked before anything of it reaches the windows.
+  std::vector<std::string> lines;
+  int readError = 0;
+  std::string readWhat;
+  try {
+    lines = common::readLines(f.f2open);
+  } catch (const common::Error& e) {
+    readError = e.number();
+    readWhat = e.number() == common::kFileNotFound ? "The file does not exist."
+                                                   : "The file cannot be read.";
+  }
+  if (!readError && fromDialog && lines.size() == casefile::kDosFileLines) {
+    oldfile(p);
+    return;
+  }
+  casefile::ReadResult result;
+  if (!readError) result = casefile::readCase(std::move(lines));
+
+  LoadingFlags flags(f);
+  try {
+    clear(p);
+    if (readError) {
+      openingFailed(p, readError, readWhat);
+      return;
+    }
+    if (result.notCaseFile) {
+      p.msgbox("The file " + f.f2open +
+               " is not a Brindlemark case file.\r\n\r\nThe case has been cleared.");
+      return;
+    }
+    if (!result.image) {
+      openingFailed(p, result.errorNumber, result.message);
+      return;
+    }
+    const casefile::CaseImage& image = *result.image;
+    if (casefile::hasPassword(image.passwordLine)) {
+      auto answer = p.svc.dialogs.password(
+          "This file is password protected. \r\n\r\nPlease enter the password...",
+          platform::kProgramTitle);
+      if (!answer || !casefile::passwordMatches(image.passwordLine, *answer)) {
+        p.msgbox("The password you entered was not correct!");
+        return;
+      }
+    }
+
+    f.silentload = 1;
+    casefile::putFixedLines(p, image, 2, casefile::kFirstCheckLine - 1);
+    f.oold = -3;
+    casefile::putFixedLines(p, image, casefile::kFirstCheckLine, casefile::kFirstCreditsLine - 1);
+    f.f7old = 1;
+    casefile::putFixedLines(p, image, casefile::kFirstCreditsLine, casefile::kFixedLines);
+    f.silentload = 0;
+    casefile::putStream(p, image);
+  } catch (const std::exception& e) {
+    // Whatever stopped the filling, no half-read case stays on screen.
+    f.oold = 0, f.f7old = 0, f.silentload = 0;
+    try {
+      clear(p);
+    } catch (const std::exception&) {
+    }
+    openingFailed(p, 0, e.what());
+    return;
+  }
+
+  f.oold = 0;
+  f.f7old = 0;
+  b.Label13.setCaption("Open file: " + f.f2open);
+  f.silentload = 0;
+  f.List1.setListIndex(1);
+  p.Form5.calc();
+  calcsharedaskidschange(p);
+  p.Form5.calc();
+  calcshared(p);
+  calcsharedaskidschange(p);
+  if (b.frame) b.frame->visible = false;
+  f.Frame1.visible = true;
+  if (p.Form19.form19visible.num() == 1) {
+    if (auto* split = button(f, "Command20")) split->caption = "UNSPLIT";
+    if (auto* refresh = button(p.Form19, "Command1")) refresh->press();
+    p.Form19.show();
+  }
+  f.ident();
+}
+
+}  // namespace brm

@@ -1,0 +1,35 @@
+#pragma once
+// How single values become case-file lines and back, independent of the C locale.
+
+#include <string>
+
+#include "common/variant.h"
+
+namespace brm::casefile {
+
+// A number as the case file prints it: "-" or a blank, the shortest general form without a
+// zero before the point, one trailing blank; always "." as the decimal separator.
+// 1 -> " 1 ", -2.5 -> "-2.5 ", 0.25 -> " .25 ", 1e20 -> " 1E+20 ".
+std::string printNumber(double value);
+// A value of the results record as printed: empty -> "", a number in the number form, a
+// text as text (encoded like every text).
+std::string printValue(const common::Variant& value);
+
+// The leading number of a line, blanks skipped, "." as separator; 0 when there is none.
+// Unlike common::val it never depends on the C locale. " 2.00 " -> 2, "abc" -> 0.
+double readNumber(const std::string& line);
+
+// A text value as one line. Texts that hold a line break, a character the file's code page
+// cannot hold, or begin with the marker are written as the marker followed by an escaped
+// form ("\\", "\r", "\n", "\u{hex}"); every other text is written as it is, so files
+// without such texts read exactly as before.
+// "a\r\nb" -> "\x01brm:a\r\nb" with the break escaped; "Zoë" -> "Zoë".
+std::string encodeText(const std::string& text);
+// The inverse of encodeText; a line without the marker is the text itself.
+std::string decodeText(const std::string& line);
+
+inline constexpr const char* kEscapeMarker =
+    "\x01"
+    "brm:";
+
+}  // namespace brm::casefile

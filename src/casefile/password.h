@@ -1,0 +1,25 @@
+#pragma once
+// The password line of a case file. A file written by this program holds the password in
+// protected form: our marker, then libsodium's Argon2id string (salt, parameters and hash,
+// all printable). Older files may hold the password in plain text, which is still accepted.
+// The password only guards opening in this program; the file itself is not encrypted.
+
+#include <string>
+
+namespace brm::casefile {
+
+inline constexpr const char* kPasswordMarker = "BRMPW1:";
+
+// Empty or a single blank: the file has no password.
+bool hasPassword(const std::string& line);
+// Whether the line is in our protected form.
+bool isProtected(const std::string& line);
+// The protected form of a password, with a freshly drawn salt. Throws std::runtime_error
+// when libsodium cannot hash (out of memory).
+std::string protectPassword(const std::string& password);
+// Whether `answer` opens a file whose password line is `line`: protected lines by their
+// hash; any other line only when it equals the answer exactly. A protected line whose cost
+// parameters are beyond what this program writes (a crafted file) accepts nothing.
+bool passwordMatches(const std::string& line, const std::string& answer);
+
+}  // namespace brm::casefile

@@ -1,0 +1,449 @@
+#include "casefile/case_file.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <set>
+
+#include "app/program.h"
+#include "casefile/case_commands.h"
+#include "casefile/case_lines.h"
+#include "casefile/case_text.h"
+#include "casefile/file_browser.h"
+#include "casefile/password.h"
+#include "common/text_file.h"
+#include "fakes.h"
+
+namespace brm {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+using platform::Answer;
+
+struct CaseFileTest : ::testing::Test, test::ProgramFixture {
+  test::TempDir cases;
+  Program& p = program;
+  std::string path(const std::string& name) { return cases.str() + name; }
+
+  void save(const std::string& file) {
+    dialogs.files.push_back(file);
+    caseFiles(p).Command11.press();
+  }
+  void open(const std::string& file) {
+    dialogs.files.push_back(file);
+    caseFiles(p).Command10.press();
+  }
+  bool shown(const std::string& text) const {
+    for (const auto& m : dialogs.messages)
+      if (m.prompt.find(text) != std::string::npos) return true;
+    return false;
+  }
+  // The values of every line the opening reads back, as the writer prints them now.
+  std::map<int, std::string> readBackLines() {
+    std::map<int, std::string> out;
+    for (const auto& f : casefile::fixedLines())
+      if (f.read) out[f.line] = f.write(p);
+    return out;
+  }
+  // The case is as clearing leaves it: nothing of an earlier file on screen.
+  void expectCleared(const std::string& why) {
+    EXPECT_EQ(p.Form1.Text1.text(), "") << why;
+    EXPECT_EQ(p.Form5.notes.str(), "") << why;
+    EXPECT_EQ(p.Form1.List2.listCount(), 0) << why;
+    EXPECT_EQ(p.Form2.lists.installmentlist.count, 0) << why;
+    EXPECT_EQ(caseFiles(p).Label13.caption(), "") << why;
+    EXPECT_EQ(p.Form1.silentload.num(), 0) << why;
+    EXPECT_EQ(p.Form1.oold.num(), 0) << why;
+    EXPECT_EQ(p.Form1.f7old.num(), 0) << why;
+  }
+  // A case with something in every kind of place.
+  void fillCase() {
+    p.Form1.Text1.setText("Zoë Łukasz-Müller");
+    p.Form1.Text2.setText("Ana Núñez");
+    p.Form1.Text3.setText("45000.00");
+    p.Form5.notes = "First line\r\nSecond line\\with a backslash\r\n\r\nbegin stream";
+    p.Form5.pname = "Zoë";
+    p.Form1.Check4.setValue(1);
+    p.Form11.Check1.setValue(1);
+    p.Form7.Combo1.setText("2");
+    p.Form2.Text20.setText("12.50");
+    p.Form2.Combo4.setText("March");
+    p.Form2.Label3.setCaption("VEHICLES");
+    p.Form2.List2.addItem("Truck");
+    p.Form2.storeassets();
+    p.Form2.Label16.setCaption("Installments");
+    p.Form2.List4.addItem("Bank loan");
+    p.Form2.storeinstallments();
+    p.Form1.List2.addItem("Child one   01/02/2003");
+    p.Form1.List2.addItem("Child two   04/05/2006");
+  }
+};
+
+TEST(CaseText, NumbersAndTextsAsLines) {
+  struct Row {
+    const char* name;
+    double value;
+    std::string printed;
+  };
+  const Row numbers[] = {
+      {"a ticked box is blank, 1, blank", 1, " 1 "},
+      {"zero", 0, " 0 "},
+      {"negative keeps its sign in the blank's place", -2.5, "-2.5 "},
+      {"no zero before the point", 0.25, " .25 "},
+      {"fifteen digits", 1234567.125, " 1234567.125 "},
+      {"large values in exponent form", 1e20, " 1E+20 "},
+  };
+  for (const Row& r : numbers) {
+    EXPECT_EQ(casefile::printNumber(r.value), r.printed) << r.name;
+    EXPECT_DOUBLE_EQ(casefile::readNumber(r.printed), r.value) << r.name;
+  }
+  struct TextRow {
+    const char* name;
+    std::string text;
+    bool asItIs;  // written without the escape marker
+  };
+  const TextRow texts[] = {
+      {"plain text", "Polk County", true},
+      {"code-page characters", "Zoë Müller", true},
+      {"a backslash alone is plain", "a\\b", true},
+      {"line breaks", "one\r\ntwo\nthree\rfour", false},
+      {"characters beyond the code page", "Łukasz Żółć", false},
+      {"a text that starts like the marker", std::string(casefile::kEscapeMarker) + "x", false},
+      {"blanks around", "  two blanks  ", true},
+  };
+  for (const TextRow& r : texts) {
+    std::string line = casefile::encodeText(r.text);
+    EXPECT_EQ(line == r.text, r.asItIs) << r.name;
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos) << r.name;
+    EXPECT_EQ(casefile::decodeText(line), r.text) << r.name;
+  }
+}
+
+TEST(CaseText, NumbersUseAPointWhateverTheLocale) {
+  const char* found = nullptr;
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
+    if ((found = std::setlocale(LC_NUMERIC, name))) break;
+  if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
+  std::string printed = casefile::printNumber(2.5);
+  double read = casefile::readNumber(" 2.5 ");
+  std::setlocale(LC_NUMERIC, "C");
+  EXPECT_EQ(printed, " 2.5 ");
+  EXPECT_DOUBLE_EQ(read, 2.5);
+}
+
+TEST_F(CaseFileTest, AnEmptyCaseSavesToTheFullLayout) {
+  clear(p);
+  save(path("empty.brm"));
+  Lines lines = common::readLines(path("empty.brm"));
+  ASSERT_EQ(lines.size(), 808u);
+  EXPECT_EQ(lines[0], "TBRM09");
+  EXPECT_EQ(lines[97 - 1], " 1 ") << "Check1 is ticked by default";
+  EXPECT_EQ(lines[100 - 1], " 0 ") << "Check4 is not";
+  EXPECT_EQ(lines[87 - 1], "Single");
+  EXPECT_EQ(lines[88 - 1], "Head of House");
+  EXPECT_EQ(lines[285 - 1], "0 to 127");
+  for (int n = 526; n <= 783; ++n) EXPECT_EQ(lines[n - 1], "") << "line " << n;
+  EXPECT_EQ(lines[784 - 1], "begin stream");
+  for (int n = 785; n <= 807; ++n) EXPECT_EQ(lines[n - 1], " 0 ") << "line " << n;
+  EXPECT_EQ(lines[807], "end stream");
+  EXPECT_TRUE(shown("has been saved"));
+}
+
+TEST_F(CaseFileTest, SavingAndOpeningRestoresEveryInput) {
+  // Every line the opening reads gets a value of its own, through its own field.
+  const std::set<int> special = {15, 23, 87, 88, 94, 95, 151, 283, 284, 285, 407, 408, 525};
+  for (const auto& f : casefile::fixedLines()) {
+    if (!f.read || special.count(f.line)) continue;
+    if (f.reading == casefile::Reading::Text) f.read(p, "v" + std::to_string(f.line) + " é");
+    if (f.reading == casefile::Reading::Check) f.read(p, f.line % 2 ? " 1 " : " 0 ");
+    if (f.reading == casefile::Reading::Number) f.read(p, " 1 ");
+  }
+  fillCase();
+  p.Form1.Combo11.setText("Married-Separated");
+  p.Form5.petitioner = "NC";
+  p.Form19.form19visible = 0;  // a never-set number is written empty and reads back as 0
+  auto before = readBackLines();
+  save(path("full.brm"));
+  clear(p);
+  ASSERT_EQ(p.Form1.Text1.text(), "");
+  open(path("full.brm"));
+  auto after = readBackLines();
+  for (const auto& [line, value] : before)
+    if (line != 15 && line != 23)  // cash medical support: computed at every run
+      EXPECT_EQ(after[line], value) << "line " << line;
+  EXPECT_EQ(p.Form1.Text1.text(), "Zoë Łukasz-Müller");
+  EXPECT_EQ(p.Form5.notes.str(), "First line\r\nSecond line\\with a backslash\r\n\r\nbegin stream");
+  EXPECT_EQ(p.Form2.lists.assetlists[1].items(), Lines{"Truck"});
+  EXPECT_EQ(p.Form2.lists.installmentlist.items(), Lines{"Bank loan"});
+  EXPECT_EQ(p.Form1.List2.rows(), (Lines{"Child one   01/02/2003", "Child two   04/05/2006"}));
+  EXPECT_EQ(caseFiles(p).Label13.caption(), "Open file: " + path("full.brm"));
+  EXPECT_EQ(p.Form1.silentload.num(), 0);
+}
+
+TEST_F(CaseFileTest, FilesOfEarlierVersionsOpenWithTheirConversions) {
+  Lines file(808, "");
+  file[0] = "TBRM07";
+  file[2 - 1] = "Old Name";
+  file[87 - 1] = "Joint";
+  file[88 - 1] = "Separated";
+  file[94 - 1] = "Petitioner";
+  file[95 - 1] = "Respondent";
+  file[283 - 1] = "2.00";
+  file[284 - 1] = "";
+  file[285 - 1] = "0";
+  file[382 - 1] = "a note, no line breaks \\n here";
+  file[783 - 1] = " ";
+  file[784 - 1] = "begin stream";
+  for (int n = 785; n <= 806; ++n) file[n - 1] = "0";
+  file[807 - 1] = " 2 ";
+  file.insert(file.begin() + 807, {"First child", "Second child", ""});
+  file.back() = "end stream";
+  common::writeLines(path("old.dat"), file);
+  open(path("old.dat"));
+  EXPECT_TRUE(dialogs.inputPrompts.empty()) << "a single blank is no password";
+  EXPECT_EQ(p.Form1.Text1.text(), "Old Name");
+  EXPECT_EQ(p.Form1.Combo11.text(), "Married-Separated");
+  EXPECT_EQ(p.Form1.Combo12.text(), "Married-Separated");
+  EXPECT_EQ(p.Form5.petitioner.str(), "NC");
+  EXPECT_EQ(p.Form7.Combo1.text(), "2");
+  EXPECT_EQ(p.Form7.Combo2.text(), "0");
+  EXPECT_EQ(p.Form1.Combo14.text(), "0 to 127");
+  EXPECT_EQ(p.Form5.notes.str(), "a note, no line breaks \\n here");
+  EXPECT_EQ(p.Form1.List2.rows(), (Lines{"First child", "Second child"}));
+}
+
+TEST_F(CaseFileTest, PartyRolesFollowTheirTwoLines) {
+  struct Row {
+    const char* name;
+    std::string line94, line95, petitioner;
+  };
+  const Row rows[] = {{"Petitioner first: noncustodial", "Petitioner", "Respondent", "NC"},
+                      {"Petitioner second: custodial", "Respondent", "Petitioner", "C"},
+                      {"as written by this program", "NC", "NC", "NC"},
+                      {"nothing that matches leaves the cleared role", "x", "y", "C"}};
+  for (const Row& r : rows) {
+    clear(p);
+    save(path("roles.brm"));
+    Lines file = common::readLines(path("roles.brm"));
+    file[94 - 1] = r.line94;
+    file[95 - 1] = r.line95;
+    common::writeLines(path("roles.brm"), file);
+    p.Form5.petitioner = "NC";
+    open(path("roles.brm"));
+    EXPECT_EQ(p.Form5.petitioner.str(), r.petitioner) << r.name;
+  }
+}
+
+TEST_F(CaseFileTest, APasswordGuardsOpeningAndIsNeverWrittenInPlain) {
+  fillCase();
+  caseFiles(p).Check21.setValue(1);
+  dialogs.inputs = {"wrong", "typo", "s3cret Pw", "s3cret Pw"};
+  save(path("secret.brm"));
+  EXPECT_TRUE(shown("You typed two different passwords. Please try again."));
+  Lines file = common::readLines(path("secret.brm"));
+  EXPECT_TRUE(casefile::isProtected(file[783 - 1])) << file[783 - 1];
+  for (const std::string& line : file) EXPECT_EQ(line.find("s3cret"), std::string::npos);
+
+  struct Row {
+    const char* name;
+    std::optional<std::string> answer;
+    bool opens;
+  };
+  const Row rows[] = {{"wrong password", "s3cret pw", false},
+                      {"cancel at the prompt", std::nullopt, false},
+                      {"empty answer", "", false},
+                      {"the password", "s3cret Pw", true}};
+  for (const Row& r : rows) {
+    dialogs.messages.clear();
+    dialogs.inputs = {r.answer};
+    open(path("secret.brm"));
+    if (r.opens) {
+      EXPECT_EQ(p.Form1.Text1.text(), "Zoë Łukasz-Müller") << r.name;
+    } else {
+      EXPECT_TRUE(shown("The password you entered was not correct!")) << r.name;
+      expectCleared(r.name);
+    }
+  }
+}
+
+TEST_F(CaseFileTest, APlainPasswordOfAnOlderFileOpensAndIsSavedProtected) {
+  fillCase();
+  save(path("plain.brm"));
+  Lines file = common::readLines(path("plain.brm"));
+  file[783 - 1] = "Old Pass ";
+  common::writeLines(path("plain.brm"), file);
+
+  dialogs.inputs = {"old pass "};
+  open(path("plain.brm"));
+  expectCleared("letter case counts");
+  dialogs.inputs = {"Old Pass"};
+  open(path("plain.brm"));
+  expectCleared("blanks count");
+  dialogs.inputs = {"Old Pass "};
+  open(path("plain.brm"));
+  EXPECT_EQ(p.Form1.Text1.text(), "Zoë Łukasz-Müller");
+
+  caseFiles(p).Check21.setValue(1);
+  dialogs.answers = {Answer::Yes};  // overwrite
+  dialogs.inputs = {"Old Pass ", "Old Pass "};
+  save(path("plain.brm"));
+  std::string line = common::readLines(path("plain.brm"))[783 - 1];
+  EXPECT_TRUE(casefile::isProtected(line));
+  EXPECT_TRUE(casefile::passwordMatches(line, "Old Pass "));
+  EXPECT_FALSE(casefile::passwordMatches(line, "Old Pass"));
+}
+
+TEST_F(CaseFileTest, ACraftedHashCannotMakeOpeningHang) {
+  std::string costly = std::string(casefile::kPasswordMarker) +
+                       "$argon2id$v=19$m=4194304,t=4000,p=1$c29tZXNhbHRzb21lc2FsdA$"
+                       "aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g";
+  EXPECT_FALSE(casefile::passwordMatches(costly, "anything"));
+}
+
+TEST_F(CaseFileTest, DamagedFilesGiveAMessageAndAClearedCase) {
+  fillCase();
+  save(path("good.brm"));
+  Lines good = common::readLines(path("good.brm"));
+  auto withLine = [&](int n, const std::string& text) {
+    Lines l = good;
+    l[n - 1] = text;
+    return l;
+  };
+  struct Row {
+    std::string name;
+    std::string bytes;
+  };
+  auto join = [](const Lines& l) {
+    std::string s;
+    for (const std::string& line : l) s += line + "\r\n";
+    return s;
+  };
+  std::vector<Row> rows = {
+      {"empty file", ""},
+      {"not a case file", "hello\r\nworld\r\n"},
+      {"a check box line out of range", join(withLine(97, " 7 "))},
+      {"a negative asset count", join(withLine(785, "-1"))},
+      {"an absurd expense count", join(withLine(795, " 99999999 "))},
+      {"a count beyond the end of the file", join(withLine(806, " 40 "))},
+      {"a huge dependent count", join(withLine(good.size() - 4, " 1E+300 "))},
+      {"no begin stream", join(withLine(784, "begin  stream"))},
+  };
+  std::mt19937 random(7);
+  std::string garbage;
+  for (int i = 0; i < 20000; ++i) garbage += static_cast<char>(random() % 256);
+  rows.push_back({"garbage bytes", garbage});
+  rows.push_back({"garbage after a good header", "TBRM09\r\n" + garbage});
+  std::string cutInside = join(good);
+  rows.push_back({"cut inside the reserved lines", cutInside.substr(0, cutInside.size() / 2)});
+  // Every cut of the stream, the last line included.
+  for (std::size_t n = 783; n < good.size(); ++n)
+    rows.push_back({"cut after line " + std::to_string(n),
+                    join(Lines(good.begin(), good.begin() + static_cast<long>(n)))});
+
+  for (const Row& r : rows) {
+    fillCase();
+    dialogs.messages.clear();
+    dialogs.inputs.clear();
+    {
+      std::ofstream out(path("bad.brm"), std::ios::binary | std::ios::trunc);
+      out << r.bytes;
+    }
+    open(path("bad.brm"));
+    EXPECT_FALSE(dialogs.messages.empty()) << r.name;
+    expectCleared(r.name);
+  }
+}
+
+TEST_F(CaseFileTest, TheFailureMessageNamesTheLine) {
+  save(path("good.brm"));
+  Lines file = common::readLines(path("good.brm"));
+  file[790 - 1] = " 500 ";
+  common::writeLines(path("bad.brm"), file);
+  open(path("bad.brm"));
+  EXPECT_TRUE(shown("line 790")) << dialogs.lastPrompt();
+  EXPECT_TRUE(shown(program.Form1.userp + "--" + path("bad.brm")));
+}
+
+TEST_F(CaseFileTest, AMissingFileOnTheCommandLineIsNotFound) {
+  fillCase();
+  caseFiles(p).commandLineText = path("missing.brm");
+  caseFiles(p).Command10.press();
+  std::string expected = path("missing.brm");
+  for (char& c : expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(dialogs.lastPrompt(), expected + "  -  NOT FOUND");
+  expectCleared("missing file");
+  EXPECT_EQ(caseFiles(p).commandline.num(), 1);
+  EXPECT_TRUE(dialogs.fileRequests.empty()) << "the command line needs no dialog";
+  // Once used, OPEN shows the dialog again.
+  caseFiles(p).Command10.press();
+  EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+}
+
+TEST_F(CaseFileTest, AFileOfTheOldDosProgramIsRefusedFromTheDialog) {
+  common::writeLines(path("dos.dat"), Lines(235, "x"));
+  p.Form1.Text1.setText("Kept");
+  open(path("dos.dat"));
+  EXPECT_TRUE(shown("This file was produced by the Brindlemark DOS program"));
+  EXPECT_EQ(p.Form1.Text1.text(), "Kept");
+}
+
+TEST_F(CaseFileTest, SavingNamesTheFileAndAsksBeforeReplacingOne) {
+  struct Row {
+    const char* name;
+    std::string chosen, savedAs;
+    bool renamedMessage;
+  };
+  const Row rows[] = {
+      {"no extension gets .brm", "case", "case.brm", true},
+      {".dat becomes .brm", "old.dat", "old.brm", true},
+      {"upper-case extensions are not recognised", "up.DAT", "up.DAT.brm", true},
+      {".brm stays", "same.brm", "same.brm", false},
+  };
+  for (const Row& r : rows) {
+    dialogs.messages.clear();
+    save(path(r.chosen));
+    EXPECT_TRUE(fs::exists(path(r.savedAs))) << r.name;
+    EXPECT_EQ(shown("The file name will be saved with the extension BRM."), r.renamedMessage)
+        << r.name;
+  }
+  EXPECT_FALSE(fs::exists(path("old.dat")));
+
+  std::string before = common::readLines(path("same.brm"))[1];
+  p.Form1.Text1.setText("Changed");
+  dialogs.answers = {Answer::No};
+  save(path("same.brm"));
+  EXPECT_TRUE(shown("aready exists."));
+  EXPECT_EQ(common::readLines(path("same.brm"))[1], before) << "No leaves the file";
+  dialogs.answers = {Answer::Yes};
+  save(path("same.brm"));
+  EXPECT_EQ(common::readLines(path("same.brm"))[1], "Changed");
+}
+
+TEST_F(CaseFileTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
+  save(path("kept.brm"));
+  Lines before = common::readLines(path("kept.brm"));
+  dialogs.messages.clear();
+  save(path("no such folder/case.brm"));
+  EXPECT_TRUE(shown("has not been saved")) << dialogs.lastPrompt();
+  EXPECT_FALSE(shown("has been saved"));
+  EXPECT_EQ(common::readLines(path("kept.brm")), before);
+}
+
+TEST_F(CaseFileTest, ACancelledConfirmationSavesNothing) {
+  caseFiles(p).Check21.setValue(1);
+  dialogs.inputs = {"pw", std::nullopt};
+  save(path("none.brm"));
+  EXPECT_TRUE(shown("The file has not been saved"));
+  EXPECT_FALSE(fs::exists(path("none.brm")));
+  dialogs.inputs = {std::nullopt};  // Cancel at the first prompt skips the password
+  save(path("open.brm"));
+  EXPECT_EQ(common::readLines(path("open.brm"))[783 - 1], "");
+}
+
+}  // namespace
+}  // namespace brm
