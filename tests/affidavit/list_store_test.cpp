@@ -66,7 +66,7 @@ TEST_F(Affidavit, EditorsStoreTheirBoxInTheListNamedByTheCaption) {
     test::ProgramFixture fresh;
     Form2& f = fresh.program.Form2;
     forms::Label& caption = r.box == 2 ? f.Label3 : r.box == 3 ? f.Label15 : f.Label16;
-    SortedListBox& box = r.box == 2 ? f.List2 : r.box == 3 ? f.List3 : f.List4;
+    forms::ListBox& box = r.box == 2 ? f.List2 : r.box == 3 ? f.List3 : f.List4;
     caption.setCaption(r.caption);
     for (const std::string& line : r.added) box.addItem(line);
     f.storeassets();
