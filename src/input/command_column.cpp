@@ -9,6 +9,7 @@
 #include "common/text_value.h"
 #include "engine/cash_medical.h"
 #include "engine/steps.h"
+#include "help/section_help.h"
 #include "help/web_help.h"
 #include "input/reverse_command.h"
 
@@ -276,14 +277,14 @@ bool CommandColumn::commandKey(int keyCode, int shift) {
   bool alt = shift & forms::key::AltMask;
   switch (keyCode) {
     case forms::key::F9:
-      if (alt) {
-        program_.svc.system.endProgram();
-        return true;
-      }
+      // Alt+F9 ends at once: no question, no clean-up. F9 alone builds Worksheet Form #1,
+      // which comes with its document.
+      if (alt) program_.svc.system.endProgram();
       return true;
     case forms::key::F2:
+      if (alt) program_.Form17.show();
       return alt;
-    case forms::key::F10:
+    case forms::key::F10:  // Worksheet Form #2, which comes with its document
       return true;
     case forms::key::Return:
       if (!f1.List3.visible) f1.List1.setFocus();
@@ -297,11 +298,34 @@ bool CommandColumn::commandKey(int keyCode, int shift) {
       else if (f1.ip.num() > 0)
         ipersInformation(program_, ipersSettings);
       else
-        f1.help();
+        sectionHelpKey();
       return true;
     default:
       return false;
   }
+}
+
+void CommandColumn::sectionHelpKey() {
+  Form1& f1 = program_.Form1;
+  int section = f1.List1.listIndex();
+  if (section <= 0) return;
+  if (section == 8) program_.Form11.show();
+  HelpLookup found = findHelpRecord(f1.ap + "brmhelp.txt", section);
+  // A help file that cannot be read, or a record running to its end, shows nothing.
+  if (!found.failures.empty() || found.outcome == HelpLookup::Outcome::Abandoned) return;
+  if (found.outcome == HelpLookup::Outcome::NotFound) {
+    program_.msgbox("No help is available for this subject");
+    return;
+  }
+  std::string text = found.text;
+  platform::Buttons buttons = platform::Buttons::OK;
+  if (section == 6) {
+    text += "\rClick YES for more information about IPERS and Child Care";
+    buttons = platform::Buttons::YesNo;
+  }
+  platform::Answer answer = program_.msgbox(text, buttons, "Help - " + found.title);
+  if (section == 8) program_.Form11.show();
+  if (section == 6 && answer == platform::Answer::Yes) ipersInformation(program_, ipersSettings);
 }
 
 void CommandColumn::activated() {
@@ -327,7 +351,10 @@ void CommandColumn::activated() {
   }
 }
 
-void CommandColumn::deactivated() { program_.svc.clipboard.clear(); }
+void CommandColumn::deactivated() {
+  program_.svc.clipboard.clear();
+  program_.Form1.Frame13.visible = false;
+}
 
 void CommandColumn::splitButton() {
   Form19& window = program_.Form19;

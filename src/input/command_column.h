@@ -99,6 +99,9 @@ struct CommandColumn {
   void leaveOuterSection();
   void hover(forms::CommandButton& button, int number, int documentMenuOpen, int calcMenuOpen);
   void setWeeklyRow();
+  // F1's section help: the help record of the navigator's row; a help file that cannot be
+  // read shows nothing.
+  void sectionHelpKey();
   bool pickingMenu_ = false;
 };
 

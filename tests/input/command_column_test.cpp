@@ -327,5 +327,193 @@ TEST_F(CommandColumnTest, LosingTheActivationClearsTheClipboard) {
   EXPECT_GT(clipboard.clears, 0);
 }
 
+TEST_F(CommandColumnTest, F1) {
+  const std::string helpFile =
+      "3 - Other Income\r\nOther Income\r\n------\r\nLine one\r\nLine two\r\n@\r\n"
+      "6 - Other Deductions\r\nOther Deductions\r\n------\r\nDues\r\n@\r\n"
+      "5 - Tax Information\r\nTax Information\r\n------\r\nunfinished\r\n";
+  struct Row {
+    const char* name;
+    int section;
+    bool panel;
+    int ip;
+    bool chooser;
+    bool helpFile;
+    std::vector<Answer> answers;
+    std::vector<std::string> titles;  // of the boxes shown, in order
+    int panelHelp;
+  };
+  const std::string ipersTitle = "2009 Brindlemark";
+  const Row rows[] = {
+      {"the welcome row shows nothing", 0, false, 0, false, true, {}, {}, 0},
+      {"the case-file panel shows its own help whatever the row",
+       0,
+       true,
+       1,
+       false,
+       true,
+       {},
+       {},
+       1},
+      {"after a pension calculation the IPERS box comes instead",
+       3,
+       false,
+       1,
+       false,
+       true,
+       {Answer::No},
+       {ipersTitle},
+       0},
+      {"the section's help record", 3, false, 0, false, true, {}, {"Help - Other Income"}, 0},
+      {"also while the period chooser waits",
+       3,
+       false,
+       0,
+       true,
+       true,
+       {},
+       {"Help - Other Income"},
+       0},
+      {"a section without a record", 4, false, 0, false, true, {}, {"2009 Brindlemark"}, 0},
+      {"a record running to the end of the file shows nothing",
+       5,
+       false,
+       0,
+       false,
+       true,
+       {},
+       {},
+       0},
+      {"a missing help file shows nothing", 3, false, 0, false, false, {}, {}, 0},
+      {"Yes on the deductions help goes on to the IPERS box",
+       6,
+       false,
+       0,
+       false,
+       true,
+       {Answer::Yes, Answer::No},
+       {"Help - Other Deductions", ipersTitle},
+       0},
+  };
+  int panelHelp = 0;
+  f1.Command13.Click = [&] { ++panelHelp; };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.helpFile)
+      writeProgramFile("brmhelp.txt", helpFile);
+    else
+      std::filesystem::remove(programDir.path / "brmhelp.txt");
+    f1.List3.visible = false;
+    f1.List1.setListIndex(row.section);
+    f1.Frame13.visible = row.panel;
+    f1.ip = row.ip;
+    f1.List3.visible = row.chooser;
+    dialogs.messages.clear();
+    dialogs.answers.assign(row.answers.begin(), row.answers.end());
+    panelHelp = 0;
+    f1.userKey(forms::key::F1);
+    std::vector<std::string> titles;
+    for (const auto& m : dialogs.messages) titles.push_back(m.title);
+    EXPECT_EQ(titles, row.titles);
+    EXPECT_EQ(panelHelp, row.panelHelp);
+  }
+  f1.List3.visible = false;
+  f1.List1.setListIndex(3);
+  f1.ip = 0;
+  writeProgramFile("brmhelp.txt",
+                   "3 - Other Income\r\nOther Income\r\n------\r\nLine one\r\n@\r\n");
+  dialogs.messages.clear();
+  f1.userKey(forms::key::F1);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].prompt, "Line one\r");
+}
+
+TEST_F(CommandColumnTest, AltF2OpensTheConfiguration) {
+  f1.userKey(forms::key::F2, forms::key::AltMask);
+  EXPECT_TRUE(program.Form17.visible());
+}
+
+TEST_F(CommandColumnTest, ActivationInSplitCustodyNamesWhoOwes) {
+  struct Row {
+    const char* name;
+    const char* noncustodial;
+    const char* custodial;
+    const char* wage1;
+    const char* wage2;
+    const char* owed;
+  };
+  const Row rows[] = {
+      {"the noncustodial parent by name", "Pat", "Sam", "60000.00", "", "Owed by Pat"},
+      {"an empty noncustodial name", "", "Sam", "60000.00", "", "Owed by Noncustodial Parent"},
+      {"the custodial parent by name", "Pat", "Sam", "", "60000.00", "Owed by Sam"},
+      {"an empty custodial name", "Pat", "", "", "60000.00", "Owed by Custodial Parent"},
+  };
+  // A low income and a high one fall on different lines of the schedule.
+  writeProgramFile("brmnoc.txt", "1000,100,150,200,250,300\r\n100000,500,700,900,1000,1100\r\n");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    f1.Text1.setText(row.noncustodial);
+    f1.Text2.setText(row.custodial);
+    f1.Text3.setText(row.wage1);
+    f1.Text4.setText(row.wage2);
+    f1.Combo13.setText("2");
+    f1.split = 1;
+    f1.splitx = 1;
+    f1.splity = 1;
+    f1.hide();
+    f1.show();
+    EXPECT_EQ(f1.Label8.caption(), row.owed);
+  }
+}
+
+TEST_F(CommandColumnTest, SplitButtonSwitchesSplitCustody) {
+  f1.userClick(f1.Command20);
+  EXPECT_EQ(f1.Command20.caption, "UNSPLIT");
+  EXPECT_TRUE(program.Form19.visible());
+  EXPECT_EQ(program.Form19.form19visible.num(), 1);
+  f1.show();
+  f1.userClick(f1.Command20);
+  EXPECT_EQ(f1.Command20.caption, "Split");
+  EXPECT_FALSE(program.Form19.visible());
+  EXPECT_EQ(program.Form19.form19visible.num(), 0);
+  EXPECT_EQ(program.Form19.splitform1.num(), 0);
+}
+
+TEST_F(CommandColumnTest, ButtonsThatWaitForThePeriodChooser) {
+  struct Row {
+    forms::CommandButton& button;
+    bool waits;
+  };
+  const Row rows[] = {{f1.Command21, true}, {f1.Command14, true}, {f1.Command15, true},
+                      {f1.Command24, true}, {f1.Command22, true}, {f1.Command1, true},
+                      {f1.Command23, true}, {f1.Command5, false}, {f1.Command7, false},
+                      {f1.Command27, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.button.name());
+    f1.show();
+    program.Form9.hide();
+    program.Form7.hide();
+    f1.List1.setFocus();
+    f1.List3.visible = true;
+    bool asked = false;
+    f1.QueryUnload = [&](int& cancel, int) {
+      asked = true;
+      cancel = 1;
+    };
+    row.button.press();
+    EXPECT_EQ(f1.activeControl() == &f1.List3, row.waits);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(program.Form7.visible());
+    f1.List3.visible = false;
+  }
+}
+
+TEST_F(CommandColumnTest, AnalysisSetsAnEmptyPetitionerFirst) {
+  f1.List3.visible = true;
+  program.Form5.petitioner = "";
+  f1.Command15.press();
+  EXPECT_EQ(program.Form5.petitioner.str(), "C") << "even while the period chooser waits";
+}
+
 }  // namespace
 }  // namespace brm::test
