@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/settings.h"
 #include "app/side_programs.h"
+#include "casefile/case_commands.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
 #include "engine/cash_medical.h"
@@ -120,6 +121,8 @@ CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), pro
       program_.msgbox("Unable to navigate to " + program_.siteaddress + "/support/.");
   };
   Command17.Click = [this] { reverseCommand(program_); };
+  Command4.Click = [this] { program_.CaseFiles.showPanel(); };
+  Command3.Click = [this] { startOver(program_); };
   Command20.Click = [this] { splitButton(); };
   Command8.Click = [this] { cashmedicalinfo(program_); };
   Command1.Click = [this] {

@@ -515,5 +515,34 @@ TEST_F(CommandColumnTest, AnalysisSetsAnEmptyPetitionerFirst) {
   EXPECT_EQ(program.Form5.petitioner.str(), "C") << "even while the period chooser waits";
 }
 
+TEST_F(CommandColumnTest, ButtonsOpenTheirWindows) {
+  struct Row {
+    const char* name;
+    forms::CommandButton& button;
+    std::function<bool()> opened;
+  };
+  auto titled = [&](const char* title) {
+    return [&, title] { return !dialogs.messages.empty() && dialogs.messages[0].title == title; };
+  };
+  const Row rows[] = {
+      {"CLIENT FILES shows the case-file panel", f1.Command4, [&] { return f1.Frame13.visible; }},
+      {"Start Over asks first", f1.Command3, titled("CLEARING ALL INFORMATION!")},
+      {"the wage calculator", f1.Command27, [&] { return program.Form9.visible(); }},
+      {"the additional tax credits window", f1.Command23, [&] { return program.Form7.visible(); }},
+      {"the cash medical report", f1.Command8,
+       [&] {
+         return !dialogs.messages.empty() && dialogs.messages[0].buttons == platform::Buttons::OK;
+       }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    f1.show();
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::No};
+    row.button.press();
+    EXPECT_TRUE(row.opened());
+  }
+}
+
 }  // namespace
 }  // namespace brm::test
