@@ -136,7 +136,9 @@ TEST(AffidavitBlock, CountsAreCheckedBeforeAnyLineIsTaken) {
     std::string error;
     auto block = parseAffidavitBlock(r.lines, pos, 785, error);
     EXPECT_EQ(block.has_value(), r.ok) << r.name << ": " << error;
-    if (!r.ok) EXPECT_NE(error.find("line"), std::string::npos) << r.name;
+    if (!r.ok) {
+      EXPECT_NE(error.find("line"), std::string::npos) << r.name;
+    }
   }
 }
 

@@ -30,6 +30,18 @@ struct CaseFileTest : ::testing::Test, test::ProgramFixture {
   Program& p = program;
   std::string path(const std::string& name) { return cases.str() + name; }
 
+  CaseFileTest() {
+    // A small guideline schedule, so that every recalculation runs to its end.
+    std::string schedule;
+    for (int income = 50; income <= 20000; income += 50) {
+      schedule += std::to_string(income);
+      for (int k = 1; k <= 5; ++k) schedule += "," + std::to_string(income * (10 + k) / 100);
+      schedule += "\r\n";
+    }
+    writeProgramFile("brmnoc.txt", schedule);
+  }
+  ~CaseFileTest() override { EXPECT_EQ(system.ends, 0) << "the program was ended"; }
+
   void save(const std::string& file) {
     dialogs.files.push_back(file);
     caseFiles(p).Command11.press();
@@ -173,9 +185,10 @@ TEST_F(CaseFileTest, SavingAndOpeningRestoresEveryInput) {
   ASSERT_EQ(p.Form1.Text1.text(), "");
   open(path("full.brm"));
   auto after = readBackLines();
-  for (const auto& [line, value] : before)
-    if (line != 15 && line != 23)  // cash medical support: computed at every run
-      EXPECT_EQ(after[line], value) << "line " << line;
+  for (const auto& [line, value] : before) {
+    if (line == 15 || line == 23) continue;  // cash medical support: computed at every run
+    EXPECT_EQ(after[line], value) << "line " << line;
+  }
   EXPECT_EQ(p.Form1.Text1.text(), "Zoë Łukasz-Müller");
   EXPECT_EQ(p.Form5.notes.str(), "First line\r\nSecond line\\with a backslash\r\n\r\nbegin stream");
   EXPECT_EQ(p.Form2.lists.assetlists[1].items(), Lines{"Truck"});
@@ -354,7 +367,7 @@ TEST_F(CaseFileTest, DamagedFilesGiveAMessageAndAClearedCase) {
       out << r.bytes;
     }
     open(path("bad.brm"));
-    EXPECT_FALSE(dialogs.messages.empty()) << r.name;
+    EXPECT_TRUE(shown("The case has been cleared.")) << r.name << ": " << dialogs.lastPrompt();
     expectCleared(r.name);
   }
 }
