@@ -7,8 +7,12 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "app/settings.h"
+#include "casefile/file_browser.h"
 #include "common/error.h"
+#include "common/settings_file.h"
 #include "common/text_file.h"
+#include "engine/guideline.h"
 #include "help/web_help.h"
 
 namespace brm {
@@ -115,6 +119,134 @@ bool removeoldforms(Program& p) {
     }
   }
   return true;
+}
+
+bool binary2text(Program& p) {
+  const std::string test = p.Form1.userp + "brmtest.txt";
+  try {
+    common::writeLines(test, {"test"});
+  } catch (const common::Error&) {
+    if (!helpaccesserror(p)) return false;
+  }
+  std::error_code ec;
+  if (!fs::remove(test, ec) || ec) {
+    if (!helpaccesserror(p)) return false;
+  }
+  // The shipped files are never rewritten: every reader takes CR LF, LF and CR alike.
+  for (const std::string& district : readSchoolDistricts(p.Form1.ap)) {
+    p.Form7.Combo3.addItem(district);
+    p.Form7.Combo4.addItem(district);
+  }
+  auto option = readPasswordOption(p.Form1.userp);
+  if (!option) {
+    writePasswordOption(p.Form1.userp, 0);
+    return true;
+  }
+  if (*option == 1) caseFiles(p).Check21.setValue(1);
+  return true;
+}
+
+namespace {
+
+// The sites of the maker and of the product, when the program folder names them.
+void readSites(Program& p) {
+  try {
+    auto lines = common::readLines(p.Form1.ap + "brmsites.txt");
+    if (lines.size() > 0 && !lines[0].empty()) p.siteaddress = lines[0];
+    if (lines.size() > 1 && !lines[1].empty()) p.productsiteaddress = lines[1];
+  } catch (const common::Error&) {
+  }
+}
+
+// The rich-text control must load the confidential information form's template.
+void testRichText(Program& p) {
+  const std::string path = p.Form1.ap + "confidentialform.rtf";
+  platform::RichTextControl* control = p.svc.richText;
+  if (control) control->clear();
+  if (!control || !control->loadRtf(path).ok) {
+    helpviewing(p);
+    return;
+  }
+  p.Form8.caption = "PREVIEW - " + path;
+}
+
+// A schedule that cannot be read would fail every calculation: refuse before a case is
+// entered.
+bool scheduleReadable(Program& p) {
+  try {
+    lookupSchedule(p.Form1.ap + "brmnoc.txt", 1e12, 1);
+    return true;
+  } catch (const std::exception&) {
+    p.msgbox(majorErrorMessage(p.Form1.ap));
+    endProgram(p);
+    return false;
+  }
+}
+
+bool lowerContains(const std::string& text, const std::string& part) {
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+bool startup(Program& p, const std::string& commandLine) {
+  Form1& m = p.Form1;
+  if (!getprogrampaths(p)) {
+    p.msgbox(
+        "The Brindlemark cannot find your home folder, where it keeps its settings and "
+        "temporary documents.  The program will now shut down.");
+    endProgram(p);
+    return false;
+  }
+  if (lowerContains(m.ap, "desktop")) {
+    p.msgbox(
+        "This program cannot be installed to the desktop or run from the desktop.  This "
+        "message may appear if you created a desktop icon incorrectly.");
+    endProgram(p);
+    return false;
+  }
+  if (!p.svc.system.acquireSingleInstance()) {
+    endProgram(p);
+    return false;
+  }
+  readSites(p);
+  testRichText(p);
+  m.List1.clear();
+  for (const std::string& row : Form1::navigatorRows()) m.List1.addItem(row);
+  m.List1.setListIndex(0);
+  m.Label44.setCaption(
+      "CLICK HERE for...\r\n   FREE program updates\r\n   FREE Legal Forms\r\n   Visit our "
+      "website\r\n   Program Configuration\r\n   Receive Newsletters");
+  m.Label45.setCaption("July 1st Guideline Revisions");
+  m.Label22.setCaption("Cash Medical Support\r\n(In this pending matter)");
+  CaseFileBrowser& files = caseFiles(p);
+  files.Label11.setCaption(
+      "Below is the default location where files will be saved.\r\nThe program remembers "
+      "where you last saved a file.");
+  m.setInputDefaults();
+  m.Combo14.clear();
+  m.Combo14.setText("0 to 127");
+  for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
+    m.Combo14.addItem(band);
+  m.Label95.setCaption("");
+  m.Label49.setCaption("");
+  m.fillMenus();
+  readOrCreateRemembered(p);
+  m.Label95.setCaption("$50.00");
+  m.f = m.userp + kLastFolderFile;
+  if (auto folder = readLastFolder(m.userp)) files.setFolder(*folder);
+  m.width = 9780;
+  m.height = 7230;
+  if (!binary2text(p)) return false;
+  if (!scheduleReadable(p)) return false;
+  if (!commandLine.empty()) {
+    m.f2open = commandLine;
+    files.commandLineText = commandLine;
+    files.Command10.press();
+  }
+  return removeoldforms(p);
 }
 
 bool closingquestion(Program& p) {

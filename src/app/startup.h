@@ -18,8 +18,9 @@ bool getprogrampaths(Program& p);
 // The part of a text before its first NUL character.
 std::string StripTerminator(const std::string& text);
 
-// Write test of the user data folder, school district list, password option.
-void binary2text(Program& p);
+// Write test of the user data folder, school district list, password option. False when
+// the program was ended.
+bool binary2text(Program& p);
 
 // Deletes every leftover "~*.rtf" of the user data folder; ends the program with a message
 // when one cannot be deleted. False when the program was ended.

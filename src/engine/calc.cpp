@@ -17,30 +17,6 @@ namespace brm {
 
 namespace {
 
-std::string majorErrorMessage(std::string folder) {
-  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
-  for (char& c : folder) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  const std::string br = "\r\n\r\n";
-  return "Major error - the Brindlemark is unable to find critical program files." + br +
-         "Try these solutions in order to solve this problem:" + br +
-         "1. Exit the program and restart." + br +
-         "2. Check that the program icon 'Working Directory/Start In' box has been filled out "
-         "correctly using the expected path " +
-         folder +
-         ".  Right click the icon you click to start the program and select properties.  "
-         "Improperly created desktop icons are often a cause this error." +
-         br +
-         "3. If this is a network installation, check that the drive paths have been mapped "
-         "correctly and that you can access the network from your work station.  This error "
-         "could be the result of a temporary problem on your network." +
-         br +
-         "4. Manually check for updates.  Sometimes people delete the wrong files "
-         "inadvertantly.  The update check will also replace any missing files." +
-         br +
-         "5. If none of the above methods work, reinstallation is your only option.  Save any "
-         "data files you have created.";
-}
-
 void grossIncome(Program& p) {
   for (int which : {1, 2}) {
     ParentFields f = parentFields(p, which);
@@ -105,6 +81,30 @@ void sharedCare(Program& p) {
 }
 
 }  // namespace
+
+std::string majorErrorMessage(std::string folder) {
+  if (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
+  for (char& c : folder) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string br = "\r\n\r\n";
+  return "Major error - the Brindlemark is unable to find critical program files." + br +
+         "Try these solutions in order to solve this problem:" + br +
+         "1. Exit the program and restart." + br +
+         "2. Check that the program icon 'Working Directory/Start In' box has been filled out "
+         "correctly using the expected path " +
+         folder +
+         ".  Right click the icon you click to start the program and select properties.  "
+         "Improperly created desktop icons are often a cause this error." +
+         br +
+         "3. If this is a network installation, check that the drive paths have been mapped "
+         "correctly and that you can access the network from your work station.  This error "
+         "could be the result of a temporary problem on your network." +
+         br +
+         "4. Manually check for updates.  Sometimes people delete the wrong files "
+         "inadvertantly.  The update check will also replace any missing files." +
+         br +
+         "5. If none of the above methods work, reinstallation is your only option.  Save any "
+         "data files you have created.";
+}
 
 void Form5::calc() {
   Form1& m = p.Form1;

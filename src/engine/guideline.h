@@ -24,6 +24,10 @@ struct ScheduleMatch {
 // read or a line read has fewer than five commas.
 ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children);
 
+// The message of a calculation that fails, above all for a schedule that cannot be read;
+// `programFolder` is named in it in capitals, without its trailing slash.
+std::string majorErrorMessage(std::string programFolder);
+
 // Monthly support beyond the last line of the schedule: 2174 for one child ... 4319 for
 // five or more.
 double beyondScheduleAmount(int children);

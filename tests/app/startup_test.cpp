@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "casefile/file_browser.h"
 #include "common/text_file.h"
 #include "fakes.h"
 
@@ -146,6 +147,110 @@ TEST_F(StartupTest, TheClosingQuestion) {
   EXPECT_FALSE(fs::exists(program.Form1.userp + "~conf.rtf"));
   EXPECT_EQ(common::readLines(program.Form1.userp + "brmupdateflag.txt"),
             std::vector<std::string>{"0"});
+}
+
+}  // namespace
+}  // namespace brm
+
+namespace brm {
+namespace {
+
+// A program folder with what the start-up reads, and no user data folder yet.
+struct StartupCase : test::ProgramFixture {
+  StartupCase() {
+    writeProgramFile("brmnoc.txt", "1000,100,150,200,250,300\r\n20000,900,1200,1500,1700,1900\r\n");
+    writeProgramFile("brmsrtx.txt", "Polk - Des Moines 4%\r\nAdair - Orient 2%\r\nLinn - None\r\n");
+    writeProgramFile("confidentialform.rtf", "{\\rtf1 <county>}");
+    fs::remove_all(homeDir.path / "2009BRMConfig");
+    program.Form1.ap.clear();
+    program.Form1.userp.clear();
+  }
+  std::string userp() { return homeDir.str() + "2009BRMConfig/"; }
+};
+
+struct StartupSequenceTest : ::testing::Test, StartupCase {};
+
+TEST_F(StartupSequenceTest, AFirstStartPreparesTheMainScreenAndTheUserFolder) {
+  int calcs = 0;
+  program.Form16.Command1.Click = [&] { ++calcs; };
+  fs::create_directories(userp());
+  std::ofstream(userp() + "~conf.rtf") << "ssn";
+  ASSERT_TRUE(startup(program, ""));
+  auto& m = program.Form1;
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastPrompt();
+  EXPECT_EQ(m.ap, programDir.str());
+  EXPECT_EQ(m.List1.listIndex(), 0);
+  EXPECT_EQ(m.List1.listCount(), static_cast<int>(Form1::navigatorRows().size()));
+  EXPECT_EQ(m.Label95.caption(), "$50.00");
+  EXPECT_EQ(m.Label45.caption(), "July 1st Guideline Revisions");
+  EXPECT_EQ(m.Combo14.text(), "0 to 127");
+  EXPECT_EQ(m.Combo14.listCount(), 4);
+  EXPECT_EQ(program.Form7.Combo3.listCount(), 3);
+  EXPECT_EQ(program.Form7.Combo4.listCount(), 3);
+  EXPECT_EQ(program.Form8.caption, "PREVIEW - " + programDir.str() + "confidentialform.rtf");
+  EXPECT_EQ(common::readLines(userp() + "brmmem.txt"), std::vector<std::string>(15, "  "));
+  EXPECT_EQ(common::readLines(userp() + "brm-passcheck.txt"), std::vector<std::string>{" 0 "});
+  EXPECT_FALSE(fs::exists(userp() + "brmtest.txt"));
+  EXPECT_FALSE(fs::exists(userp() + "~conf.rtf"));
+  EXPECT_EQ(calcs, 0) << "no calculation runs without a case to open";
+  EXPECT_EQ(system.calls, std::vector<std::string>{"single instance"});
+}
+
+TEST_F(StartupSequenceTest, StartsThatEndEarlyStopBeforeTheLaterSteps) {
+  struct Row {
+    const char* name;
+    std::function<void(StartupCase&)> arrange;
+    std::vector<std::string> calls;
+    std::vector<std::string> prompts;  // beginnings of the messages shown
+  } rows[] = {
+      {"a program folder under a desktop folder is refused",
+       [](StartupCase& t) { t.system.programDir = t.programDir.str() + "My DeskTop/"; },
+       {"end"},
+       {"This program cannot be installed to the desktop"}},
+      {"a second copy ends silently",
+       [](StartupCase& t) { t.system.firstCopy = false; },
+       {"single instance", "end"},
+       {}},
+      {"no home folder: no shared fallback",
+       [](StartupCase& t) { t.system.home = std::nullopt; },
+       {"end"},
+       {"The Brindlemark cannot find your home folder"}},
+      {"an unreadable schedule ends before any case is entered",
+       [](StartupCase& t) { fs::remove(t.programDir.path / "brmnoc.txt"); },
+       {"single instance", "end"},
+       {"Major error - the Brindlemark is unable to find critical program files."}},
+  };
+  for (const auto& r : rows) {
+    StartupCase t;
+    r.arrange(t);
+    EXPECT_FALSE(startup(t.program, "")) << r.name;
+    EXPECT_EQ(t.system.calls, r.calls) << r.name;
+    ASSERT_EQ(t.dialogs.messages.size(), r.prompts.size()) << r.name;
+    for (size_t k = 0; k < r.prompts.size(); ++k)
+      EXPECT_EQ(t.dialogs.messages[k].prompt.rfind(r.prompts[k], 0), 0u) << r.name;
+  }
+}
+
+TEST_F(StartupSequenceTest, AMissingTemplateWarnsOnceAndTheStartGoesOn) {
+  fs::remove(programDir.path / "confidentialform.rtf");
+  dialogs.answers = {platform::Answer::No};
+  EXPECT_TRUE(startup(program, ""));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title,
+            "2009 Brindlemark - Incomplete Installation - Tx4ole.ocx not found");
+  helpviewing(program);
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+}
+
+TEST_F(StartupSequenceTest, ThePasswordOptionAndTheRememberedDetailsComeBack) {
+  fs::create_directories(userp());
+  common::writeLines(userp() + "brm-passcheck.txt", {" 1 "});
+  common::writeLines(userp() + "brmmem.txt", {"Polk", "Ann Lawyer", "Lawyer & Co"});
+  ASSERT_TRUE(startup(program, ""));
+  EXPECT_EQ(caseFiles(program).Check21.value(), 1);
+  EXPECT_EQ(program.Form5.county.str(), "Polk");
+  EXPECT_EQ(program.Form5.firmname.str(), "Lawyer & Co");
+  EXPECT_EQ(program.Form5.firmfax.str(), "");
 }
 
 }  // namespace

@@ -82,10 +82,17 @@ struct FakeSystem : platform::System {
   std::string programDir;
   bool firstCopy = true;
   int ends = 0;
+  std::vector<std::string> calls;  // "single instance", "end", in order
   std::optional<std::string> homeFolder() override { return home; }
   std::string programFolder() override { return programDir; }
-  bool acquireSingleInstance() override { return firstCopy; }
-  void endProgram() override { ++ends; }
+  bool acquireSingleInstance() override {
+    calls.push_back("single instance");
+    return firstCopy;
+  }
+  void endProgram() override {
+    calls.push_back("end");
+    ++ends;
+  }
   std::map<std::string, std::string> programs;  // name -> path of the programs "on PATH"
   std::optional<std::string> findProgram(const std::string& name) override {
     auto it = programs.find(name);
