@@ -20,9 +20,9 @@ constexpr forms::Color kWarningRed = 0xC00000;
 
 // Window geometry in twips: the navigator on the left, the section frames in the middle,
 // the command column on the right, the results under the frames.
-constexpr int kFrameLeft = 2520;
+constexpr int kFrameLeft = 2880;
 constexpr int kFrameTop = 120;
-constexpr int kFrameWidth = 5700;
+constexpr int kFrameWidth = 5400;
 constexpr int kFrameAreaHeight = 5760;
 
 void place(forms::Control& c, int left, int top, int width, int height = 285) {
@@ -59,13 +59,7 @@ forms::Form* window(Program& p, const std::string& name) {
   return nullptr;
 }
 
-bool shown(Program& p, const std::string& name) {
-  forms::Form* f = window(p, name);
-  return f && f->visible();
-}
-
 void pressIn(forms::Form* f, const std::string& button) {
-  if (!f) return;
   if (auto* b = dynamic_cast<forms::CommandButton*>(f->control(button))) b->press();
 }
 
@@ -124,15 +118,17 @@ Form1::Form1(Program& program)
 // The command column's buttons that sit in the section frames, and the window's own events.
 void Form1::wireCommandColumn() {
   inFrame(Frame2, {&Command27});
-  place(Command27, 240, 2180, 3600, 315);
+  place(Command27, 120, 2180, 3600, 315);
   inFrame(Frame4, {&Command23});
-  place(Command23, 120, 2250, 5460, 330);
+  place(Command23, 120, 2250, 5160, 330);
   inFrame(Frame5, {&Command18, &Command19, &Command8});
-  place(Command18, 1560, 865, 600);
+  // Under the deduction rows: IPERS below each parent's column, the cash medical report
+  // with its warning to the left.
+  place(Command18, 6540 - 1215 - kFrameLeft, 4060, 1215, 315);
   Command18.toolTipText = "IPERS - Noncustodial";
-  place(Command19, 2180, 865, 600);
+  place(Command19, 7980 - 1215 - kFrameLeft, 4060, 1215, 315);
   Command19.toolTipText = "IPERS - Custodial";
-  place(Command8, 3480, 3720, 2100, 330);
+  place(Command8, 120, 4060, 2200, 330);
   keyPreview = true;
   KeyDown = [this](int& keyCode, int shift) { commandKey(keyCode, shift); };
   Activate = [this] { activated(); };
@@ -149,26 +145,27 @@ void Form1::wireCommandColumn() {
 
 void Form1::layOut() {
   // Navigator with the banner above it and the start-and-update link below it.
-  place(Label45, 120, 120, 2280, 330);
+  place(Label45, 60, 120, 2760, 330);
   Label45.fontBold = true;
   Label45.foreColor = kBannerBlue;
   Label45.alignment = 2;
   Label45.visible = false;  // the first welcome page shows it
-  place(List1, 120, 480, 2280, 3660);
+  place(List1, 60, 480, 2760, 3660);
   List1.tabIndex = 0;
-  place(Label44, 120, 4260, 2280, 1500);
+  List1.fontSize = 7.5;
+  place(Label44, 60, 4260, 2760, 1500);
   Label44.foreColor = kLinkBlue;
 
   // Every frame shares the frame area; one (or income with other income) shows at a time.
   for (forms::Frame* fr : {&Frame1, &Frame2, &Frame7, &Frame3, &Frame4, &Frame5, &Frame6})
     fr->visible = false;
   place(Frame1, kFrameLeft, kFrameTop, kFrameWidth, 1800);
-  place(Frame2, kFrameLeft, kFrameTop, kFrameWidth, 2580);
-  place(Frame7, kFrameLeft, kFrameTop + 2640, kFrameWidth, 3120);
+  place(Frame2, kFrameLeft, kFrameTop, kFrameWidth, 2540);
+  place(Frame7, kFrameLeft, kFrameTop + 2580, kFrameWidth, 3100);
   place(Frame3, kFrameLeft, kFrameTop, kFrameWidth, 1260);
   place(Frame4, kFrameLeft, kFrameTop, kFrameWidth, 2760);
-  place(Frame5, kFrameLeft, kFrameTop, kFrameWidth, 4140);
-  place(Frame6, kFrameLeft, kFrameTop, kFrameWidth, 2220);
+  place(Frame5, kFrameLeft, kFrameTop, kFrameWidth, 4920);
+  place(Frame6, kFrameLeft, kFrameTop, kFrameWidth, 2400);
   place(Frame13, kFrameLeft, kFrameTop, kFrameWidth, kFrameAreaHeight);
   Frame13.visible = false;
   Command13.container = &Frame13;
@@ -191,9 +188,10 @@ void Form1::layOut() {
   // Parent names.
   inFrame(Frame1, {&Label1, &Text1, &Text2, &Label50});
   place(Label1, 120, 300, 5460, 255);
-  label(Label1, "Non Custodial Parent Name                          Custodial Parent Name");
-  place(Text1, 120, 560, 2600);
-  place(Text2, 2880, 560, 2600);
+  label(Label1, "Non Custodial Parent Name           Custodial Parent Name");
+  Label1.autoSize = true;
+  place(Text1, 120, 560, 2520);
+  place(Text2, 2760, 560, 2520);
   place(Label50, 120, 1200, 4000, 255);
   label(Label50, "Configure Petitioner / Respondent settings");
   Label50.foreColor = kLinkBlue;
@@ -211,7 +209,7 @@ void Form1::layOut() {
   forms::TextBox* income[][2] = {
       {&Text3, &Text4}, {&Text5, &Text6}, {&Text7, &Text8}, {&Text9, &Text10}};
   for (int k = 0; k < 4; ++k) {
-    place(*incomeLabels[k], 240, incomeTops[k] + 30, 2000, 255);
+    place(*incomeLabels[k], 120, incomeTops[k] + 30, 1800, 255);
     label(*incomeLabels[k], incomeCaptions[k]);
     place(*income[k][0], kNcAmount, incomeTops[k], 1215);
     place(*income[k][1], kCAmount, incomeTops[k], 1215);
@@ -219,7 +217,7 @@ void Form1::layOut() {
 
   // Other income: two rows per parent, the amounts ending where the chooser opens (6200).
   constexpr int kOtherAmount = 6180 - 1215 - kFrameLeft;
-  constexpr int kFed = kOtherAmount + 1400, kState = kFed + 700, kFica = kState + 700;
+  constexpr int kFed = kOtherAmount + 1230, kState = kFed + 600, kFica = kState + 600;
   inFrame(Frame7, {&Label33, &Label34, &Label35, &Label36, &Label37, &Label57, &Label56, &Label55,
                    &Text27,  &Text28,  &Text29,  &Text30,  &Text33,  &Text34,  &Text35,  &Text36,
                    &Check1,  &Check2,  &Check3,  &Check4,  &Check5,  &Check6,  &Check7,  &Check8,
@@ -227,20 +225,20 @@ void Form1::layOut() {
   place(Label33, 120, 120, 2400, 255);
   label(Label33, "OTHER INCOME");
   Label33.fontBold = true;
-  place(Label36, 240, 500, 2000, 255);
+  place(Label36, 120, 360, 1800, 255);
   label(Label36, "Describe Income");
-  place(Label37, kOtherAmount, 500, 1215, 255);
+  place(Label37, kOtherAmount, 360, 1215, 255);
   label(Label37, "Amount");
   Label37.alignment = 1;
-  place(Label57, kFed - 200, 300, 700, 450);
+  place(Label57, kFed - 200, 120, 700, 450);
   label(Label57, "Federal Tax");
   Label57.alignment = 2;
-  place(Label56, kState - 200, 300, 700, 450);
+  place(Label56, kState - 200, 120, 700, 450);
   label(Label56, "State Tax");
   Label56.alignment = 2;
-  place(Label55, kFica - 120, 500, 1000, 255);
+  place(Label55, kFica - 120, 360, 900, 255);
   label(Label55, "FICA   *EIC");
-  place(Label34, 120, 800, 3000, 255);
+  place(Label34, 120, 620, 3000, 255);
   label(Label34, "NON-CUSTODIAL PARENT");
   Label34.fontBold = true;
   place(Label35, 120, 1880, 3000, 255);
@@ -259,9 +257,9 @@ void Form1::layOut() {
   };
   for (auto& r : other) {
     int top = r.top - Frame7.top;
-    place(*r.desc, 240, top, kOtherAmount - 360);
+    place(*r.desc, 120, top, kOtherAmount - 240);
     place(*r.amount, kOtherAmount, top, 1215);
-    const int flagLeft[] = {kFed, kState, kFica, kFica + 480};
+    const int flagLeft[] = {kFed, kState, kFica, kFica + 420};
     for (int f = 0; f < 4; ++f) place(*r.flags[f], flagLeft[f], top, 300);
   }
 
@@ -269,7 +267,7 @@ void Form1::layOut() {
   inFrame(Frame3, {&Label10, &Label9, &Combo1, &Combo2});
   place(Label10, kNcAmount, 300, 2600, 255);
   label(Label10, "Non Custodial        Custodial");
-  place(Label9, 240, 620, 2100, 255);
+  place(Label9, 120, 560, 1800, 420);
   label(Label9, "Qualified Additional Dependents");
   Label9.foreColor = kLinkBlue;
   place(Combo1, kNcAmount, 580, 900, 315);
@@ -296,13 +294,17 @@ void Form1::layOut() {
       {&Combo3, &Label15, &Combo6, "<---------  Number of Children for EIC  ----------->", 1780},
   };
   for (auto& r : tax) {
-    place(*r.nc, 120, r.top, 1650, 315);
-    place(*r.label, 1830, r.top + 40, 2040, 255);
+    place(*r.nc, 120, r.top, 1680, 315);
+    place(*r.label, 1860, r.top + 40, 1680, 255);
+    // One line, centred: the arrows point at the two boxes.
+    r.label->autoSize = r.label != &Label14;
     r.label->alignment = 2;
     r.label->fontSize = 7;
     label(*r.label, r.text);
-    place(*r.c, 3930, r.top, 1650, 315);
+    place(*r.c, 3600, r.top, 1680, 315);
   }
+  Label14.top -= 130;
+  Label14.height = 470;
   Label15.visible = false;
 
   // Other deductions: boxes end at 6540 and 7980 on the window, where the chooser opens.
@@ -328,8 +330,9 @@ void Form1::layOut() {
                                      {&Text14, &Text22}, {&Text15, &Text23}, {&Text16, &Text24},
                                      {&Text17, &Text25}, {&Text18, &Text26}, {&Combo15, &Combo17}};
   for (int k = 0; k < 9; ++k) {
-    int top = 520 + 345 * k;
-    place(*deductionLabels[k], 240, top + 30, 2300, 255);
+    int top = 520 + 390 * k;
+    place(*deductionLabels[k], 120, top - 10, 2280, 390);
+    deductionLabels[k]->fontSize = 7.5;
     label(*deductionLabels[k], deductionCaptions[k]);
     bool count = k == 8;
     place(*deductions[k][0], kNcDeduction, top, count ? 900 : 1215, count ? 315 : 285);
@@ -337,20 +340,20 @@ void Form1::layOut() {
   }
   Label22.foreColor = kLinkBlue;
   Label21.foreColor = kLinkBlue;
-  place(Label47, 240, 3720, 5300, 255);
+  place(Label47, 120, 4500, 5160, 255);
   Label47.foreColor = kWarningRed;
 
   // Number of children for support.
   inFrame(Frame6, {&Label29, &Combo13, &Label42, &Combo14, &Check17, &Label46});
-  place(Label29, 240, 440, 2600, 255);
+  place(Label29, 120, 440, 2700, 255);
   label(Label29, "Number of Support Children");
   place(Combo13, 3000, 400, 900, 315);
-  place(Label42, 240, 900, 2700, 480);
+  place(Label42, 120, 900, 2800, 480);
   label(Label42, "Non-custodial court ordered visitation days per year will be:");
   Label42.foreColor = kLinkBlue;
   place(Combo14, 3000, 920, 1650, 315);
-  place(Check17, 240, 1520, 2600, 285);
-  place(Label46, 3000, 1540, 2600, 255);
+  place(Check17, 120, 1520, 2700, 285);
+  place(Label46, 120, 1920, 3000, 255);
   label(Label46, "Shared Physical Care Questionaire");
   Label46.foreColor = kLinkBlue;
 
@@ -367,12 +370,16 @@ void Form1::layOut() {
   Label49.alignment = 1;
   Label49.foreColor = kLinkBlue;
   place(Label40, kFrameLeft, 6660, kFrameWidth, 255);
+  Label40.fontSize = 7.5;
   Label40.foreColor = kWarningRed;
   place(Label8, kFrameLeft + 4200, 6000, 1500, 285);
   Label8.fontBold = true;
 
-  // The period chooser floats above the frames; its place is set when it opens.
+  // The period chooser floats above the frames; its place is set when it opens. A little
+  // wider than its design and in a smaller type, so the four periods show without scrolling.
   List3.container = nullptr;
+  List3.width = 900;
+  List3.fontSize = 7;
 }
 
 // ---- Data controls: key rules and the handlers that recalculate
@@ -455,7 +462,7 @@ void Form1::setInputsEnabled(bool enabled) {
 
 void Form1::amountGotFocus(forms::TextBox& box) {
   bool wageBox = &box == &Text3 || &box == &Text4;
-  if (wageBox && shown(p, "Form9")) {
+  if (wageBox && p.Form9.visible()) {
     List3.visible = false;
     return;
   }
@@ -480,7 +487,7 @@ void Form1::amountGotFocus(forms::TextBox& box) {
 
 void Form1::amountLostFocus(forms::TextBox& box) {
   bool wageBox = &box == &Text3 || &box == &Text4;
-  if (wageBox && shown(p, "Form9")) {
+  if (wageBox && p.Form9.visible()) {
     List3.visible = false;  // the wage calculator writes the box and recalculates itself
     return;
   }
@@ -521,7 +528,7 @@ void Form1::wireAmountEntry() {
       List3.visible = false;
       return;
     }
-    if (shown(p, "Form9")) return;
+    if (p.Form9.visible()) return;
     m2 = "";
     if (List3.listIndex() < 0) List3.setListIndex(0);
     struct Place {
@@ -589,8 +596,8 @@ void Form1::wireAmountEntry() {
     }
     // Extraordinary visitation rules out split custody and Reverse.
     bool none = Combo14.text().rfind("0", 0) == 0;
-    for (const char* name : {"Command20", "Command17"})
-      if (forms::Control* c = control(name)) c->enabled = none;
+    Command20.enabled = none;
+    Command17.enabled = none;
     List1.setFocus();
   };
 
@@ -664,7 +671,8 @@ void Form1::period() {
     p.Form5.calc();
   }
   // The split custody figures follow the new amount.
-  if (shown(p, "Form19")) pressIn(window(p, "Form19"), "Command1");
+  // (Its "Refresh" comes with the split custody window itself.)
+  if (p.Form19.visible()) pressIn(&p.Form19, "Command1");
 }
 
 void Form1::overlimit() { p.msgbox("Exceeds annual gross income limit for this program!"); }
@@ -673,7 +681,7 @@ void Form1::overlimit() { p.msgbox("Exceeds annual gross income limit for this p
 
 void Form1::wireNavigator() {
   List1.GotFocus = [this] {
-    if (forms::Control* menu = control("List4")) menu->visible = false;
+    List4.visible = false;
     chooserWaits();
   };
   List1.KeyPress = [](int& k) { k = 0; };
@@ -762,7 +770,7 @@ void Form1::wireLinks() {
        std::initializer_list<forms::Control*>{&Frame2, &Text10, &Combo15, &Combo17, &List2})
     c->DblClick = helpOnly;
   Label3.Click = [this] {
-    if (forms::Form* wages = window(p, "Form9")) wages->show();
+    p.Form9.show();
     help();
   };
   Label55.Click = [this] {
@@ -791,7 +799,7 @@ void Form1::wireLinks() {
     if (!openWebHelp(p, "/orderdownload.htm"))
       p.msgbox("Unable to navigate to " + p.siteaddress + "/orderdownload.htm");
   };
-  Label46.Click = [this] { pressIn(this, "Command2"); };
+  Label46.Click = [this] { Command2.press(); };
   Label50.Click = [this] {
     forms::Form* info = window(p, "Form4");
     if (!info) return;
@@ -832,16 +840,6 @@ void Form1::wireLinks() {
         "fixing support by administrative order but shall not be less than the basic support "
         "obligation for combined net monthly incomes equal to $20,000.");
   };
-}
-
-void Form1::showGuidelinesPage() {
-  if (!openWebHelp(p, "/guidelines/"))
-    p.msgbox("Unable to navigate to '" + p.siteaddress + "/guidelines/' .");
-}
-
-void Form1::showSupportPage() {
-  if (!openWebHelp(p, "/support/"))
-    p.msgbox("Unable to navigate to " + p.siteaddress + "/support/.");
 }
 
 // ---- Party roles

@@ -118,10 +118,6 @@ struct Form1 : forms::Form, CaseInput, CommandColumn {
   void help();
   // The party roles message: each parent with his or her role and the party represented.
   void ident();
-  // The "Guidelines" and "HELP" pages of the maker's site; a browser that cannot be started
-  // is reported ("Unable to navigate to ...").
-  void showGuidelinesPage();
-  void showSupportPage();
   // The welcome text of the first navigator row, lines ended by "\r\n".
   static std::string welcomeText();
 

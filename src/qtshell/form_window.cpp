@@ -308,8 +308,9 @@ void FormWindow::refresh() {
         static_cast<QGroupBox*>(w)->setTitle(q(static_cast<forms::Frame*>(c)->caption));
         break;
     }
-    w->setStyleSheet(c->kind() == forms::Kind::Frame || c->kind() == forms::Kind::Label ? ""
-                                                                                        : style);
+    // A frame's sheet would reach its children; a label keeps its transparent background.
+    if (c->kind() == forms::Kind::Label) style = QString("color:%1;").arg(colour(c->foreColor));
+    w->setStyleSheet(c->kind() == forms::Kind::Frame ? "" : style);
     w->setVisible(c->visible);
   }
   refreshing_ = false;

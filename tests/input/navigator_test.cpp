@@ -137,8 +137,8 @@ TEST_F(Navigator, BrowserThatCannotStart) {
   f.userClick(f.Label9);
   EXPECT_TRUE(dialogs.messages.empty()) << "label links ignore failures";
   f.userClick(f.Image4);
-  f.showSupportPage();
-  f.showGuidelinesPage();
+  f.Command6.press();
+  f.userClick(f.Label46);  // presses "Guidelines"
   EXPECT_EQ(prompts(), (std::vector<std::string>{
                            "Unable to navigate to " + site + "/orderdownload.htm",
                            "Unable to navigate to " + site + "/support/.",
