@@ -1,6 +1,7 @@
 #include "common/settings_file.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
 
 #include "common/error.h"
@@ -36,10 +37,11 @@ std::optional<double> settingsFirstValue(const std::string& path) {
   std::string item = trimmed(line->substr(0, line->find(',')));
   if (item.empty()) return std::nullopt;
   // A number only when the whole item is one.
-  char* end = nullptr;
-  double value = std::strtod(item.c_str(), &end);
-  if (end != item.c_str() + item.size() || std::isalpha(static_cast<unsigned char>(item[0])))
-    return std::nullopt;
+  std::string_view digits = item;
+  if (digits[0] == '+') digits.remove_prefix(1);
+  double value = 0;
+  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
 }
 

@@ -1,11 +1,20 @@
 #include "common/text_value.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
 namespace common {
+
+double parseNumber(std::string_view text) {
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  double result = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
+  if (error != std::errc() || !std::isfinite(result)) return 0;
+  return result;
+}
 
 double val(std::string_view text) {
   size_t i = 0;
@@ -35,8 +44,7 @@ double val(std::string_view text) {
       exponent += text[j++];
     if (j > start) number += exponent;
   }
-  double result = std::strtod(number.c_str(), nullptr);
-  return std::isfinite(result) ? result : 0;
+  return parseNumber(number);
 }
 
 namespace {
@@ -56,8 +64,9 @@ Decimal toDecimal(double value) {
   }
   d.negative = value < 0;
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-  std::string s(buffer);
+  auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                               std::chars_format::scientific, 14);
+  std::string s(buffer, written.ptr);
   size_t e = s.find('e');
   for (size_t k = 0; k < e; ++k)
     if (s[k] != '.') d.digits += s[k];
@@ -102,7 +111,7 @@ double roundDecimal(double value, int decimals) {
   std::string whole, fraction;
   fixedDigits(d, decimals, whole, fraction);
   std::string text = (d.negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
-  return std::strtod(text.c_str(), nullptr);
+  return parseNumber(text);
 }
 
 std::string plainNumber(double value) {

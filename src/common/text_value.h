@@ -11,6 +11,10 @@ namespace common {
 // "Unknown" -> 0, "1e3" -> 1000.
 double val(std::string_view text);
 
+// A decimal number text ("-12.5", "1e3") read the same in every locale; 0 when it is not one.
+// Reads as far as the number goes: "12.5x" -> 12.5.
+double parseNumber(std::string_view text);
+
 // The plain number text: shortest fixed form with at most 15 significant digits, no
 // thousands separator, no trailing zeros, never exponent notation.
 // 1200 -> "1200", 12.5 -> "12.5", 0.5 -> "0.5", -3 -> "-3".

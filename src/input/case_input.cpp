@@ -176,7 +176,7 @@ CaseInput::CaseInput(forms::Form& self) : self_(self) {
   Label95.Change = [this] {
     std::string plain;
     if (isAmountText(Label95.caption(), plain))
-      Label95.setCaption(common::format(std::strtod(plain.c_str(), nullptr), "$##,##0.00"));
+      Label95.setCaption(common::format(common::parseNumber(plain), "$##,##0.00"));
   };
 
   // Tab order of the data controls; the main screen's own controls fill the gaps.

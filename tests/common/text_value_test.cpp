@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 namespace {
 
 TEST(TextValue, ValReadsTheLeadingNumber) {
@@ -77,6 +80,18 @@ TEST(TextValue, SettingsNumberForm) {
   EXPECT_EQ(common::settingsNumber(-0.25), "-.25 ");
   EXPECT_EQ(common::settingsNumber(0), " 0 ");
   EXPECT_EQ(common::settingsNumber(16777215), " 16777215 ");
+}
+
+TEST(TextValue, NumbersReadAndWriteAlikeInEveryLocale) {
+  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
+  std::string saved = previous ? previous : "C";
+  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
+    std::setlocale(LC_NUMERIC, name);
+    EXPECT_DOUBLE_EQ(common::val("12.5"), 12.5) << name;
+    EXPECT_EQ(common::plainNumber(12.5), "12.5") << name;
+    EXPECT_EQ(common::format(1234.5, "$##,##0.00"), "$1,234.50") << name;
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
 TEST(TextValue, RoundDecimal) {
