@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "app/startup.h"
 #include "qtshell/qt_services.h"
 #include "qtshell/shell.h"
 #include "richtext/text_control.h"
@@ -18,7 +19,11 @@ int main(int argc, char** argv) {
       platform::Services{dialogs, clipboard, printers, launcher, system, &richText});
   qtshell::Shell shell(program);
   dialogs.beforeModal = [&shell] { shell.refreshAll(); };
+  // The whole command line is the path of a case file to open.
+  QStringList arguments = app.arguments();
+  arguments.removeFirst();
   program.Form5.load();
+  if (!brm::startup(program, arguments.join(' ').toStdString())) return 0;
   program.Form1.show();
   shell.refreshAll();
   return app.exec();
