@@ -383,3 +383,28 @@ TEST_F(AmountEntry, OverLimitMessage) {
 
 }  // namespace
 }  // namespace brm
+
+namespace brm {
+namespace {
+
+TEST_F(AmountEntry, VisitationBandsRuleOutSplitAndReverse) {
+  f.List1.setListIndex(7);
+  struct Row {
+    int band;
+    bool enabled;
+  } rows[] = {{2, false}, {0, true}, {3, false}, {1, false}, {0, true}};
+  for (const Row& row : rows) {
+    f.userPick(f.Combo14, row.band);
+    EXPECT_EQ(f.Command20.enabled, row.enabled) << f.Combo14.text();
+    EXPECT_EQ(f.Command17.enabled, row.enabled) << f.Combo14.text();
+  }
+}
+
+TEST_F(AmountEntry, WageCaptionOpensTheWageCalculatorWithTheHelp) {
+  f.userClick(f.Label3);
+  EXPECT_TRUE(program.Form9.visible());
+  EXPECT_EQ(prompts(), std::vector<std::string>{"No help is available for this subject"});
+}
+
+}  // namespace
+}  // namespace brm
