@@ -52,9 +52,9 @@ CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), pro
   // The menus stand beside their buttons, overlapping the button's left edge, so that the
   // pointer moves from the button into the menu without crossing the background.
   List4.width = 2640, List4.height = 3120;
-  List4.left = kColumnLeft - List4.width + 120, List4.top = Command5.top;
+  List4.left = kColumnLeft - List4.width + 45, List4.top = Command5.top;
   List5.width = 1920, List5.height = 480;
-  List5.left = kColumnLeft - List5.width + 120, List5.top = Command7.top;
+  List5.left = kColumnLeft - List5.width + 45, List5.top = Command7.top;
   for (forms::ListBox* menu : {&List4, &List5}) {
     menu->visible = false;
     menu->tabStop = false;

@@ -24,7 +24,7 @@ int wageKey(const std::string& text, int keyAscii) {
 }
 
 Form9::Form9(Program& program) : forms::Form(program.desktop, "Form9", ""), p(program) {
-  width = 5160;
+  width = 5400;
   height = 4320;
   backColor = 0xE2C4A0;
   keyPreview = true;
@@ -33,10 +33,10 @@ Form9::Form9(Program& program) : forms::Form(program.desktop, "Form9", ""), p(pr
   Label1.alignment = 2;
   Label1.fontBold = true;
   Label1.fontSize = 12;
-  Label1.left = 120, Label1.top = 120, Label1.width = 4920, Label1.height = 360;
+  Label1.left = 120, Label1.top = 120, Label1.width = 5160, Label1.height = 360;
   Label9.setCaption("Noncustodial              Custodial");
   Label9.foreColor = 0x0000FF;
-  Label9.left = 2460, Label9.top = 600, Label9.width = 2640, Label9.height = 255;
+  Label9.left = 2640, Label9.top = 600, Label9.width = 2640, Label9.height = 255;
 
   struct Row {
     forms::Label& label;
@@ -49,14 +49,14 @@ Form9::Form9(Program& program) : forms::Form(program.desktop, "Form9", ""), p(pr
   for (Row& row : rows) {
     row.label.setCaption(row.caption);
     row.label.alignment = 1;
-    row.label.left = 60, row.label.top = labelTop + 30, row.label.width = 2340;
+    row.label.left = 60, row.label.top = labelTop + 30, row.label.width = 2520;
     row.label.height = 255;
     labelTop += 400;
   }
 
   int tab = 0;
   for (Column* column : {&left_, &right_}) {
-    int left = column == &left_ ? 2460 : 3780;
+    int left = column == &left_ ? 2640 : 3960;
     int rowTop = 900;
     for (forms::TextBox* box :
          {&column->hours, &column->wage, &column->overtimeHours, &column->overtimeWage}) {
@@ -81,7 +81,7 @@ Form9::Form9(Program& program) : forms::Form(program.desktop, "Form9", ""), p(pr
   }
   Label7.fontBold = Label8.fontBold = true;
 
-  Command1.left = 2460, Command2.left = 3780;
+  Command1.left = 2640, Command2.left = 3960;
   for (forms::CommandButton* button : {&Command1, &Command2}) {
     button->top = 3300, button->width = 1215, button->height = 375;
     button->tabIndex = tab++;

@@ -64,5 +64,20 @@ TEST_F(CommandWindowsTest, WageCalculatorOpensFromTheIncomeSectionAndCloses) {
   EXPECT_FALSE(wages->isVisible());
 }
 
+TEST_F(CommandWindowsTest, DocumentMenuOpensWhileThePointerIsOverFormsPrint) {
+  Form1& f1 = program.Form1;
+  qtshell::FormWindow* main = shell->window(f1);
+  QWidget* menu = main->widget("List4");
+  EXPECT_FALSE(menu->isVisible());
+  QTest::mouseMove(main->widget("Command5"));
+  QApplication::processEvents();
+  EXPECT_TRUE(menu->isVisible());
+  EXPECT_TRUE(main->widget("Command5")->font().bold());
+  keepPicture(main, "main_screen_document_menu");
+  QTest::mouseMove(main->widget("Command6"));
+  QApplication::processEvents();
+  EXPECT_FALSE(menu->isVisible());
+}
+
 }  // namespace
 }  // namespace brm::test
