@@ -229,6 +229,10 @@ void CommandColumn::documentMenu(int row) {
   step([this, row] {
     Form1& f1 = program_.Form1;
     switch (row) {
+      case 1:
+        if (program_.Form19.visible())
+          program_.msgbox("Form #2 is not yet configured for split custody.  Please use Form #1");
+        break;
       case 5:
         program_.Form5.Command8.press();
         break;

@@ -189,6 +189,12 @@ TEST_F(CommandColumnTest, DocumentMenuRows) {
       {"two support children ask nothing", 14, "2", {}, 1, {}},
       {"the word-processor chooser starts", 11, "1", {}, 1, {"brmwpselect.exe"}},
       {"an empty row does nothing", 7, "1", {}, 1, {}},
+      {"Worksheet Form #2 is refused in split custody",
+       1,
+       "1",
+       {"Form #2 is not yet configured for split custody.  Please use Form #1"},
+       1,
+       {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -196,6 +202,8 @@ TEST_F(CommandColumnTest, DocumentMenuRows) {
     f1.Combo13.setText(row.children);
     dialogs.messages.clear();
     program.WordProcessorChooser.hide();
+    if (row.row == 1) program.Form19.show();
+    f1.show();
     move(f1.Command5);
     f1.userPick(f1.List4, row.row);
     std::vector<std::string> prompts;
