@@ -302,7 +302,8 @@ void FormWindow::refresh() {
         break;
       }
       case forms::Kind::CommandButton:
-        static_cast<QPushButton*>(w)->setText(q(static_cast<forms::CommandButton*>(c)->caption));
+        static_cast<QPushButton*>(w)->setText(
+            wrapped(w, q(static_cast<forms::CommandButton*>(c)->caption), px(c->width) - 8));
         break;
       case forms::Kind::Frame:
         static_cast<QGroupBox*>(w)->setTitle(q(static_cast<forms::Frame*>(c)->caption));
