@@ -2,6 +2,14 @@
 // Form11: the calculation overrides window. For each parent an optional replacement of ten
 // computed items; an empty box keeps the computed value, any text replaces it where calc
 // produces that value. Leaving a box recalculates the case.
+//
+// Data flow: key typed (overrideKey: digits and one point; Enter moves along the Enter
+// order) -> box LostFocus ("###0.00" unless empty) -> Form5.calc, which reads the boxes
+// (engine/parent_fields) -> the results record and the main screen's Label95; for the cash
+// medical pair cashmedicalcalc then copies the override into Form1.Text14/Text22.
+// The window is only hidden, never unloaded: its boxes are part of the case for the run.
+
+#include <string>
 
 #include "forms/forms.h"
 
@@ -12,6 +20,32 @@ class Program;
 struct Form11 : forms::Form {
   explicit Form11(Program& program);
   Program& p;
+
+  // The frame of the rows and the child care block inside it; the button strip below.
+  forms::Frame Frame1{*this, "Frame1"};
+  forms::Frame Frame2{*this, "Frame2"};
+  forms::Frame Frame3{*this, "Frame3"};
+
+  forms::Label Label1{*this, "Label1"};  // "Program Overrides"
+  forms::Label Label2{*this, "Label2"};  // "(Yearly Amounts)"
+  forms::Label Label3{*this, "Label3"};  // the column heading; shows the party roles
+  // Captions of the tax rows, then "Cash Medical Support".
+  forms::Label Label4{*this, "Label4"};
+  forms::Label Label5{*this, "Label5"};
+  forms::Label Label6{*this, "Label6"};
+  forms::Label Label7{*this, "Label7"};
+  forms::Label Label8{*this, "Label8"};
+  forms::Label Label9{*this, "Label9"};
+  // "Child Care Overrides" and the captions of the child care rows.
+  forms::Label Label10{*this, "Label10"};
+  forms::Label Label11{*this, "Label11"};
+  forms::Label Label12{*this, "Label12"};
+  forms::Label Label13{*this, "Label13"};
+  forms::Label Label14{*this, "Label14"};
+  // Captions of the boxes nobody reads: the earned income credit pair (hidden) and the
+  // spouse exemption switches (below the visible area).
+  forms::Label Label15{*this, "Label15"};
+  forms::Label Label16{*this, "Label16"};
 
   // Tax rows, noncustodial then custodial (yearly amounts).
   forms::TextBox Text31{*this, "Text31"};  // fedtaxoverride1
@@ -52,6 +86,24 @@ struct Form11 : forms::Form {
   forms::CheckBox Check4{*this, "Check4",
                          "When checked, allows medical insurance payment by low income parents "
                          "in Section III"};
+
+  forms::CommandButton Command4{*this, "Command4", "Explanation"};
+  forms::CommandButton Command3{*this, "Command3", "Clear"};
+  forms::CommandButton Command1{*this, "Command1", "Help"};
+  forms::CommandButton Command2{*this, "Command2", "Done"};
+
+  // Paints the custodial boxes (not the cash medical one) with the colour of
+  // brm-ccolor.txt; a missing or unreadable file leaves them as they are.
+  void ccolors();
+  // Empties the twelve tax boxes, the earned income credit pair included; no calc.
+  void clearmod();
+  // The help record of the main screen's current navigator row (brmhelp.txt) in a box;
+  // brings this window back up when that row is the overrides section.
+  void help();
 };
+
+// The key rules of every override box: Backspace, the digits and one point. Returns the
+// key to take, 0 to drop it (Enter is handled by the box itself). ("1.5", '.') -> 0.
+int overrideKey(const std::string& text, int keyAscii);
 
 }  // namespace brm
