@@ -2,6 +2,15 @@
 // Form7: the additional tax credits window. Each parent's additional federal and state
 // credit, dependents aged seventeen and older and school district surtax, plus the switch
 // that keeps calc from filling the credit amounts itself.
+//
+// Data flow: a choice picked (Combo1..Combo4) or a surtax typed -> Form5.calc, which reads
+// the amounts, counts and surtax texts (engine/parent_fields) and, while Check1 is clear,
+// writes the credit amounts Text2/Text6 and Text4/Text8 itself. Typed amounts are only
+// formatted on leaving; they count at the next calc. Leaving the window trims the surtax
+// texts and appends "%", which recalculates through the surtax's Change.
+// Activation fills the surtax lists from the school district list while they are short.
+
+#include <string>
 
 #include "forms/forms.h"
 
@@ -12,6 +21,26 @@ class Program;
 struct Form7 : forms::Form {
   explicit Form7(Program& program);
   Program& p;
+
+  // The two parents' panels.
+  forms::Frame Frame1{*this, "Frame1"};
+  forms::Frame Frame2{*this, "Frame2"};
+
+  // Noncustodial panel captions.
+  forms::Label Label1{*this, "Label1"};  // "Noncustodial Parent"; shows the party roles
+  forms::Label Label2{*this, "Label2"};  // column heading
+  forms::Label Label3{*this, "Label3"};  // "Federal Credits"
+  forms::Label Label4{*this, "Label4"};  // "State Credits"
+  forms::Label Label5{*this, "Label5"};  // dependents aged seventeen and older
+  forms::Label Label6{*this, "Label6"};  // "School District Surtax  ": double-click edits
+  // Custodial panel captions.
+  forms::Label Label7{*this, "Label7"};  // "Custodial Parent"; shows the party roles
+  forms::Label Label8{*this, "Label8"};
+  forms::Label Label9{*this, "Label9"};
+  forms::Label Label10{*this, "Label10"};
+  forms::Label Label11{*this, "Label11"};
+  forms::Label Label12{*this, "Label12"};  // "School District Surtax  ": a click edits
+  forms::Label Label13{*this, "Label13"};  // the Child Tax Credit hint under the buttons
 
   // Noncustodial parent.
   forms::TextBox Text1{*this, "Text1"};     // fedcreditdesc1
@@ -32,6 +61,32 @@ struct Form7 : forms::Form {
   // noautocredits: ticked, calc neither writes the credit amounts nor computes the child
   // tax credit.
   forms::CheckBox Check1{*this, "Check1", "Check this box to prevent automatic updating --->"};
+  forms::CommandButton Command3{*this, "Command3", "?"};
+  forms::CommandButton Command1{*this, "Command1", "HELP!"};
+  forms::CommandButton Command2{*this, "Command2", "RETURN"};
+
+  // Paints the custodial controls with the colour of brm-ccolor.txt; a missing or
+  // unreadable file leaves them as they are.
+  void ccolors();
+
+ private:
+  // Trims both surtax texts and gives "%" to one that lacks it; a changed text recalculates.
+  void finishSurtaxes();
+  // Every way out of the window: the surtaxes finished, the main screen in view, hidden.
+  void leave(bool showMainScreen);
+  void loadDistricts();
+  void helpMessages();
+  void editDistricts();
 };
+
+// The key rules of the credit amounts: Backspace, digits and one ".", at most eight digits
+// before the point. Returns the key to take, 0 to drop it. ("12345678", '9') -> 0.
+int creditKey(const std::string& text, int keyAscii);
+
+// The school district list the program uses: the program folder's brmsrtx.txt while the
+// user can change it there, else the user's own copy in the user data folder once there is
+// one. With `makeCopy` a missing copy is made from the shipped list first, writable by the
+// user.
+std::string schoolDistrictFile(Program& p, bool makeCopy);
 
 }  // namespace brm
