@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "app/program.h"
+#include "app/startup.h"
 #include "common/text_value.h"
 #include "engine/steps.h"
 #include "help/section_help.h"
@@ -133,6 +134,8 @@ void Form1::wireCommandColumn() {
   KeyDown = [this](int& keyCode, int shift) { commandKey(keyCode, shift); };
   Activate = [this] { activated(); };
   Deactivate = [this] { deactivated(); };
+  // EXIT, Esc and the close box all end here: the program ends only after the question.
+  QueryUnload = [this](int& cancel, int) { cancel = closingquestion(p) ? 0 : 1; };
   MouseMove = [this](int, int, float, float) { hoverBackground(); };
   MouseDown = MouseUp = [this](int, int, float, float) { p.svc.clipboard.clear(); };
   Frame2.MouseMove = [this](int, int, float, float) { hoverSection(2); };

@@ -552,5 +552,36 @@ TEST_F(CommandColumnTest, ButtonsOpenTheirWindows) {
   }
 }
 
+TEST_F(CommandColumnTest, ClosingAsksFirst) {
+  struct Row {
+    const char* name;
+    std::function<void()> close;
+    Answer answer;
+    int ends;
+  };
+  const Row rows[] = {
+      {"EXIT, No keeps the case", [&] { f1.Command1.press(); }, Answer::No, 0},
+      {"Esc, No keeps the case", [&] { f1.userKey(forms::key::Escape); }, Answer::No, 0},
+      {"the close box, No keeps the case", [&] { f1.userClose(); }, Answer::No, 0},
+      {"EXIT, Yes ends the program", [&] { f1.Command1.press(); }, Answer::Yes, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    f1.show();
+    system.ends = 0;
+    clipboard.clears = 0;
+    dialogs.messages.clear();
+    dialogs.answers = {row.answer};
+    row.close();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].title, "BRINDLEMARK 2009");
+    EXPECT_EQ(system.ends, row.ends);
+    EXPECT_GT(clipboard.clears, 0);
+    if (row.ends == 0) {
+      EXPECT_TRUE(f1.loaded());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace brm::test
