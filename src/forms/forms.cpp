@@ -260,48 +260,56 @@ bool Form::moveFocus(Control& target) {
 }
 
 void Form::userType(const std::string& characters) {
-  for (char32_t code : common::fromUtf8(characters)) {
-    int keyAscii = static_cast<int>(code);
-    if (keyPreview && KeyPress) KeyPress(keyAscii);
-    Control* target = active_;
-    if (keyAscii == 0 || !target) continue;
-    if (target->KeyPress) target->KeyPress(keyAscii);
-    if (keyAscii == 0 || active_ != target) continue;
-    if (target->kind() == Kind::TextBox) {
-      auto* box = static_cast<TextBox*>(target);
-      if (box->locked || (keyAscii == key::Return && !box->multiLine)) continue;
-      std::string text = box->text();
-      int start = box->selStart, length = box->selLength;
-      edit(text, start, length, box->maxLength, keyAscii);
-      box->setText(text);
-      box->selStart = start;
-      box->selLength = 0;
-    } else if (target->kind() == Kind::ComboBox) {
-      auto* combo = static_cast<ComboBox*>(target);
-      if (combo->locked) continue;
-      if (combo->style == ComboBox::DropdownList) {
-        // A letter picks the next row that starts with it.
-        std::string letter = utf8(keyAscii);
-        int n = combo->listCount();
-        for (int step = 1; step <= n; ++step) {
-          int k = (combo->listIndex() + step + n) % n;
-          const std::string& row = combo->list(k);
-          if (!row.empty() && std::tolower(row[0]) == std::tolower(letter[0])) {
-            combo->setListIndex(k);
-            break;
-          }
+  for (char32_t code : common::fromUtf8(characters)) typeChar(active_, static_cast<int>(code));
+}
+
+void Form::userPress(int keyCode, int shift, const std::string& typed) {
+  // The character of a key stroke goes to the control that had the focus when the key went
+  // down, even when KeyDown moved the focus on.
+  Control* target = active_;
+  userKey(keyCode, shift);
+  for (char32_t code : common::fromUtf8(typed)) typeChar(target, static_cast<int>(code));
+}
+
+void Form::typeChar(Control* target, int keyAscii) {
+  if (keyPreview && KeyPress) KeyPress(keyAscii);
+  if (keyAscii == 0 || !target) return;
+  if (target->KeyPress) target->KeyPress(keyAscii);
+  if (keyAscii == 0 || active_ != target) return;
+  if (target->kind() == Kind::TextBox) {
+    auto* box = static_cast<TextBox*>(target);
+    if (box->locked || (keyAscii == key::Return && !box->multiLine)) return;
+    std::string text = box->text();
+    int start = box->selStart, length = box->selLength;
+    edit(text, start, length, box->maxLength, keyAscii);
+    box->setText(text);
+    box->selStart = start;
+    box->selLength = 0;
+  } else if (target->kind() == Kind::ComboBox) {
+    auto* combo = static_cast<ComboBox*>(target);
+    if (combo->locked) return;
+    if (combo->style == ComboBox::DropdownList) {
+      // A letter picks the next row that starts with it.
+      std::string letter = utf8(keyAscii);
+      int n = combo->listCount();
+      for (int step = 1; step <= n; ++step) {
+        int k = (combo->listIndex() + step + n) % n;
+        const std::string& row = combo->list(k);
+        if (!row.empty() && std::tolower(row[0]) == std::tolower(letter[0])) {
+          combo->setListIndex(k);
+          break;
         }
-        continue;
       }
-      std::string text = combo->text();
-      int start = combo->selStart, length = combo->selLength;
-      edit(text, start, length, 0, keyAscii);
-      bool changed = text != combo->text();
-      combo->setText(text);
-      combo->selStart = start;
-      combo->selLength = 0;
-      if (changed && combo->Change) combo->Change();
+      return;
     }
+    std::string text = combo->text();
+    int start = combo->selStart, length = combo->selLength;
+    edit(text, start, length, 0, keyAscii);
+    bool changed = text != combo->text();
+    combo->setText(text);
+    combo->selStart = start;
+    combo->selLength = 0;
+    if (changed && combo->Change) combo->Change();
   }
 }
 

@@ -247,6 +247,9 @@ class Form {
   // KeyPress, which may drop (0) or replace it; a text box then takes it.
   void userType(const std::string& characters);
   void userKey(int keyCode, int shift = 0);
+  // One key stroke: KeyDown, then the characters it types, which go to the control that had
+  // the focus when the key went down.
+  void userPress(int keyCode, int shift, const std::string& typed);
   // A click (check box toggles, option button chooses, button presses).
   void userClick(Control& control);
   // A mouse pick of a row in a choice or list box.
@@ -267,6 +270,7 @@ class Form {
   friend class Control;
   friend class Desktop;
   void add(Control* control) { controls_.push_back(control); }
+  void typeChar(Control* target, int keyAscii);
   bool moveFocus(Control& target);
 
   Desktop& desktop_;

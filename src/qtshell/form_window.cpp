@@ -353,7 +353,6 @@ bool FormWindow::forwardKey(forms::Control* control, QKeyEvent* event) {
     done();
     return true;
   }
-  if (code) form_.userKey(code, shift);
   QString text = event->text();
   bool typed = !text.isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
   if (typed && (text[0].isPrint() || code == forms::key::Back || code == forms::key::Return ||
@@ -362,10 +361,11 @@ bool FormWindow::forwardKey(forms::Control* control, QKeyEvent* event) {
                      : code == forms::key::Return ? std::string(1, '\r')
                      : code == forms::key::Escape ? std::string(1, '\x1b')
                                                   : text.toStdString();
-    form_.userType(ch);
+    form_.userPress(code, shift, ch);
     done();
     return true;
   }
+  if (code) form_.userKey(code, shift);
   done();
   // A list whose model handles its keys moves its selection itself.
   if (control && control->kind() == forms::Kind::ListBox && control->KeyDown) return true;

@@ -87,7 +87,7 @@ TEST_F(FormsTest, SortedListsInsertInOrderOfTheText) {
   for (const char* row : {"Polk - Des Moines 4%", "adair - Orient 2%", "Linn - Marion 5%"})
     list.addItem(row);
   EXPECT_EQ(list.rows(), (std::vector<std::string>{"adair - Orient 2%", "Linn - Marion 5%",
-                                                    "Polk - Des Moines 4%"}));
+                                                   "Polk - Des Moines 4%"}));
 }
 
 TEST_F(FormsTest, OptionButtonsOfOneContainerExcludeEachOther) {
@@ -154,6 +154,19 @@ TEST_F(FormsTest, KeyPreviewSeesKeysFirst) {
   f.userKey(forms::key::F9);
   EXPECT_EQ(order, (std::vector<std::string>{"form", "box", "form", "form down 120"}));
   EXPECT_EQ(f.Text1.text(), "a");
+}
+
+TEST_F(FormsTest, AKeyStrokesCharacterGoesWhereTheKeyWentDown) {
+  std::vector<std::string> order;
+  f.Text1.KeyDown = [&](int& code, int) {
+    if (code == forms::key::Return) f.Text2.setFocus();
+  };
+  f.Text1.KeyPress = [&](int& k) { order.push_back("Text1 " + std::to_string(k)); };
+  f.Text2.KeyPress = [&](int& k) { order.push_back("Text2 " + std::to_string(k)); };
+  f.Text1.setFocus();
+  f.userPress(forms::key::Return, 0, "\r");
+  EXPECT_EQ(order, std::vector<std::string>{"Text1 13"});
+  EXPECT_EQ(f.activeControl(), &f.Text2);
 }
 
 TEST_F(FormsTest, TypingKeepsMaxLengthAndReplacesTheSelection) {
