@@ -15,10 +15,7 @@ Program::Program(platform::Services services)
       Form2(*this),
       Form8(*this),
       Form19(*this),
-      Form9(*this),
-      CaseFiles(Form1, *this) {
-  CaseFiles.attach(Form1.Frame13, Form1.Command13);
-}
+      Form9(*this) {}
 
 platform::Answer Program::msgbox(const std::string& prompt, platform::Buttons buttons,
                                  const std::string& title, int defaultButton) {

@@ -8,7 +8,6 @@
 #include "app/config_window.h"
 #include "app/side_programs.h"
 #include "app/start_window.h"
-#include "casefile/file_browser.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
 #include "input/credits_window.h"
@@ -53,7 +52,6 @@ class Program {
   brm::Form19 Form19;
   brm::Form9 Form9;
   // The main screen's case-file panel; its controls belong to Form1.
-  brm::CaseFileBrowser CaseFiles;
 };
 
 }  // namespace brm

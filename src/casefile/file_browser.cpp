@@ -63,7 +63,7 @@ std::string unescapeMount(const std::string& field) {
 
 }  // namespace
 
-CaseFileBrowser& caseFiles(Program& p) { return p.CaseFiles; }
+CaseFileBrowser& caseFiles(Program& p) { return p.Form1; }
 
 CaseFileBrowser::CaseFileBrowser(forms::Form& self, Program& program)
     : files_(self), program_(program) {

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/program.h"
+#include "casefile/file_browser.h"
 #include "app/settings.h"
 #include "app/side_programs.h"
 #include "casefile/case_commands.h"
@@ -121,7 +122,7 @@ CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), pro
       program_.msgbox("Unable to navigate to " + program_.siteaddress + "/support/.");
   };
   Command17.Click = [this] { reverseCommand(program_); };
-  Command4.Click = [this] { program_.CaseFiles.showPanel(); };
+  Command4.Click = [this] { caseFiles(program_).showPanel(); };
   Command3.Click = [this] { startOver(program_); };
   Command20.Click = [this] { splitButton(); };
   Command8.Click = [this] { cashmedicalinfo(program_); };

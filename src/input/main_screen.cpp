@@ -105,10 +105,12 @@ Form1::Form1(Program& program)
     : forms::Form(program.desktop, "Form1", "2009 Brindlemark"),
       CaseInput(static_cast<forms::Form&>(*this)),
       CommandColumn(static_cast<forms::Form&>(*this), program),
+      CaseFileBrowser(static_cast<forms::Form&>(*this), program),
       p(program) {
   width = 9780;
   height = 7230;
   layOut();
+  attach(Frame13, Command13);
   wireDataControls();
   wireAmountEntry();
   wireNavigator();

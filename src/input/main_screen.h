@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "casefile/file_browser.h"
 #include "forms/forms.h"
 #include "input/case_input.h"
 #include "input/command_column.h"
@@ -23,7 +24,7 @@ namespace brm {
 
 class Program;
 
-struct Form1 : forms::Form, CaseInput, CommandColumn {
+struct Form1 : forms::Form, CaseInput, CommandColumn, CaseFileBrowser {
   explicit Form1(Program& program);
   Program& p;
 
@@ -47,7 +48,7 @@ struct Form1 : forms::Form, CaseInput, CommandColumn {
   forms::Frame Frame4{*this, "Frame4", "Tax Information"};
   forms::Frame Frame5{*this, "Frame5", "Other Deductions"};
   forms::Frame Frame6{*this, "Frame6", "Number of Children for Support"};
-  // The case-file browser's frame; its controls come with the case files.
+  // The case-file browser's frame; the browser's controls sit in it.
   forms::Frame Frame13{*this, "Frame13", "Client Files"};
   forms::CommandButton Command13{*this, "Command13", "HELP!"};
 
