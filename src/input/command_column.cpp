@@ -3,10 +3,10 @@
 #include <exception>
 
 #include "app/program.h"
-#include "casefile/file_browser.h"
 #include "app/settings.h"
 #include "app/side_programs.h"
 #include "casefile/case_commands.h"
+#include "casefile/file_browser.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
 #include "engine/cash_medical.h"
@@ -43,13 +43,6 @@ CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), pro
   Command1.fontSize = 9.75;
   Command1.fontBold = Command5.fontBold = Command4.fontBold = true;
 
-  // Inside their frames (the main screen sets the containers).
-  Command27.left = 240, Command27.top = 2040, Command27.width = 3600, Command27.height = 330;
-  Command23.left = 240, Command23.top = 2280, Command23.width = 4560, Command23.height = 330;
-  Command18.left = 3440, Command18.width = 600, Command18.height = 285;
-  Command19.left = 4880, Command19.width = 600, Command19.height = 285;
-  Command8.left = 240, Command8.width = 2400, Command8.height = 330;
-
   // The menus stand beside their buttons, overlapping the button's left edge, so that the
   // pointer moves from the button into the menu without crossing the background.
   List4.width = 2640, List4.height = 3120;
@@ -66,19 +59,20 @@ CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), pro
   struct Hover {
     forms::CommandButton& button;
     int number;
-    int documentMenu;  // 1 open, 0 close, -1 unchanged
-    int calculatorMenu;
+    MenuMove documentMenu, calculatorMenu;
   };
+  const MenuMove keep = MenuMove::Keep, close = MenuMove::Close, open = MenuMove::Open;
   Hover hovers[] = {
-      {Command21, 21, -1, -1}, {Command14, 14, -1, -1}, {Command17, 17, -1, -1},
-      {Command15, 15, -1, 0},  {Command6, 6, 0, -1},    {Command1, 1, 0, -1},
-      {Command2, 2, 0, -1},    {Command22, 22, 0, -1},  {Command20, 20, 0, -1},
-      {Command3, 3, 0, -1},    {Command5, 5, 1, -1},    {Command4, 4, 0, 0},
-      {Command24, 24, 0, 0},   {Command7, 7, -1, 1},
+      {Command21, 21, keep, keep},   {Command14, 14, keep, keep},  {Command17, 17, keep, keep},
+      {Command15, 15, keep, close},  {Command6, 6, close, keep},   {Command1, 1, close, keep},
+      {Command2, 2, close, keep},    {Command22, 22, close, keep}, {Command20, 20, close, keep},
+      {Command3, 3, close, keep},    {Command5, 5, open, keep},    {Command4, 4, close, close},
+      {Command24, 24, close, close}, {Command7, 7, keep, open},
   };
   for (const Hover& h : hovers) {
     forms::CommandButton* button = &h.button;
-    int number = h.number, documentMenu = h.documentMenu, calculatorMenu = h.calculatorMenu;
+    int number = h.number;
+    MenuMove documentMenu = h.documentMenu, calculatorMenu = h.calculatorMenu;
     button->MouseMove = [this, button, number, documentMenu, calculatorMenu](int, int, float,
                                                                              float) {
       hover(*button, number, documentMenu, calculatorMenu);
@@ -173,13 +167,13 @@ void CommandColumn::nofontbold() {
     if (n.number != hovered) n.button.fontBold = false;
 }
 
-void CommandColumn::hover(forms::CommandButton& button, int number, int documentMenuOpen,
-                          int calcMenuOpen) {
+void CommandColumn::hover(forms::CommandButton& button, int number, MenuMove documentMenu,
+                          MenuMove calculatorMenu) {
   program_.Form1.f = std::to_string(number);
   nofontbold();
   button.fontBold = true;
-  if (documentMenuOpen >= 0) List4.visible = documentMenuOpen == 1;
-  if (calcMenuOpen >= 0) List5.visible = calcMenuOpen == 1;
+  if (documentMenu != MenuMove::Keep) List4.visible = documentMenu == MenuMove::Open;
+  if (calculatorMenu != MenuMove::Keep) List5.visible = calculatorMenu == MenuMove::Open;
 }
 
 void CommandColumn::hoverSection(int navigatorRow) {
@@ -252,6 +246,7 @@ void CommandColumn::documentMenu(int row) {
         }
         break;
       default:
+        // The documents and the children table answer their rows once they are built.
         break;
     }
   });

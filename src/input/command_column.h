@@ -41,7 +41,7 @@ struct CommandColumn {
   forms::CommandButton Command3{column_, "Command3", "Start Over"};
   forms::CommandButton Command1{column_, "Command1", "EXIT"};
 
-  // Buttons inside the section frames; the main screen puts each into its frame.
+  // Buttons inside the section frames; the main screen places each in its frame.
   forms::CommandButton Command27{column_, "Command27", "Hourly and Overtime Wage Calculator"};
   forms::CommandButton Command23{column_, "Command23",
                                  "Additional Tax Credits - School Tax - Age of Dependents"};
@@ -97,7 +97,10 @@ struct CommandColumn {
   bool chooserWaits();
   // From the case information and affidavit rows the screen comes back to the first one.
   void leaveOuterSection();
-  void hover(forms::CommandButton& button, int number, int documentMenuOpen, int calcMenuOpen);
+  // What the pointer arriving over a button does to a menu.
+  enum class MenuMove { Keep, Close, Open };
+  void hover(forms::CommandButton& button, int number, MenuMove documentMenu,
+             MenuMove calculatorMenu);
   void setWeeklyRow();
   // F1's section help: the help record of the navigator's row; a help file that cannot be
   // read shows nothing.
