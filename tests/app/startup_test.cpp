@@ -255,3 +255,46 @@ TEST_F(StartupSequenceTest, ThePasswordOptionAndTheRememberedDetailsComeBack) {
 
 }  // namespace
 }  // namespace brm
+
+#include "casefile/case_file.h"
+
+namespace brm {
+namespace {
+
+TEST_F(StartupSequenceTest, ACaseNamedOnTheCommandLineOpensAndIsComputedOnce) {
+  std::string path;
+  {
+    // A case saved by an earlier run of the program.
+    StartupCase earlier;
+    ASSERT_TRUE(startup(earlier.program, ""));
+    earlier.program.Form1.Text3.setText("60000.00");
+    earlier.program.Form1.Text1.setText("Ann Smith");
+    path = (homeDir.path / "smith case.brm").string();
+    common::writeLines(path, casefile::writeCase(earlier.program, ""));
+  }
+  ASSERT_TRUE(startup(program, path));
+  EXPECT_EQ(program.Form1.Text1.text(), "Ann Smith");
+  EXPECT_EQ(program.Form1.Text3.text(), "60000.00");
+  EXPECT_NE(program.Form1.Label95.caption(), "$50.00") << "the opened case is computed";
+  // One opening: its closing party-roles message, and the command line is used up.
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].prompt.rfind("Noncustodial Parent:", 0), 0u);
+  EXPECT_TRUE(dialogs.fileRequests.empty());
+  program.Form1.Command10.press();
+  EXPECT_EQ(dialogs.fileRequests.size(), 1u) << "a second OPEN asks for the file";
+}
+
+TEST_F(StartupSequenceTest, AColourChosenInTheConfigurationPaintsTheCustodialBoxes) {
+  ASSERT_TRUE(startup(program, ""));
+  program.Form1.show();
+  program.Form17.show();
+  program.Form17.userClick(program.Form17.Option4);
+  program.Form17.Command1.press();
+  EXPECT_EQ(program.desktop.activeForm(), &program.Form1);
+  EXPECT_EQ(program.Form1.Text4.backColor, 0xF5FFEEu);
+  EXPECT_EQ(program.Form1.Combo12.backColor, 0xF5FFEEu);
+  EXPECT_NE(program.Form1.Text3.backColor, 0xF5FFEEu) << "the noncustodial boxes keep theirs";
+}
+
+}  // namespace
+}  // namespace brm
