@@ -99,23 +99,23 @@ Form7::Form7(Program& program)
   } panels[] = {{&Frame1, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Text1, &Text2,
                  &Text3, &Text4, &Combo1, &Combo3, "Noncustodial Parent", 60},
                 {&Frame2, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12, &Text5, &Text6,
-                 &Text7, &Text8, &Combo2, &Combo4, "Custodial Parent", 2340}};
+                 &Text7, &Text8, &Combo2, &Combo4, "Custodial Parent", 2400}};
   int tab = 0;
   for (const Panel& pn : panels) {
     pn.frame->backColor = kPanelColour;
-    place(*pn.frame, 60, pn.top, 4890, 2220);
+    place(*pn.frame, 60, pn.top, 4890, 2280);
     struct Caption {
       forms::Label* label;
       const char* text;
       int left, top, width;
     } captions[] = {
-        {pn.party, pn.partyText, 120, 60, 1800},
-        {pn.heading, "Description                                            Amount", 1380, 340,
-         3400},
-        {pn.fedCaption, "Federal Credits", 120, 630, 1200},
-        {pn.stateCaption, "State Credits", 120, 960, 1200},
-        {pn.olderCaption, "Number of Dependents Age Seventeen and Older", 120, 1290, 3360},
-        {pn.surtaxCaption, "School District Surtax  ", 120, 1590, 2400},
+        {pn.party, pn.partyText, 120, 60, 2400},
+        {pn.heading, "Description                                            Amount", 700, 340,
+         4140},
+        {pn.fedCaption, "Federal Credits", 120, 630, 1440},
+        {pn.stateCaption, "State Credits", 120, 960, 1440},
+        {pn.olderCaption, "Number of Dependents Age Seventeen and Older", 120, 1290, 3760},
+        {pn.surtaxCaption, "School District Surtax  ", 120, 1650, 2400},
     };
     for (const Caption& c : captions) {
       c.label->setCaption(c.text);
@@ -123,7 +123,11 @@ Form7::Form7(Program& program)
       c.label->backColor = kPanelColour;
       place(*c.label, c.left, c.top, c.width, 255);
     }
+    // Room for a second line where the desktop's font runs wider than the design's.
+    pn.olderCaption->top = 1230;
+    pn.olderCaption->height = 420;
     pn.party->fontBold = true;
+    pn.heading->autoSize = true;  // the spaced heading must not wrap
     pn.surtaxCaption->foreColor = kGrey;
 
     for (forms::TextBox* d : {pn.fedDesc, pn.stateDesc}) d->maxLength = 25;
@@ -137,12 +141,12 @@ Form7::Form7(Program& program)
         if (!a->text().empty()) a->setText(common::format(common::val(a->text()), "###0.00"));
       };
     }
-    place(*pn.fedDesc, 1380, 600, 2100);
-    place(*pn.fedAmount, 3540, 600, 1200);
-    place(*pn.stateDesc, 1380, 930, 2100);
-    place(*pn.stateAmount, 3540, 930, 1200);
-    place(*pn.older, 3540, 1260, 1200, 315);
-    place(*pn.district, 120, 1830, 4620, 315);
+    place(*pn.fedDesc, 1580, 600, 1860);
+    place(*pn.fedAmount, 3500, 600, 1260);
+    place(*pn.stateDesc, 1580, 930, 1860);
+    place(*pn.stateAmount, 3500, 930, 1260);
+    place(*pn.older, 3940, 1260, 820, 315);
+    place(*pn.district, 120, 1890, 4620, 315);
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              pn.fedDesc, pn.fedAmount, pn.stateDesc, pn.stateAmount, pn.older, pn.district}) {
       c->container = pn.frame;
@@ -172,15 +176,15 @@ Form7::Form7(Program& program)
   Label12.Click = [this] { editDistricts(); };
 
   Check1.backColor = kWindowColour;
-  place(Check1, 120, 4620, 3900, 300);
-  place(Command3, 4080, 4610, 375, 315);
-  place(Command1, 720, 5040, 1500, 345);
-  place(Command2, 2760, 5040, 1500, 345);
+  place(Check1, 120, 4740, 3900, 400);
+  place(Command3, 4080, 4780, 375, 315);
+  place(Command1, 720, 5200, 1500, 345);
+  place(Command2, 2760, 5200, 1500, 345);
   Label13.setCaption("For information on the Child Tax Credit, click HELP!");
   Label13.foreColor = kTeal;
   Label13.backColor = kWindowColour;
   Label13.alignment = 2;
-  place(Label13, 120, 5460, 4800, 255);
+  place(Label13, 120, 5620, 4800, 255);
   for (forms::Control* c :
        std::initializer_list<forms::Control*>{&Check1, &Command3, &Command1, &Command2})
     c->tabIndex = tab++;

@@ -51,8 +51,8 @@ Form11::Form11(Program& program)
   keyPreview = true;
 
   // Columns inside the frame: captions, then noncustodial and custodial boxes.
-  constexpr int kCaptionLeft = 120, kCaptionWidth = 2100;
-  constexpr int kLeftColumn = 2300, kRightColumn = 3620, kBoxWidth = 1200, kBoxHeight = 285;
+  constexpr int kCaptionLeft = 90, kCaptionWidth = 2340;
+  constexpr int kLeftColumn = 2450, kRightColumn = 3690, kBoxWidth = 1120, kBoxHeight = 285;
 
   Label1.setCaption("Program Overrides");
   Label1.alignment = 2;
@@ -64,8 +64,9 @@ Form11::Form11(Program& program)
   Frame1.backColor = kWindowColour;
   place(Frame1, 60, 360, 4995, 4780);
   putCaption(Label2, "(Yearly Amounts)", &Frame1, kCaptionLeft, 200, 1800);
-  putCaption(Label3, "Noncustodial             Custodial", &Frame1, kLeftColumn + 120, 200, 2600);
+  putCaption(Label3, "Noncustodial             Custodial", &Frame1, kLeftColumn - 130, 200, 2680);
   Label3.foreColor = kBlue;
+  Label3.autoSize = true;  // the spaced heading must not wrap
 
   // Tax rows: multi-line boxes of at most 10 characters.
   struct Row {
