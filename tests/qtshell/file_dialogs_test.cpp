@@ -1,0 +1,71 @@
+// Saving and opening a case through the real Qt file dialogs, answered by a timer the way a
+// user would: the file name typed, the dialog accepted, message boxes confirmed.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "casefile/case_commands.h"
+#include "fakes.h"
+#include "qt_app.h"
+#include "qtshell/qt_services.h"
+
+namespace {
+
+// Answers every modal window that opens: file dialogs with `file`, message boxes with OK.
+struct DialogAnswerer {
+  explicit DialogAnswerer(QString file) : file(std::move(file)) {
+    timer.setInterval(20);
+    QObject::connect(&timer, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        ++fileDialogs;
+        dialog->selectFile(this->file);
+        QMetaObject::invokeMethod(dialog, "accept");
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        messages << box->text();
+        box->accept();
+      }
+    });
+    timer.start();
+  }
+  QString file;
+  QTimer timer;
+  int fileDialogs = 0;
+  QStringList messages;
+};
+
+TEST(FileDialogs, ACaseSavedAndOpenedThroughTheRealDialogs) {
+  qtApp();
+  brm::test::TempDir home, programDir, cases;
+  qtshell::QtDialogs dialogs;
+  brm::test::FakeClipboard clipboard;
+  brm::test::FakePrinters printers;
+  brm::test::FakeLauncher launcher;
+  brm::test::FakeSystem system;
+  brm::Program program(platform::Services{dialogs, clipboard, printers, launcher, system});
+  program.Form1.ap = programDir.str();
+  program.Form1.userp = home.str();
+  std::ofstream(programDir.path / "brmnoc.txt") << "20000,900,1200,1500,1700,1900\r\n";
+  brm::caseFiles(program).setFolder(cases.path.string());
+
+  const std::string path = (cases.path / "jones.brm").string();
+  DialogAnswerer answerer(QString::fromStdString(path));
+  program.Form1.Text1.setText("Robert Jones");
+  program.Form1.Text3.setText("52000.00");
+  brm::saveCase(program);
+  ASSERT_TRUE(std::filesystem::exists(path));
+
+  program.Form1.Text1.setText("someone else");
+  program.Form1.Text3.setText("");
+  brm::openCase(program);
+  EXPECT_EQ(answerer.fileDialogs, 2);
+  EXPECT_EQ(program.Form1.Text1.text(), "Robert Jones");
+  EXPECT_EQ(program.Form1.Text3.text(), "52000.00");
+}
+
+}  // namespace
