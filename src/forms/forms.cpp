@@ -211,6 +211,8 @@ void Form::show() {
   if (!loaded_) return;
   visible_ = true;
   desktop_.activate(*this);
+  // A window that nothing gave the focus gives it to its first control in tab order.
+  if (!active_ && desktop_.activeForm() == this) userTab();
 }
 
 void Form::hide() {

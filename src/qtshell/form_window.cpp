@@ -312,6 +312,8 @@ void FormWindow::refresh() {
     // A frame's sheet would reach its children; a label keeps its transparent background.
     if (c->kind() == forms::Kind::Label) style = QString("color:%1;").arg(colour(c->foreColor));
     w->setStyleSheet(c->kind() == forms::Kind::Frame ? "" : style);
+    // A control that comes into view (a menu, the period chooser) lies over its neighbours.
+    if (c->visible && w->isHidden()) w->raise();
     w->setVisible(c->visible);
   }
   refreshing_ = false;
