@@ -217,8 +217,10 @@ TEST_F(FormsTest, UserActionsMoveTheFocusAndRunTheHandlers) {
   f.userClick(f.Check1);
   EXPECT_EQ(f.Check1.value(), 1);
   f.userPick(f.Combo1, 0);
-  EXPECT_EQ(f.log, (std::vector<std::string>{"Check1.GotFocus", "Check1.Click", "Check1.LostFocus",
-                                             "Combo1.GotFocus", "Combo1.Click"}));
+  EXPECT_EQ(f.log,
+            (std::vector<std::string>{"Text1.LostFocus", "Check1.GotFocus", "Check1.Click",
+                                      "Check1.LostFocus", "Combo1.GotFocus", "Combo1.Click"}))
+      << "showing the window gave its first control the focus";
   EXPECT_EQ(f.Combo1.text(), "a");
 }
 
