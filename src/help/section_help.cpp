@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
+#include "input/ipers.h"
 
 namespace brm {
 
@@ -143,27 +144,7 @@ void showSectionHelp(Program& p) {
   if (section == 8) p.Form11.show();
   if (section != 6 || answer != platform::Answer::Yes) return;
 
-  answer = p.msgbox(
-      "IPERS - MANDATORY PENSION Information\r"
-      "\r"
-      "General Class (Teachers, Clerk's of Court, etc.)\r"
-      "    Employee pays in 3.70% of their GROSS income.\r"
-      "Protection Class (Most police and firefighters)\r"
-      "    Employee pays in 5.64% of their GROSS income.\r"
-      "Sheriffs,  Deputy Sheriffs and Airport Firefighters.\r"
-      "    Employee pays in 5.91% of their GROSS income.\r"
-      "\r"
-      "Click YES for more information about Child Care Expenses",
-      platform::Buttons::YesNo);
-  if (answer != platform::Answer::Yes) return;
-  p.msgbox(
-      "CHILD CARE INFORMATION\r"
-      "\r"
-      "The noncustodial parent cannot enter child care expenses under the Child Support "
-      "Guidelines.  Any amount entered would be discretionary.\r"
-      "\r"
-      "Be sure to enter the number of applicable children in child care as this is used to "
-      "determine tax credits.");
+  ipersInformation(p, nullptr);
 }
 
 }  // namespace brm

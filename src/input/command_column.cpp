@@ -299,7 +299,7 @@ bool CommandColumn::commandKey(int keyCode, int shift) {
       if (f1.Frame13.visible)
         f1.Command13.press();
       else if (f1.ip.num() > 0)
-        ipersInformation(program_, ipersSettings);
+        ipersInformation(program_, &ipersSettings);
       else
         sectionHelpKey();
       return true;
@@ -328,7 +328,7 @@ void CommandColumn::sectionHelpKey() {
   }
   platform::Answer answer = program_.msgbox(text, buttons, "Help - " + found.title);
   if (section == 8) program_.Form11.show();
-  if (section == 6 && answer == platform::Answer::Yes) ipersInformation(program_, ipersSettings);
+  if (section == 6 && answer == platform::Answer::Yes) ipersInformation(program_, &ipersSettings);
 }
 
 void CommandColumn::activated() {

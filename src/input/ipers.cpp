@@ -14,11 +14,11 @@ namespace {
 constexpr double kLargestPercentage = 15.3;
 
 // The lines of a message, each after the first on a new line (a carriage return).
-std::string lines(std::initializer_list<std::string> rows) {
+std::string lines(const std::vector<std::string>& rows) {
   std::string text;
-  for (const std::string& row : rows) {
-    if (&row != rows.begin()) text += '\r';
-    text += row;
+  for (size_t k = 0; k < rows.size(); ++k) {
+    if (k) text += '\r';
+    text += rows[k];
   }
   return text;
 }
@@ -135,17 +135,22 @@ void ipers(Program& p, const IpersSettings& settings) {
   p.Form5.calc();
 }
 
-void ipersInformation(Program& p, const IpersSettings& settings) {
-  std::string text = lines({"IPERS - MANDATORY PENSION Information", "",
-                            "General Class (Teachers, Clerk's of Court, etc.)",
-                            "    Employee pays in 3.70% of their GROSS income.",
-                            "Protection Class (Most police and firefighters)",
-                            "    Employee pays in 5.64% of their GROSS income.",
-                            "Sheriffs,  Deputy Sheriffs and Airport Firefighters.",
-                            "    Employee pays in 5.91% of their GROSS income.", "",
-                            "The IPERS information line is " + settings.phone + ".", "",
-                            "Click YES for more information about Child Care Expenses"});
-  if (p.msgbox(text, platform::Buttons::YesNo) != platform::Answer::Yes) return;
+void ipersInformation(Program& p, const IpersSettings* settings) {
+  std::vector<std::string> rows = {"IPERS - MANDATORY PENSION Information",
+                                   "",
+                                   "General Class (Teachers, Clerk's of Court, etc.)",
+                                   "    Employee pays in 3.70% of their GROSS income.",
+                                   "Protection Class (Most police and firefighters)",
+                                   "    Employee pays in 5.64% of their GROSS income.",
+                                   "Sheriffs,  Deputy Sheriffs and Airport Firefighters.",
+                                   "    Employee pays in 5.91% of their GROSS income.",
+                                   ""};
+  if (settings) {
+    rows.push_back("The IPERS information line is " + settings->phone + ".");
+    rows.push_back("");
+  }
+  rows.push_back("Click YES for more information about Child Care Expenses");
+  if (p.msgbox(lines(rows), platform::Buttons::YesNo) != platform::Answer::Yes) return;
   p.msgbox(lines({"CHILD CARE INFORMATION", "",
                   "The noncustodial parent cannot enter child care expenses under the Child "
                   "Support Guidelines.  Any amount entered would be discretionary.",

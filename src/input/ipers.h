@@ -23,8 +23,9 @@ struct IpersSettings {
 // Noncustodial wages 30000.00, covered wages 40000 and 4.10: Text3 "40000.00", Text12 "1640.00".
 void ipers(Program& p, const IpersSettings& settings);
 
-// The information box of the contribution classes, then on Yes the child care note.
-void ipersInformation(Program& p, const IpersSettings& settings);
+// The information box of the contribution classes, then on Yes the child care note. With
+// settings the box also gives the pension system's telephone line.
+void ipersInformation(Program& p, const IpersSettings* settings);
 
 // Whether a typed answer is a number as a whole (blanks around it allowed): "4.10", " 15 ";
 // not "abc", "5%", "".

@@ -245,7 +245,7 @@ TEST_F(IpersTest, InformationBoxAndChildCareNote) {
     SCOPED_TRACE(row.name);
     dialogs.messages.clear();
     dialogs.answers = {row.answer};
-    ipersInformation(program, f1.ipersSettings);
+    ipersInformation(program, &f1.ipersSettings);
     ASSERT_EQ(dialogs.messages.size(), row.boxes);
     EXPECT_EQ(dialogs.messages[0].buttons, platform::Buttons::YesNo);
     EXPECT_EQ(dialogs.messages[0].title, "2009 Brindlemark");

@@ -21,14 +21,23 @@ struct DialogAnswerer {
   explicit DialogAnswerer(QString file) : file(std::move(file)) {
     timer.setInterval(20);
     QObject::connect(&timer, &QTimer::timeout, [this] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        ++fileDialogs;
-        dialog->selectFile(this->file);
-        QMetaObject::invokeMethod(dialog, "accept");
-      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        messages << box->text();
-        box->accept();
+      // The visible dialogs, whichever holds the activation on this platform.
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        if (auto* dialog = qobject_cast<QFileDialog*>(top)) {
+          // Typed into the name box, as a user would; the dialog itself judges the name.
+          auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+          if (!name) continue;
+          if (!dialog->property("answered").toBool()) {
+            dialog->setProperty("answered", true);
+            ++fileDialogs;
+          }
+          name->setText(this->file);
+          QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(top)) {
+          messages << box->text();
+          box->done(QDialog::Accepted);
+        }
       }
     });
     timer.start();
