@@ -7,6 +7,7 @@
 #include "common/error.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
+#include "input/credits_window.h"
 
 namespace brm {
 
@@ -85,9 +86,9 @@ void writeLastFolder(const std::string& userp, const std::string& folder) {
   common::writeSettingsLines(userp + kLastFolderFile, {folder});
 }
 
-std::vector<std::string> readSchoolDistricts(const std::string& ap) {
+std::vector<std::string> readSchoolDistricts(Program& p) {
   try {
-    return common::readLines(ap + kSchoolDistrictFile);
+    return common::readLines(schoolDistrictFile(p, false));
   } catch (const common::Error&) {
     return {};
   }

@@ -69,8 +69,9 @@ std::optional<std::string> readLastFolder(const std::string& userp);
 // Failures are ignored.
 void writeLastFolder(const std::string& userp, const std::string& folder);
 
-// The lines of the program folder's school district list, each a row of the two surtax
-// lists; empty when the file is missing.
-std::vector<std::string> readSchoolDistricts(const std::string& ap);
+// The lines of the school district list in use (the shipped one, or the user's own copy
+// when the program folder is read-only), each a row of the two surtax lists; empty when the
+// file is missing.
+std::vector<std::string> readSchoolDistricts(Program& p);
 
 }  // namespace brm

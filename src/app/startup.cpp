@@ -133,7 +133,7 @@ bool binary2text(Program& p) {
     if (!helpaccesserror(p)) return false;
   }
   // The shipped files are never rewritten: every reader takes CR LF, LF and CR alike.
-  for (const std::string& district : readSchoolDistricts(p.Form1.ap)) {
+  for (const std::string& district : readSchoolDistricts(p)) {
     p.Form7.Combo3.addItem(district);
     p.Form7.Combo4.addItem(district);
   }

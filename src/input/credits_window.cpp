@@ -265,14 +265,9 @@ void Form7::leave(bool showMainScreen) {
 
 void Form7::loadDistricts() {
   if (Combo3.listCount() > kFilledList && Combo4.listCount() > kFilledList) return;
-  std::vector<std::string> lines;
-  try {
-    lines = common::readLines(schoolDistrictFile(p, false));
-  } catch (const common::Error&) {
-    return;  // the lists stay as they are
-  }
-  // A short list is read at every activation; rows already there are not added twice.
-  for (const std::string& line : lines)
+  // A short list is read at every activation; rows already there are not added twice, and a
+  // missing file leaves the lists as they are.
+  for (const std::string& line : readSchoolDistricts(p))
     for (forms::ComboBox* c : {&Combo3, &Combo4})
       if (!contains(*c, line)) c->addItem(line);
 }

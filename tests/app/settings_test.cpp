@@ -134,7 +134,7 @@ TEST_F(SettingsTest, SchoolDistrictLinesCarryTheirRateBeforeTheFinalPercent) {
   std::string file;
   for (const Row& r : rows) file += std::string(r.line) + "\r\n";
   writeProgramFile(kSchoolDistrictFile, file);
-  Lines districts = readSchoolDistricts(program.Form1.ap);
+  Lines districts = readSchoolDistricts(program);
   ASSERT_EQ(districts.size(), std::size(rows));
   for (std::size_t i = 0; i < districts.size(); ++i) {
     EXPECT_EQ(districts[i], rows[i].line);
