@@ -1,5 +1,6 @@
 #include "qtshell/form_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,6 +20,9 @@ namespace qtshell {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
+
+// The colour labels and frames are made with: they show the window behind them.
+constexpr forms::Color kControlFace = 0xF0F0F0;
 
 QString colour(forms::Color c) { return QString("#%1").arg(c, 6, 16, QChar('0')); }
 
@@ -84,6 +88,13 @@ int shiftBits(Qt::KeyboardModifiers m) {
 }
 
 }  // namespace
+
+void useProgramFont(QApplication& app) {
+  QFont font("Liberation Sans");
+  font.setStyleHint(QFont::SansSerif);
+  font.setPointSizeF(8.25);
+  app.setFont(font);
+}
 
 FormWindow::FormWindow(forms::Form& form, std::function<void()> afterEvent)
     : form_(form), afterEvent_(std::move(afterEvent)) {
@@ -309,9 +320,18 @@ void FormWindow::refresh() {
         static_cast<QGroupBox*>(w)->setTitle(q(static_cast<forms::Frame*>(c)->caption));
         break;
     }
-    // A frame's sheet would reach its children; a label keeps its transparent background.
-    if (c->kind() == forms::Kind::Label) style = QString("color:%1;").arg(colour(c->foreColor));
-    w->setStyleSheet(c->kind() == forms::Kind::Frame ? "" : style);
+    // Labels and frames draw a background only when the model gives them a colour of their
+    // own, through the palette: a style sheet on a frame would reach its children.
+    if (c->kind() == forms::Kind::Label || c->kind() == forms::Kind::Frame) {
+      style = c->kind() == forms::Kind::Label ? QString("color:%1;").arg(colour(c->foreColor))
+                                              : QString();
+      bool ownBackground = c->backColor != kControlFace;
+      QPalette palette = w->palette();
+      palette.setColor(QPalette::Window, QColor(colour(c->backColor)));
+      w->setPalette(palette);
+      w->setAutoFillBackground(ownBackground);
+    }
+    w->setStyleSheet(style);
     // A control that comes into view (a menu, the period chooser) lies over its neighbours.
     if (c->visible && w->isHidden()) w->raise();
     w->setVisible(c->visible);

@@ -9,7 +9,12 @@
 
 #include "forms/forms.h"
 
+class QApplication;
+
 namespace qtshell {
+
+// The windows were laid out for Arial: Liberation Sans has its metrics.
+void useProgramFont(QApplication& app);
 
 class FormWindow : public QWidget {
  public:

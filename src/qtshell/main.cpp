@@ -9,6 +9,7 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setApplicationName("2009 Brindlemark");
+  qtshell::useProgramFont(app);
   qtshell::QtDialogs dialogs;
   qtshell::QtClipboard clipboard;
   qtshell::QtPrinters printers;

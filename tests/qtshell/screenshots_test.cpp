@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "app/startup.h"
+#include "casefile/file_browser.h"
 #include "fakes.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
@@ -25,6 +27,8 @@ void shoot(qtshell::Shell& shell, forms::Form& form, const char* file) {
 TEST(Screenshots, ProgramWindows) {
   qtApp();
   brm::test::ProgramFixture f;
+  f.writeProgramFile("brmnoc.txt", "20000,900,1200,1500,1700,1900\r\n");
+  ASSERT_TRUE(brm::startup(f.program, ""));
   qtshell::Shell shell(f.program);
   shoot(shell, f.program.Form1, "main_screen.png");
   shoot(shell, f.program.Form17, "configuration.png");
@@ -32,6 +36,23 @@ TEST(Screenshots, ProgramWindows) {
   shoot(shell, f.program.Form14, "start_window.png");
   f.program.Form14.unload();
   shoot(shell, f.program.WordProcessorChooser, "word_processor.png");
+  f.program.WordProcessorChooser.unload();
+  shoot(shell, f.program.Form11, "overrides.png");
+  f.program.Form11.hide();
+  shoot(shell, f.program.Form7, "credits.png");
+  f.program.Form7.hide();
+  shoot(shell, f.program.Form9, "wage_calculator.png");
+  f.program.Form9.hide();
+  // A case typed in, on the income section, then the case-file panel.
+  auto& m = f.program.Form1;
+  m.Text1.setText("Robert Jones");
+  m.Text2.setText("Mary Jones");
+  m.Text3.setText("52000.00");
+  m.Text4.setText("31000.00");
+  m.List1.setListIndex(2);
+  shoot(shell, m, "main_screen_income.png");
+  brm::caseFiles(f.program).showPanel();
+  shoot(shell, m, "case_files.png");
 }
 
 }  // namespace
