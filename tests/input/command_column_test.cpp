@@ -13,15 +13,12 @@ using platform::Answer;
 struct CommandColumnTest : ::testing::Test, ProgramFixture {
   Form1& f1 = program.Form1;
   void SetUp() override {
-    writeProgramFile("brmnoc.txt", "100000,500,700,900,1000,1100\r\n");
-    f1.ap = programDir.str();
-    f1.userp = homeDir.str();
-    for (const std::string& row : Form1::navigatorRows()) f1.List1.addItem(row);
+    prepareMainScreen();
     f1.show();
   }
   void move(forms::Control& c) { c.MouseMove(0, 0, 10, 10); }
   std::string file(const std::string& name) {
-    std::ifstream in(homeDir.path / name, std::ios::binary);
+    std::ifstream in(program.Form1.userp + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 };

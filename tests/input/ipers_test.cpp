@@ -14,10 +14,7 @@ using platform::Answer;
 struct IpersTest : ::testing::Test, ProgramFixture {
   Form1& f1 = program.Form1;
   void SetUp() override {
-    writeProgramFile("brmnoc.txt", "100000,500,700,900,1000,1100\r\n");
-    f1.ap = programDir.str();
-    f1.userp = homeDir.str();
-    for (const std::string& row : Form1::navigatorRows()) f1.List1.addItem(row);
+    prepareMainScreen();
     f1.show();
   }
   std::vector<std::string> shortMessages() const {

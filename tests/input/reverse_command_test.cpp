@@ -10,10 +10,7 @@ using platform::Answer;
 struct ReverseCommandTest : ::testing::Test, ProgramFixture {
   Form1& f1 = program.Form1;
   void SetUp() override {
-    writeProgramFile("brmnoc.txt", "100000,500,700,900,1000,1100\r\n");
-    f1.ap = programDir.str();
-    f1.userp = homeDir.str();
-    for (const std::string& row : Form1::navigatorRows()) f1.List1.addItem(row);
+    prepareMainScreen();
     f1.show();
     f1.Text1.setText("Pat");
     f1.Text2.setText("Sam");

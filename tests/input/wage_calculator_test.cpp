@@ -13,10 +13,7 @@ struct WageCalculatorTest : ::testing::Test, ProgramFixture {
   Form1& f1 = program.Form1;
 
   void SetUp() override {
-    writeProgramFile("brmnoc.txt", "100000,500,700,900,1000,1100\r\n");
-    f1.ap = programDir.str();
-    f1.userp = homeDir.str();
-    for (const std::string& row : Form1::navigatorRows()) f1.List1.addItem(row);
+    prepareMainScreen();
     f1.show();
     w.show();
   }
@@ -213,8 +210,8 @@ TEST_F(WageCalculatorTest, CustodialBoxesTakeTheCustodialColour) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::filesystem::remove(homeDir.path / "brm-ccolor.txt");
-    if (row.file) std::ofstream(homeDir.path / "brm-ccolor.txt") << *row.file << "\r\n";
+    std::filesystem::remove(program.Form1.userp + "brm-ccolor.txt");
+    if (row.file) std::ofstream(program.Form1.userp + "brm-ccolor.txt") << *row.file << "\r\n";
     for (forms::TextBox* box : {&w.Text5, &w.Text9, &w.Text7, &w.Text8, &w.Text1})
       box->backColor = 0x123456;
     dialogs.messages.clear();

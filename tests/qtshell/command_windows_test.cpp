@@ -17,11 +17,8 @@ struct CommandWindowsTest : ::testing::Test, ProgramFixture {
   std::unique_ptr<qtshell::Shell> shell;
   void SetUp() override {
     qtApp();
-    writeProgramFile("brmnoc.txt", "100000,500,700,900,1000,1100\r\n");
+    prepareMainScreen();
     Form1& f1 = program.Form1;
-    f1.ap = programDir.str();
-    f1.userp = homeDir.str();
-    for (const std::string& row : Form1::navigatorRows()) f1.List1.addItem(row);
     shell = std::make_unique<qtshell::Shell>(program);
     f1.show();
     shell->refreshAll();

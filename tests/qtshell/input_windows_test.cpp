@@ -22,9 +22,8 @@ struct InputWindowsTest : ::testing::Test, ProgramFixture {
 
   void SetUp() override {
     qtApp();
-    writeProgramFile("brmnoc.txt", "100000,500,700,900,1000,1100\r\n");
+    prepareMainScreen();
     writeProgramFile("brmsrtx.txt", "Adair - District 1  3%\r\nPolk - District 2  5%\r\n");
-    for (const std::string& row : Form1::navigatorRows()) f1.List1.addItem(row);
     shell = std::make_unique<qtshell::Shell>(program);
     f1.show();
     f1.List1.setListIndex(2);

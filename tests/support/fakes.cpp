@@ -96,6 +96,11 @@ ProgramFixture::ProgramFixture()
   program.Form1.userp = (homeDir.path / "2009BRMConfig").string() + "/";
 }
 
+void ProgramFixture::prepareMainScreen() {
+  writeProgramFile("brmnoc.txt", "100000,500,700,900,1000,1100\r\n");
+  for (const std::string& row : Form1::navigatorRows()) program.Form1.List1.addItem(row);
+}
+
 void ProgramFixture::writeProgramFile(const std::string& name, const std::string& content) {
   std::ofstream(programDir.path / name, std::ios::binary) << content;
 }

@@ -168,6 +168,9 @@ struct ProgramFixture {
   Program program;
   // Writes a file into the program folder.
   void writeProgramFile(const std::string& name, const std::string& content);
+  // The main screen as the start-up leaves it, for tests of its handlers: a one-line schedule
+  // and the navigator's rows.
+  void prepareMainScreen();
 };
 
 }  // namespace brm::test
