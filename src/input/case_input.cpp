@@ -81,18 +81,7 @@ CaseInput::CaseInput(forms::Form& self) : self_(self) {
   }
 
   // Other income rows.
-  struct OtherRow {
-    forms::TextBox* desc;
-    forms::TextBox* amount;
-    forms::CheckBox* flags[4];
-    int top;
-  } other[] = {
-      {&Text27, &Text28, {&Check1, &Check2, &Check3, &Check4}, 3600},
-      {&Text29, &Text30, {&Check5, &Check6, &Check7, &Check8}, 4000},
-      {&Text33, &Text34, {&Check9, &Check10, &Check11, &Check12}, 4900},
-      {&Text35, &Text36, {&Check13, &Check14, &Check15, &Check16}, 5350},
-  };
-  for (auto& r : other) {
+  for (auto& r : otherIncomeRows()) {
     place(*r.desc, 600, r.top, 3400);
     amountBox(*r.amount);
     place(*r.amount, 4900, r.top, 1215);
@@ -227,6 +216,13 @@ void CaseInput::setInputDefaults() {
   Combo14.setText("0 to 127");
   Check17.setValue(0);
   List2.clear();
+}
+
+std::array<CaseInput::OtherIncomeRow, 4> CaseInput::otherIncomeRows() {
+  return {{{&Text27, &Text28, {&Check1, &Check2, &Check3, &Check4}, 3600},
+           {&Text29, &Text30, {&Check5, &Check6, &Check7, &Check8}, 4000},
+           {&Text33, &Text34, {&Check9, &Check10, &Check11, &Check12}, 4900},
+           {&Text35, &Text36, {&Check13, &Check14, &Check15, &Check16}, 5350}}};
 }
 
 }  // namespace brm

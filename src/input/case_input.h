@@ -12,6 +12,7 @@
 // geometry of each control is given inside its section frame (the main screen places the
 // frames and sets each control's container).
 
+#include <array>
 #include <string>
 
 #include "common/variant.h"
@@ -27,6 +28,16 @@ struct CaseInput {
   // Puts every field back to its default (start-up and Start Over do it too, with their
   // own additions such as the visitation band's rows).
   void setInputDefaults();
+
+  // The four other-income rows (noncustodial a and b, custodial a and b): description,
+  // amount, the federal, state, FICA and EIC flags, and the row's top on the main screen.
+  struct OtherIncomeRow {
+    forms::TextBox* desc;
+    forms::TextBox* amount;
+    forms::CheckBox* flags[4];
+    int top;
+  };
+  std::array<OtherIncomeRow, 4> otherIncomeRows();
 
   forms::Form& self_;
 

@@ -249,19 +249,8 @@ void Form1::layOut() {
   place(Label35, 120, 1880, 3000, 255);
   label(Label35, "CUSTODIAL PARENT");
   Label35.fontBold = true;
-  struct OtherRow {
-    forms::TextBox* desc;
-    forms::TextBox* amount;
-    forms::CheckBox* flags[4];
-    int top;  // the chooser's top on the window, less the frame's
-  } other[] = {
-      {&Text27, &Text28, {&Check1, &Check2, &Check3, &Check4}, 3600},
-      {&Text29, &Text30, {&Check5, &Check6, &Check7, &Check8}, 4000},
-      {&Text33, &Text34, {&Check9, &Check10, &Check11, &Check12}, 4900},
-      {&Text35, &Text36, {&Check13, &Check14, &Check15, &Check16}, 5350},
-  };
-  for (auto& r : other) {
-    int top = r.top - Frame7.top;
+  for (auto& r : otherIncomeRows()) {
+    int top = r.top - Frame7.top;  // the row's top on the window, less the frame's
     place(*r.desc, 120, top, kOtherAmount - 240);
     place(*r.amount, kOtherAmount, top, 1215);
     const int flagLeft[] = {kFed, kState, kFica, kFica + 420};
