@@ -22,11 +22,16 @@ constexpr ColourOption kColours[] = {{&Form17::Option1, "&H80000005", 0},
                                      {&Form17::Option4, "&H00EEFFF5", 0},
                                      {&Form17::Option5, nullptr, 14745599}};
 
-// 1 and 0 of a switch file; nullopt when it holds anything else or cannot be read.
-std::optional<int> switchValue(const std::string& path) {
+// Sets a switch and the flag it mirrors from its file: 1 ticks, 0 clears, another number
+// leaves both. False when the file cannot be read or holds no number: the loading stops.
+bool mirrorSwitch(const std::string& path, forms::CheckBox& box, forms::CheckBox& flag) {
   auto value = common::settingsFirstValue(path);
-  if (!value || (*value != 0 && *value != 1)) return std::nullopt;
-  return static_cast<int>(*value);
+  if (!value) return false;
+  if (*value == 0 || *value == 1) {
+    box.setValue(static_cast<int>(*value));
+    flag.setValue(static_cast<int>(*value));
+  }
+  return true;
 }
 
 }  // namespace
@@ -76,14 +81,8 @@ Form17::Form17(Program& program)
     auto update = common::settingsFirstValue(userp + "brm-autoupdateconfig.txt");
     if (!update) return;
     Check3.setValue(static_cast<int>(*update));
-    auto weekly = switchValue(userp + "brm-weekly.txt");
-    if (!weekly) return;
-    Check1.setValue(*weekly);
-    p.Form5.Check2.setValue(*weekly);
-    auto medical = switchValue(userp + "brm-medpercent.txt");
-    if (!medical) return;
-    Check2.setValue(*medical);
-    p.Form5.Check1.setValue(*medical);
+    if (!mirrorSwitch(userp + "brm-weekly.txt", Check1, p.Form5.Check2)) return;
+    mirrorSwitch(userp + "brm-medpercent.txt", Check2, p.Form5.Check1);
   };
   Check1.Click = [this] {
     p.Form5.Check2.setValue(Check1.value() == 1 ? 1 : 0);

@@ -38,25 +38,32 @@ TEST_F(ConfigWindowsTest, SwitchesMirrorTheirSettingsFiles) {
     const char* name;
     const char* update;  // nullptr: no file
     const char* weekly;
-    int check3, check1, weeklyFlag;
+    const char* medical;
+    int check3, check1, weeklyFlag, check2, medicalFlag;
     size_t messages;
   } rows[] = {
-      {"all stored", " 1 ", " 1 ", 1, 1, 1, 0},
-      {"update warning off shows the message", " 0 ", " 0 ", 0, 0, 0, 1},
-      {"missing update file stops the loading", nullptr, " 1 ", 1, 0, 0, 0},
+      {"all stored", " 1 ", " 1 ", " 1 ", 1, 1, 1, 1, 1, 0},
+      {"update warning off shows the message", " 0 ", " 0 ", " 0 ", 0, 0, 0, 0, 0, 1},
+      {"missing update file stops the loading", nullptr, " 1 ", " 1 ", 1, 0, 0, 0, 0, 0},
+      {"a weekly number other than 0 and 1 leaves the box and goes on", " 1 ", " 2 ", " 1 ", 1, 0,
+       0, 1, 1, 0},
+      {"a weekly text that is no number stops the loading", " 1 ", "yes", " 1 ", 1, 0, 0, 0, 0, 0},
   };
   for (const auto& r : rows) {
     program.Form17.unload();
     program.Form5.Check2.setValue(0);
+    program.Form5.Check1.setValue(0);
     dialogs.messages.clear();
     std::remove(file("brm-autoupdateconfig.txt").c_str());
     if (r.update) setting("brm-autoupdateconfig.txt", r.update);
     setting("brm-weekly.txt", r.weekly);
-    setting("brm-medpercent.txt", " 0 ");
+    setting("brm-medpercent.txt", r.medical);
     program.Form17.show();
     EXPECT_EQ(program.Form17.Check3.value(), r.check3) << r.name;
     EXPECT_EQ(program.Form17.Check1.value(), r.check1) << r.name;
     EXPECT_EQ(program.Form5.Check2.value(), r.weeklyFlag) << r.name;
+    EXPECT_EQ(program.Form17.Check2.value(), r.check2) << r.name;
+    EXPECT_EQ(program.Form5.Check1.value(), r.medicalFlag) << r.name;
     EXPECT_EQ(dialogs.messages.size(), r.messages) << r.name;
   }
   auto& f = program.Form17;
