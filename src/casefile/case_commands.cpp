@@ -57,9 +57,6 @@ struct LoadingFlags {
   }
 };
 
-// The selected file of the browser, the folder's path otherwise.
-std::string initialName(const CaseFileBrowser& b) { return b.selectedFile(); }
-
 }  // namespace
 
 void clear(Program& p) {
@@ -195,7 +192,7 @@ void saveCase(Program& p) {
   request.filter = kFilter;
   request.filterIndex = 1;
   request.initialFolder = b.dirPath;
-  request.fileName = initialName(b);
+  request.fileName = b.selectedFile();
   request.createPrompt = true;
   auto chosen = p.svc.dialogs.saveFile(request);
   if (!chosen) return;
@@ -291,7 +288,7 @@ void openCase(Program& p) {
     request.filter = kFilter;
     request.filterIndex = 1;
     request.initialFolder = b.dirPath;
-    request.fileName = initialName(b);
+    request.fileName = b.selectedFile();
     request.fileMustExist = true;
     auto chosen = p.svc.dialogs.openFile(request);
     if (!chosen) return;
