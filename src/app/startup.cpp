@@ -10,6 +10,7 @@
 #include "app/settings.h"
 #include "casefile/file_browser.h"
 #include "common/error.h"
+#include "common/letter_case.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
 #include "engine/guideline.h"
@@ -20,12 +21,6 @@ namespace brm {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 std::string withoutTrailingSlash(std::string path) {
   if (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -38,7 +33,7 @@ std::vector<fs::path> leftoverDocuments(const std::string& userp) {
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(userp, ec)) {
     std::string name = entry.path().filename().string();
-    if (name.size() >= 5 && name[0] == '~' && upper(name.substr(name.size() - 4)) == ".RTF")
+    if (name.size() >= 5 && name[0] == '~' && common::upper(name.substr(name.size() - 4)) == ".RTF")
       found.push_back(entry.path());
   }
   return found;
@@ -183,12 +178,6 @@ bool scheduleReadable(Program& p) {
   }
 }
 
-bool lowerContains(const std::string& text, const std::string& part) {
-  std::string lower = text;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower.find(part) != std::string::npos;
-}
-
 }  // namespace
 
 bool startup(Program& p, const std::string& commandLine) {
@@ -200,7 +189,7 @@ bool startup(Program& p, const std::string& commandLine) {
     endProgram(p);
     return false;
   }
-  if (lowerContains(m.ap, "desktop")) {
+  if (common::lower(m.ap).find("desktop") != std::string::npos) {
     p.msgbox(
         "This program cannot be installed to the desktop or run from the desktop.  This "
         "message may appear if you created a desktop icon incorrectly.");
@@ -236,7 +225,11 @@ bool startup(Program& p, const std::string& commandLine) {
   readOrCreateRemembered(p);
   m.Label95.setCaption("$50.00");
   m.f = m.userp + kLastFolderFile;
-  if (auto folder = readLastFolder(m.userp)) files.setFolder(*folder);
+  // Without a remembered folder the browser starts where the program was started, as a
+  // folder list does.
+  auto folder = readLastFolder(m.userp);
+  std::error_code ec;
+  if (!folder || !files.setFolder(*folder)) files.setFolder(fs::current_path(ec).string());
   m.width = 9780;
   m.height = 7230;
   if (!binary2text(p)) return false;

@@ -11,6 +11,7 @@
 #include "casefile/case_lines.h"
 #include "casefile/password.h"
 #include "common/error.h"
+#include "common/letter_case.h"
 #include "common/text_file.h"
 #include "engine/steps.h"
 
@@ -23,11 +24,6 @@ using platform::Buttons;
 namespace {
 
 constexpr const char* kFilter = "Brindlemark Files (*.brm)|*.brm|All Files (*.*)|*.*";
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 std::string trimmed(const std::string& text) {
   std::size_t from = text.find_first_not_of(" \t");
@@ -207,13 +203,13 @@ void saveCase(Program& p) {
     p.msgbox(
         "The file name will be saved with the extension BRM.\r\n\r\nYour data file has been "
         "renamed to " +
-        upper(b.f2save));
+        common::upper(b.f2save));
   }
 
   b.temp = b.f2save;
   std::error_code ec;
   if (fs::exists(b.temp, ec)) {
-    auto answer = p.msgbox("The file " + upper(b.f2save) +
+    auto answer = p.msgbox("The file " + common::upper(b.f2save) +
                                " aready exists.\r\n\r\nAre you absolutely sure you want to "
                                "overwrite it?",
                            Buttons::YesNo, "Overwrite file?", 1);
@@ -244,14 +240,14 @@ void saveCase(Program& p) {
     common::writeLines(b.f2save, casefile::writeCase(p, passwordLine));
   } catch (const std::exception& e) {
     // The old file is untouched: the new one replaces it only once wholly written.
-    p.msgbox("The file  " + upper(b.f2save) + "  has not been saved.\r\n\r\n" + e.what() +
+    p.msgbox("The file  " + common::upper(b.f2save) + "  has not been saved.\r\n\r\n" + e.what() +
                  "\r\n\r\nAny file of that name is unchanged.",
              Buttons::OK, "File Not Saved");
     return;
   }
   p.Form1.f7old = 0;
   b.refreshFiles();
-  p.msgbox("The file  " + upper(b.f2save) + "  has been saved", Buttons::OK,
+  p.msgbox("The file  " + common::upper(b.f2save) + "  has been saved", Buttons::OK,
            "File Saved Successfully");
   b.refreshFiles();
 }
@@ -270,7 +266,7 @@ void openingFailed(Program& p, int number, const std::string& what) {
   Form1& f = p.Form1;
   p.msgbox(f.userp + "--" + f.f2open + "\r\n\r\n" + std::to_string(number) + "\r\n\r\n" + what +
            "\r\n\r\nThe case has been cleared.");
-  if (number == common::kFileNotFound) p.msgbox(upper(f.f2open) + "  -  NOT FOUND");
+  if (number == common::kFileNotFound) p.msgbox(common::upper(f.f2open) + "  -  NOT FOUND");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/side_programs.h"
 #include "casefile/case_commands.h"
+#include "common/letter_case.h"
 
 namespace brm {
 
@@ -26,18 +27,8 @@ void place(forms::Control& c, int left, int top, int width, int height) {
   c.height = height;
 }
 
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 bool isCaseFileName(const std::string& name) {
-  std::string l = lower(name);
+  std::string l = common::lower(name);
   auto endsWith = [&](const char* ext) {
     return l.size() >= 4 && l.compare(l.size() - 4, 4, ext) == 0;
   };
@@ -156,8 +147,9 @@ bool CaseFileBrowser::setFolder(const std::string& folder) {
     std::error_code e2;
     if (it->is_directory(e2)) subfolders.push_back(it->path().filename().string());
   }
-  std::sort(subfolders.begin(), subfolders.end(),
-            [](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+  std::sort(subfolders.begin(), subfolders.end(), [](const std::string& a, const std::string& b) {
+    return common::lower(a) < common::lower(b);
+  });
 
   dirPath = text;
   dirRows.clear();
@@ -203,8 +195,9 @@ void CaseFileBrowser::refreshFiles() {
     std::string name = it->path().filename().string();
     if (it->is_regular_file(e2) && isCaseFileName(name)) names.push_back(name);
   }
-  std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return lower(a) < lower(b); });
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return common::lower(a) < common::lower(b);
+  });
   File1.clear();
   fileRows.clear();
   for (const std::string& name : names) {
@@ -228,7 +221,7 @@ void CaseFileBrowser::deleteFile() {
     return;
   }
   auto answer = program_.msgbox(
-      "Do you wish to delete the file... \r\n" + upper(File1.list(File1.listIndex())) + "?",
+      "Do you wish to delete the file... \r\n" + common::upper(File1.list(File1.listIndex())) + "?",
       platform::Buttons::YesNo, "DELETING FILE!", 1);
   if (answer != platform::Answer::Yes) return;
   std::error_code ec;

@@ -193,6 +193,8 @@ TEST_F(StartupSequenceTest, AFirstStartPreparesTheMainScreenAndTheUserFolder) {
   EXPECT_FALSE(fs::exists(userp() + "brmtest.txt"));
   EXPECT_FALSE(fs::exists(userp() + "~conf.rtf"));
   EXPECT_EQ(calcs, 0) << "no calculation runs without a case to open";
+  EXPECT_EQ(caseFiles(program).dirPath, fs::current_path().lexically_normal().string())
+      << "without a remembered folder the browser starts in the current folder";
   EXPECT_EQ(system.calls, std::vector<std::string>{"single instance"});
 }
 
