@@ -20,8 +20,7 @@ namespace {
 void grossIncome(Program& p) {
   for (int which : {1, 2}) {
     ParentFields f = parentFields(p, which);
-    f.grossincomeyr = num(f.wage) + num(f.selfEmployment) + num(f.alimony) + num(f.interest) +
-                      num(f.otherA) + num(f.otherB);
+    f.grossincomeyr = baseIncome(f) + num(f.otherA) + num(f.otherB);
     f.grossincomemo = f.grossincomeyr / 12;
   }
 }
@@ -39,12 +38,8 @@ void totalDeductions(Program& p) {
 
 void netIncome(Program& p) {
   ParentFields parents[] = {parentFields(p, 1), parentFields(p, 2)};
-  for (ParentFields& f : parents) {
-    double ti = num(f.wage) + num(f.selfEmployment) + num(f.alimony) + num(f.interest);
-    if (num(f.otherA) > 0) ti += num(f.otherA);
-    if (num(f.otherB) > 0) ti += num(f.otherB);
-    f.ti = ti;
-  }
+  // Every other income above 0 counts here, whatever its flags.
+  for (ParentFields& f : parents) f.ti = plusOtherIncomes(baseIncome(f), f, true, true);
   for (ParentFields& f : parents) {
     // A refund (negative estl) raises the net income.
     double nai = f.ti - f.ftl - f.estl - f.ficatax - f.toad;

@@ -44,10 +44,8 @@ double spousalSupportDeducted(Program& p, const ParentFields& f) {
 }
 
 double federalGross(const ParentFields& f) {
-  double fyr = num(f.wage) + num(f.selfEmployment) + num(f.alimony) + num(f.interest);
-  if (num(f.otherA) > 0 && f.otherAFederal.value() == 1) fyr += num(f.otherA);
-  if (num(f.otherB) > 0 && f.otherBFederal.value() == 1) fyr += num(f.otherB);
-  return fyr;
+  return plusOtherIncomes(baseIncome(f), f, f.otherAFederal.value() == 1,
+                          f.otherBFederal.value() == 1);
 }
 
 void federalIncomeAndDeductions(Program& p) {

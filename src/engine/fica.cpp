@@ -46,9 +46,8 @@ void Form5::secalc2() { set2 = selfEmploymentHalf(num(p.Form1.Text6), fyr2); }
 void ficaStep(Program& p) {
   for (int which : {1, 2}) {
     ParentFields f = parentFields(p, which);
-    double ficayr = num(f.wage) + num(f.selfEmployment);
-    if (num(f.otherA) > 0 && f.otherAFica.value() == 1) ficayr += num(f.otherA);
-    if (num(f.otherB) > 0 && f.otherBFica.value() == 1) ficayr += num(f.otherB);
+    const double ficayr = plusOtherIncomes(num(f.wage) + num(f.selfEmployment), f,
+                                           f.otherAFica.value() == 1, f.otherBFica.value() == 1);
     f.ficayr = ficayr;
     double wages = ficayr - num(f.selfEmployment);
     f.ssmtd = kEmployeeSocialSecurity * std::min(wages, kWageBase) + kEmployeeMedicare * wages;

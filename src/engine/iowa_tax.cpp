@@ -33,12 +33,9 @@ double schoolSurtaxRate(const std::string& district) {
 
 void iowaIncomeTax(Program& p) {
   ParentFields parents[] = {parentFields(p, 1), parentFields(p, 2)};
-  for (ParentFields& f : parents) {
-    double syr = num(f.wage) + num(f.selfEmployment) + num(f.alimony) + num(f.interest);
-    if (num(f.otherA) > 0 && f.otherAState.value() == 1) syr += num(f.otherA);
-    if (num(f.otherB) > 0 && f.otherBState.value() == 1) syr += num(f.otherB);
-    f.syr = syr;
-  }
+  for (ParentFields& f : parents)
+    f.syr =
+        plusOtherIncomes(baseIncome(f), f, f.otherAState.value() == 1, f.otherBState.value() == 1);
   for (ParentFields& f : parents) f.stset = f.set.num();
   for (ParentFields& f : parents) {
     f.iowasd = filingOf(f.filingStatus) == Filing::HeadOfHouse ? 4390 : 1780;

@@ -52,6 +52,20 @@ ParentFields parentFields(Program &p, int which);
 inline double num(const forms::TextBox &box) { return common::val(box.text()); }
 inline double num(const forms::ComboBox &box) { return common::val(box.text()); }
 
+// Wages, self-employment, alimony and interest: the part of the income sums that no flag
+// governs.
+inline double baseIncome(const ParentFields &f) {
+  return num(f.wage) + num(f.selfEmployment) + num(f.alimony) + num(f.interest);
+}
+
+// `sum` plus each other income above 0 that counts for it (by its flag): the income sums of
+// the tax steps and of net income. Added in this order, so every step sums alike.
+inline double plusOtherIncomes(double sum, const ParentFields &f, bool countA, bool countB) {
+  if (countA && num(f.otherA) > 0) sum += num(f.otherA);
+  if (countB && num(f.otherB) > 0) sum += num(f.otherB);
+  return sum;
+}
+
 // An override box that holds any text replaces the value where it is produced; an empty
 // box leaves the computed value.
 inline void applyOverride(const forms::TextBox &box, common::Variant &value) {
