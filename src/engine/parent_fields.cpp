@@ -62,7 +62,6 @@ ParentFields parentFields(Program& p, int which) {
             r.ctco1,
             r.ftl1,
             r.ncatc,
-            r.eic1,
             r.sd1,
             r.syr1,
             r.sspo1,
@@ -99,11 +98,7 @@ ParentFields parentFields(Program& p, int which) {
             r.pnai1,
             r.pnmi1,
             r.nai1,
-            r.nmi1,
-            r.cmms1,
-            r.anmi1,
-            r.percinc1,
-            r.ps1};
+            r.nmi1};
   return {2,
           m.Text4,
           m.Text6,
@@ -156,7 +151,6 @@ ParentFields parentFields(Program& p, int which) {
           r.ctco2,
           r.ftl2,
           r.catc,
-          r.eic2,
           r.sd2,
           r.syr2,
           r.sspo2,
@@ -193,11 +187,7 @@ ParentFields parentFields(Program& p, int which) {
           r.pnai2,
           r.pnmi2,
           r.nai2,
-          r.nmi2,
-          r.cmms2,
-          r.anmi2,
-          r.percinc2,
-          r.ps2};
+          r.nmi2};
 }
 
 Filing filingOf(const forms::ComboBox& box) {

@@ -35,15 +35,14 @@ struct ParentFields {
   forms::ComboBox &olderDependents, &schoolDistrict;
 
   // Results record.
-  common::Variant &pe, &fpe, &oldblind, &fs, &fyr, &agi, &ntif, &bftl, &ctc, &ctco, &ftl, &atc,
-      &eic;
+  common::Variant &pe, &fpe, &oldblind, &fs, &fyr, &agi, &ntif, &bftl, &ctc, &ctco, &ftl, &atc;
   std::string &sd;
   common::Variant &syr, &sspo, &stset, &iowasd, &ntis, &stl, &iacred, &tntis, &liste, &steic, &estl,
       &sts, &stsp;
   common::Variant &cce, &fcc, &scc, &sfcctc, &tempf, &temps, &tempc, &ncce;
   common::Variant &set, &ficayr, &ssmtd, &ficatax;
   common::Variant &ti, &grossincomeyr, &grossincomemo, &add, &toad, &amspo, &pocsss, &pnai, &pnmi,
-      &nai, &nmi, &cmms, &anmi, &percinc, &ps;
+      &nai, &nmi;
 };
 
 ParentFields parentFields(Program &p, int which);
