@@ -290,6 +290,10 @@ void FormWindow::refresh() {
           combo->clear();
           combo->addItems(rows);
         }
+        // A text put in by code while no row is chosen (say before the rows were added) is
+        // still the box's value: a pick-only box shows it. Set before the index, because an
+        // emptied placeholder makes Qt choose the first row.
+        if (!combo->isEditable()) combo->setPlaceholderText(q(model->text()));
         combo->setCurrentIndex(model->listIndex());
         if (combo->isEditable()) {
           QSignalBlocker blockEdit(combo->lineEdit());

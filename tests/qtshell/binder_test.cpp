@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 
@@ -15,6 +16,7 @@ struct Window : forms::Form {
   explicit Window(forms::Desktop& d) : forms::Form(d, "Window", "Binder") {
     Text2.top = 600;
     Check1.top = 1200;
+    Combo1.top = 1800;
     Text1.KeyPress = [](int& k) {
       if (k == 'x') k = 0;
     };
@@ -25,6 +27,7 @@ struct Window : forms::Form {
   forms::TextBox Text1{*this, "Text1"};
   forms::TextBox Text2{*this, "Text2"};
   forms::CheckBox Check1{*this, "Check1", "Shared"};
+  forms::ComboBox Combo1{*this, "Combo1", forms::ComboBox::DropdownList};
   std::vector<std::string> log;
   int changes = 0;
 };
@@ -68,6 +71,33 @@ TEST_F(BinderTest, ValuesSetInCodeShowInTheWidgets) {
   model.Check1.visible = false;
   window->refresh();
   EXPECT_FALSE(window->widget("Check1")->isVisible());
+}
+
+// What a closed pick-only box shows: its row, or the model's text while no row is chosen.
+QString shownText(QWidget* w) {
+  auto* combo = static_cast<QComboBox*>(w);
+  return combo->currentIndex() >= 0 ? combo->currentText() : combo->placeholderText();
+}
+
+TEST_F(BinderTest, APickOnlyBoxShowsTheTextOfItsModel) {
+  struct Row {
+    const char* name;
+    bool textBeforeRows;  // the text put in while the box has no rows yet
+    const char* text;
+  } rows[] = {
+      {"text set before the rows are added, so no row is chosen", true, "0 to 127"},
+      {"text set after the rows, which chooses its row", false, "148 to 166"},
+      {"text that is no row", false, ""},
+  };
+  for (const Row& r : rows) {
+    model.Combo1.clear();
+    if (r.textBeforeRows) model.Combo1.setText(r.text);
+    for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
+      model.Combo1.addItem(band);
+    if (!r.textBeforeRows) model.Combo1.setText(r.text);
+    window->refresh();
+    EXPECT_EQ(shownText(window->widget("Combo1")).toStdString(), r.text) << r.name;
+  }
 }
 
 }  // namespace
