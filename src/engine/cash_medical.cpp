@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "common/text_value.h"
+#include "engine/guideline.h"
 #include "engine/parent_fields.h"
 #include "engine/steps.h"
 
@@ -25,7 +26,7 @@ constexpr const char* kBeyondReasonable =
 int ratePercent(double netMonthly, double children) {
   if (netMonthly <= kNoCashMedicalAtOrBelow) return 0;
   if (children < 1) return 1;
-  const double* from = kRateFrom[children >= 5 ? 4 : static_cast<int>(children) - 1];
+  const double* from = kRateFrom[scheduleChildren(children) - 1];
   int percent = 1;
   for (int k = 0; k < 4; ++k)
     if (netMonthly >= from[k]) percent = k + 2;

@@ -36,10 +36,15 @@ struct FileCloser {
 // (no correction of a count of 0).
 bool lowIncomeFor(double m, double nmi1) {
   if (m < 1) return false;
-  return nmi1 < lowIncomeThreshold(m >= 5 ? 5 : static_cast<int>(m));
+  return nmi1 < lowIncomeThreshold(scheduleChildren(m));
 }
 
 }  // namespace
+
+int scheduleChildren(double count) {
+  if (count <= 0) return 1;
+  return count >= 5 ? 5 : static_cast<int>(count);
+}
 
 double beyondScheduleAmount(int children) { return kBeyondSchedule[childrenRow(children)]; }
 double lowIncomeThreshold(int children) { return kLowIncome[childrenRow(children)]; }
@@ -119,9 +124,7 @@ void qualifiedAdditionalDependents(Program& p) {
 void guidelinePercentage(Program& p) {
   Form5& r = p.Form5;
   r.cnmi = r.nmi1 + r.nmi2;
-  double n = num(p.Form1.Combo13);
-  if (n <= 0) n = 1;
-  int children = n >= 5 ? 5 : static_cast<int>(n);
+  const int children = scheduleChildren(num(p.Form1.Combo13));
   r.lec = 0;
   if (r.nmi1 < lowIncomeThreshold(children)) {
     r.cnmi = r.nmi1.num();

@@ -28,6 +28,10 @@ ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children)
 // `programFolder` is named in it in capitals, without its trailing slash.
 std::string majorErrorMessage(std::string programFolder);
 
+// The schedule column of a count of support children: 1 for a count of 0 or less, 5 for
+// five or more. scheduleChildren(0) -> 1, scheduleChildren(7) -> 5.
+int scheduleChildren(double count);
+
 // Monthly support beyond the last line of the schedule: 2174 for one child ... 4319 for
 // five or more.
 double beyondScheduleAmount(int children);

@@ -32,7 +32,7 @@ struct StepFailed {
 bool sharedLowIncome(Program& p) {
   const double n = num(p.Form1.Combo13);
   if (n < 1) return true;
-  const double threshold = lowIncomeThreshold(n >= 5 ? 5 : static_cast<int>(n));
+  const double threshold = lowIncomeThreshold(scheduleChildren(n));
   return !(p.Form5.anmi1 >= threshold && p.Form5.anmi2 >= threshold);
 }
 
@@ -103,8 +103,7 @@ void calcshared(Program& p) {
     int children = 1;
     numbered(2, [&] {
       r.cnmi = r.nmi1 + r.nmi2;
-      const double n = num(m.Combo13);
-      children = n <= 0 ? 1 : n >= 5 ? 5 : static_cast<int>(n);
+      children = scheduleChildren(num(m.Combo13));
     });
     numbered(3, [&] {
       ScheduleMatch match = lookupSchedule(m.ap + "brmnoc.txt", r.cnmi, children);
