@@ -58,6 +58,9 @@ TEST_F(Calc, OverrideRule) {
       {"custodial state standard deduction", &Form11::Text44, "", &Form5::iowasd2, std::nullopt},
       {"custodial state tax", &Form11::Text41, "0", &Form5::estl2, 0},
       {"FICA", &Form11::Text37, "99", &Form5::ficatax1, 99},
+      {"state tax", &Form11::Text32, "7", &Form5::estl1, 7},
+      {"custodial FICA", &Form11::Text42, "8", &Form5::ficatax2, 8},
+      {"custodial federal standard deduction", &Form11::Text43, "9", &Form5::fs2, 9},
   };
   m.Text3.setText("40000");
   m.Text4.setText("30000");
@@ -70,6 +73,51 @@ TEST_F(Calc, OverrideRule) {
     calc();
     EXPECT_DOUBLE_EQ((r.*row.member).num(), row.expected.value_or(computed));
     (o.*row.box).setText("");
+  }
+}
+
+TEST_F(Calc, EachOtherIncomeCountsWhereItsOwnFlagSays) {
+  struct Row {
+    const char* name;
+    forms::TextBox Form1::*amount;
+    forms::CheckBox Form1::*flag;
+    common::Variant Form5::*sum;  // the one sum the flag adds the amount to
+  } rows[] = {
+      {"first noncustodial income, federal", &Form1::Text28, &Form1::Check1, &Form5::fyr1},
+      {"first noncustodial income, state", &Form1::Text28, &Form1::Check2, &Form5::syr1},
+      {"first noncustodial income, FICA", &Form1::Text28, &Form1::Check3, &Form5::ficayr1},
+      {"second noncustodial income, federal", &Form1::Text30, &Form1::Check5, &Form5::fyr1},
+      {"second noncustodial income, state", &Form1::Text30, &Form1::Check6, &Form5::syr1},
+      {"second noncustodial income, FICA", &Form1::Text30, &Form1::Check7, &Form5::ficayr1},
+      {"first custodial income, federal", &Form1::Text34, &Form1::Check9, &Form5::fyr2},
+      {"first custodial income, state", &Form1::Text34, &Form1::Check10, &Form5::syr2},
+      {"first custodial income, FICA", &Form1::Text34, &Form1::Check11, &Form5::ficayr2},
+      {"second custodial income, federal", &Form1::Text36, &Form1::Check13, &Form5::fyr2},
+      {"second custodial income, state", &Form1::Text36, &Form1::Check14, &Form5::syr2},
+      {"second custodial income, FICA", &Form1::Text36, &Form1::Check15, &Form5::ficayr2},
+  };
+  common::Variant Form5::*sums[] = {&Form5::fyr1, &Form5::syr1, &Form5::ficayr1,
+                                    &Form5::fyr2, &Form5::syr2, &Form5::ficayr2};
+  forms::CheckBox Form1::*flags[] = {&Form1::Check1,  &Form1::Check2,  &Form1::Check3,
+                                     &Form1::Check5,  &Form1::Check6,  &Form1::Check7,
+                                     &Form1::Check9,  &Form1::Check10, &Form1::Check11,
+                                     &Form1::Check13, &Form1::Check14, &Form1::Check15};
+  m.Text3.setText("1000");
+  m.Text4.setText("2000");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (auto flag : flags) (m.*flag).setValue(0);
+    for (forms::TextBox* b : {&m.Text28, &m.Text30, &m.Text34, &m.Text36}) b->setText("");
+    calc();
+    double before[6];
+    for (int i = 0; i < 6; ++i) before[i] = r.*sums[i];
+    (m.*row.amount).setText("300");
+    (m.*row.flag).setValue(1);
+    calc();
+    for (int i = 0; i < 6; ++i)
+      EXPECT_NEAR(r.*sums[i], before[i] + (sums[i] == row.sum ? 300 : 0), 1e-9) << i;
+    // Every other income above 0 counts in the net income's total, whatever its flags.
+    EXPECT_NEAR(r.ti1 + r.ti2, 3300, 1e-9);
   }
 }
 

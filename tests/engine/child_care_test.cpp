@@ -113,10 +113,15 @@ TEST_F(ChildCare, OverridesReplaceEachValueWhereItIsProduced) {
       {"refund override sets the refund", &Form11::Text3, "25", &Form5::temp1c, 25},
       {"net expense override sets the net expense", &Form11::Text4, "75", &Form5::ncce1, 75},
       {"custodial federal credit override", &Form11::Text5, "60", &Form5::temp2f, 60},
+      {"custodial state credit override", &Form11::Text6, "61", &Form5::temp2s, 61},
+      {"custodial refund override", &Form11::Text7, "62", &Form5::temp2c, 62},
+      {"custodial net expense override", &Form11::Text8, "63", &Form5::ncce2, 63},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    for (forms::TextBox* b : {&o.Text1, &o.Text2, &o.Text3, &o.Text4, &o.Text5}) b->setText("");
+    for (forms::TextBox* b :
+         {&o.Text1, &o.Text2, &o.Text3, &o.Text4, &o.Text5, &o.Text6, &o.Text7, &o.Text8})
+      b->setText("");
     (o.*row.box).setText(row.text);
     calc();
     EXPECT_NEAR((r.*row.member).num(), row.expected, 1e-9);
