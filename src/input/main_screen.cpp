@@ -235,10 +235,10 @@ void Form1::layOut() {
   place(Label37, kOtherAmount, 360, 1215, 255);
   label(Label37, "Amount");
   Label37.alignment = 1;
-  place(Label57, kFed - 200, 120, 700, 450);
+  place(Label57, kFed - 140, 120, 580, 450);
   label(Label57, "Federal Tax");
   Label57.alignment = 2;
-  place(Label56, kState - 200, 120, 700, 450);
+  place(Label56, kState - 140, 120, 580, 450);
   label(Label56, "State Tax");
   Label56.alignment = 2;
   place(Label55, kFica - 120, 360, 900, 255);
@@ -293,7 +293,8 @@ void Form1::layOut() {
     // One line, centred: the arrows point at the two boxes.
     r.label->autoSize = r.label != &Label14;
     r.label->alignment = 2;
-    r.label->fontSize = 7;
+    // Small enough that the arrows fit between the boxes.
+    r.label->fontSize = r.label == &Label14 ? 7 : 6;
     label(*r.label, r.text);
     place(*r.c, 3600, r.top, 1680, 315);
   }

@@ -51,6 +51,8 @@ TEST(Screenshots, ProgramWindows) {
   m.Text4.setText("31000.00");
   m.List1.setListIndex(2);
   shoot(shell, m, "main_screen_income.png");
+  m.List1.setListIndex(5);
+  shoot(shell, m, "main_screen_tax.png");
   brm::caseFiles(f.program).showPanel();
   shoot(shell, m, "case_files.png");
 }
