@@ -181,14 +181,24 @@ void startOver(Program& p) {
     if (auto* b = button(f, name)) b->enabled = true;
 }
 
-void saveCase(Program& p) {
-  CaseFileBrowser& b = caseFiles(p);
+namespace {
+
+// The file dialogs of case files start in the panel's folder on its highlighted file.
+platform::FileRequest caseFileRequest(const CaseFileBrowser& b, const std::string& title) {
   platform::FileRequest request;
-  request.title = "Save File";
+  request.title = title;
   request.filter = kFilter;
   request.filterIndex = 1;
   request.initialFolder = b.dirPath;
   request.fileName = b.selectedFile();
+  return request;
+}
+
+}  // namespace
+
+void saveCase(Program& p) {
+  CaseFileBrowser& b = caseFiles(p);
+  platform::FileRequest request = caseFileRequest(b, "Save File");
   request.createPrompt = true;
   auto chosen = p.svc.dialogs.saveFile(request);
   if (!chosen) return;
@@ -279,12 +289,7 @@ void openCase(Program& p) {
     f.f2open = b.commandLineText;
     b.commandline = 1;
   } else {
-    platform::FileRequest request;
-    request.title = "Open Client File";
-    request.filter = kFilter;
-    request.filterIndex = 1;
-    request.initialFolder = b.dirPath;
-    request.fileName = b.selectedFile();
+    platform::FileRequest request = caseFileRequest(b, "Open Client File");
     request.fileMustExist = true;
     auto chosen = p.svc.dialogs.openFile(request);
     if (!chosen) return;
