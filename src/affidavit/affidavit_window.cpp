@@ -11,10 +11,7 @@ namespace {
 void place(forms::Control& c, forms::Control* frame, int left, int top, int width,
            int height = 285) {
   c.container = frame;
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
+  forms::place(c, left, top, width, height);
 }
 
 void rows(forms::ComboBox& box, const std::vector<std::string>& texts) {

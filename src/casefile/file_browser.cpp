@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void place(forms::Control& c, int left, int top, int width, int height) {
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-}
-
 bool isCaseFileName(const std::string& name) {
   std::string l = common::lower(name);
   auto endsWith = [&](const char* ext) {

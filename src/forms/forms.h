@@ -80,6 +80,14 @@ class Control {
   Kind kind_;
 };
 
+// Places a control, in twips (inside its frame, when it has one).
+inline void place(Control& c, int left, int top, int width, int height = 285) {
+  c.left = left;
+  c.top = top;
+  c.width = width;
+  c.height = height;
+}
+
 class TextBox : public Control {
  public:
   TextBox(Form& owner, std::string name) : Control(owner, std::move(name), Kind::TextBox) {}

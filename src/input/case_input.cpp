@@ -13,13 +13,6 @@ namespace {
 constexpr forms::Color kComputedGrey = 0xE0E0E0;
 constexpr forms::Color kChooserColour = 0xE2C4A0;  // &H00A0C4E2& in the window's BGR form
 
-void place(forms::Control& c, int left, int top, int width, int height = 285) {
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-}
-
 void amountBox(forms::TextBox& box) {
   box.alignment = 1;
   box.maxLength = 10;

@@ -26,13 +26,6 @@ constexpr const char* kNoDistrict = "(none selected)";
 // Lists longer than this were filled already; they are not read again during the run.
 constexpr int kFilledList = 100;
 
-void place(forms::Control& c, int left, int top, int width, int height = 285) {
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-}
-
 std::string trimBlanks(const std::string& text) {
   size_t from = text.find_first_not_of(' ');
   if (from == std::string::npos) return "";

@@ -26,13 +26,6 @@ constexpr int kFrameTop = 120;
 constexpr int kFrameWidth = 5400;
 constexpr int kFrameAreaHeight = 5760;
 
-void place(forms::Control& c, int left, int top, int width, int height = 285) {
-  c.left = left;
-  c.top = top;
-  c.width = width;
-  c.height = height;
-}
-
 void inFrame(forms::Frame& frame, std::initializer_list<forms::Control*> controls) {
   for (forms::Control* c : controls) c->container = &frame;
 }

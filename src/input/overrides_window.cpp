@@ -20,13 +20,6 @@ constexpr forms::Color kStripColour = 0x804040;
 constexpr forms::Color kDarkRed = 0x800000;
 constexpr forms::Color kBlue = 0x0000FF;
 
-void place(forms::Control& c, int left, int y, int width, int height) {
-  c.left = left;
-  c.top = y;
-  c.width = width;
-  c.height = height;
-}
-
 void putCaption(forms::Label& label, const char* text, forms::Control* container, int left, int y,
                 int width) {
   label.setCaption(text);

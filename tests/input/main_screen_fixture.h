@@ -9,18 +9,6 @@
 
 namespace brm::test {
 
-// One schedule line every 1000 dollars of combined net monthly income up to 30000; the
-// support for 1 to 5 children is 15, 20, 24, 27 and 30 percent of the line's income.
-inline std::string scheduleFixture() {
-  std::string text;
-  for (int income = 1000; income <= 30000; income += 1000) {
-    text += std::to_string(income);
-    for (int percent : {15, 20, 24, 27, 30}) text += "," + std::to_string(income * percent / 100);
-    text += "\r\n";
-  }
-  return text;
-}
-
 struct MainScreen : ProgramFixture {
   Form1& f = program.Form1;
   int calcs = 0;

@@ -9,31 +9,10 @@
 #include <QTest>
 
 #include "fakes.h"
+#include "qt_app.h"
 #include "qtshell/shell.h"
 
 namespace {
-
-// The one application of the run, whichever test file made it first.
-QApplication& app() {
-  if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return *existing;
-  static int argc = 1;
-  static char name[] = "qtshell_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* instance = new QApplication(argc, argv);
-  return *instance;
-}
-
-// One schedule line every 1000 dollars of combined net monthly income; the support for one
-// child is 15 percent of the line's income.
-std::string schedule() {
-  std::string text;
-  for (int income = 1000; income <= 30000; income += 1000) {
-    text += std::to_string(income);
-    for (int percent : {15, 20, 24, 27, 30}) text += "," + std::to_string(income * percent / 100);
-    text += "\r\n";
-  }
-  return text;
-}
 
 struct MainWindow : ::testing::Test, brm::test::ProgramFixture {
   brm::Form1& f = program.Form1;
@@ -41,8 +20,8 @@ struct MainWindow : ::testing::Test, brm::test::ProgramFixture {
   qtshell::FormWindow* window = nullptr;
 
   void SetUp() override {
-    app();
-    writeProgramFile("brmnoc.txt", schedule());
+    qtApp();
+    writeProgramFile("brmnoc.txt", brm::test::scheduleFixture());
     for (const std::string& row : brm::Form1::navigatorRows()) f.List1.addItem(row);
     f.show();
     f.List1.setListIndex(2);
