@@ -32,7 +32,10 @@ std::string utf8(int code) {
   return out;
 }
 
-// Puts a typed character (or a backspace) into an editable text at its selection.
+// The Delete key as an edit: what follows the caret, or the selection, goes.
+constexpr int kDeleteChar = 127;
+
+// Puts a typed character (or a backspace or delete) into an editable text at its selection.
 void edit(std::string& text, int& selStart, int& selLength, int maxLength, int keyAscii) {
   int length = charCount(text);
   selStart = std::clamp(selStart, 0, length);
@@ -44,6 +47,12 @@ void edit(std::string& text, int& selStart, int& selLength, int maxLength, int k
       if (selStart == 0) return;
       from = byteOffset(text, selStart - 1);
       --selStart;
+    }
+    text.erase(from, to - from);
+  } else if (keyAscii == kDeleteChar) {
+    if (selLength == 0) {
+      if (selStart == length) return;
+      to = byteOffset(text, selStart + 1);
     }
     text.erase(from, to - from);
   } else {
@@ -320,6 +329,18 @@ void Form::userKey(int keyCode, int shift) {
   if (keyCode == 0) return;
   Control* target = active_;
   if (target && target->KeyDown) target->KeyDown(keyCode, shift);
+  // Delete edits the text box that kept the focus, as its own key.
+  if (keyCode != key::Delete || !target || active_ != target) return;
+  if (target->kind() == Kind::TextBox) {
+    auto* box = static_cast<TextBox*>(target);
+    if (box->locked) return;
+    std::string text = box->text();
+    int start = box->selStart, length = box->selLength;
+    edit(text, start, length, 0, kDeleteChar);
+    box->setText(text);
+    box->selStart = start;
+    box->selLength = 0;
+  }
 }
 
 void Form::userClick(Control& control) {

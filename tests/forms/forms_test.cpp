@@ -169,6 +169,28 @@ TEST_F(FormsTest, AKeyStrokesCharacterGoesWhereTheKeyWentDown) {
   EXPECT_EQ(f.activeControl(), &f.Text2);
 }
 
+TEST_F(FormsTest, DeleteRemovesWhatFollowsTheCaretOrTheSelection) {
+  struct Row {
+    const char* name;
+    int selStart, selLength;
+    const char* expected;
+  } rows[] = {{"the character after the caret", 1, 0, "1.5"},
+              {"the selection", 0, 2, ".5"},
+              {"nothing at the end", 4, 0, "12.5"}};
+  for (const auto& r : rows) {
+    f.Text1.setText("12.5");
+    f.Text1.setFocus();
+    f.Text1.selStart = r.selStart;
+    f.Text1.selLength = r.selLength;
+    f.log.clear();
+    f.userKey(forms::key::Delete);
+    EXPECT_EQ(f.Text1.text(), r.expected) << r.name;
+  }
+  f.Text1.locked = true;
+  f.userKey(forms::key::Delete);
+  EXPECT_EQ(f.Text1.text(), "12.5") << "a locked box keeps its text";
+}
+
 TEST_F(FormsTest, TypingKeepsMaxLengthAndReplacesTheSelection) {
   f.Text1.maxLength = 3;
   f.Text1.setFocus();
