@@ -7,6 +7,7 @@
 
 #include "app/program.h"
 #include "common/error.h"
+#include "common/settings_file.h"
 #include "common/text_file.h"
 
 namespace brm {
@@ -95,12 +96,7 @@ std::string desktopEntry(const std::string& executable) {
 }
 
 bool openInWordProcessor(Program& p, const std::string& document) {
-  std::string chosen;
-  try {
-    auto lines = common::readLines(p.Form1.userp + kWordProcessorFile);
-    if (!lines.empty()) chosen = lines[0];
-  } catch (const common::Error&) {
-  }
+  std::string chosen = common::settingsFirstLine(p.Form1.userp + kWordProcessorFile).value_or("");
   if (chosen.empty()) {
     if (auto writer = p.svc.system.findProgram("lowriter")) chosen = *writer;
   }
@@ -140,9 +136,7 @@ WordProcessorChooser::WordProcessorChooser(Program& program)
   Command1.Click = [this] {
     int row = List1.listIndex();
     if (row < 0) return;
-    try {
-      common::writeLines(p.Form1.userp + kWordProcessorFile, {paths[row]});
-    } catch (const common::Error&) {
+    if (!common::writeSettingsLines(p.Form1.userp + kWordProcessorFile, {paths[row]})) {
       p.msgbox("Unable to store the choice of word processor.");
       return;
     }
@@ -171,12 +165,7 @@ void WordProcessorChooser::fill() {
   }
   List1.addItem("The desktop's default program for RTF documents");
   paths.push_back("");
-  std::string chosen;
-  try {
-    auto lines = common::readLines(p.Form1.userp + kWordProcessorFile);
-    if (!lines.empty()) chosen = lines[0];
-  } catch (const common::Error&) {
-  }
+  std::string chosen = common::settingsFirstLine(p.Form1.userp + kWordProcessorFile).value_or("");
   for (size_t k = 0; k < paths.size(); ++k)
     if (paths[k] == chosen) List1.setListIndex(static_cast<int>(k));
 }
