@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <string>
 
-#include "richtext/rtf_document.h"
 #include "common/utf8.h"
+#include "richtext/rtf_document.h"
 
 namespace richtext {
 
