@@ -13,6 +13,7 @@
 #include "common/error.h"
 #include "common/letter_case.h"
 #include "common/text_file.h"
+#include "common/trim.h"
 #include "engine/steps.h"
 
 namespace brm {
@@ -24,12 +25,6 @@ using platform::Buttons;
 namespace {
 
 constexpr const char* kFilter = "Brindlemark Files (*.brm)|*.brm|All Files (*.*)|*.*";
-
-std::string trimmed(const std::string& text) {
-  std::size_t from = text.find_first_not_of(" \t");
-  if (from == std::string::npos) return "";
-  return text.substr(from, text.find_last_not_of(" \t") - from + 1);
-}
 
 bool endsWith(const std::string& text, const char* tail) {
   std::string t(tail);
@@ -202,7 +197,7 @@ void saveCase(Program& p) {
   request.createPrompt = true;
   auto chosen = p.svc.dialogs.saveFile(request);
   if (!chosen) return;
-  b.f2save = trimmed(chosen->substr(0, chosen->find('\0')));
+  b.f2save = common::trimmed(chosen->substr(0, chosen->find('\0')));
   if (b.f2save.empty()) return;
 
   if (!endsWith(b.f2save, ".brm")) {
@@ -293,7 +288,7 @@ void openCase(Program& p) {
     request.fileMustExist = true;
     auto chosen = p.svc.dialogs.openFile(request);
     if (!chosen) return;
-    std::string path = trimmed(chosen->substr(0, chosen->find('\0')));
+    std::string path = common::trimmed(chosen->substr(0, chosen->find('\0')));
     if (path.empty()) return;
     f.f2open = path;
     fromDialog = true;

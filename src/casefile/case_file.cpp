@@ -6,6 +6,7 @@
 #include "casefile/case_lines.h"
 #include "casefile/case_text.h"
 #include "common/error.h"
+#include "common/text_value.h"
 
 namespace brm::casefile {
 
@@ -59,7 +60,7 @@ ReadResult readCase(std::vector<std::string> lines) {
   for (const LineField& f : fixedLines()) {
     if (f.reading != Reading::Check) continue;
     const std::string& line = lines[f.line - 1];
-    long value = std::lround(readNumber(line));
+    long value = std::lround(common::val(line));
     if (value < 0 || value > 2)
       return failure(380, "Line " + std::to_string(f.line) + " (" + f.name + ") holds " +
                               quoted(line) + ", which is no check-box value.");

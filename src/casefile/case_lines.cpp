@@ -5,18 +5,14 @@
 
 #include "app/program.h"
 #include "casefile/case_text.h"
+#include "common/text_value.h"
+#include "common/trim.h"
 
 namespace brm::casefile {
 
 namespace {
 
 using VariantRef = std::function<common::Variant&(Program&)>;
-
-std::string trimmed(std::string text) {
-  std::size_t from = text.find_first_not_of(' ');
-  if (from == std::string::npos) return "";
-  return text.substr(from, text.find_last_not_of(' ') - from + 1);
-}
 
 struct Builder {
   std::vector<LineField> lines;
@@ -44,12 +40,12 @@ struct Builder {
     lines.push_back({line, name, Reading::Check,
                      [box](Program& p) { return printNumber(box(p).value()); },
                      [box](Program& p, const std::string& v) {
-                       box(p).setValue(static_cast<int>(std::lround(readNumber(v))));
+                       box(p).setValue(static_cast<int>(std::lround(common::val(v))));
                      }});
   }
   void number(int line, const char* name, VariantRef ref) {
     lines.push_back({line, name, Reading::Number, [ref](Program& p) { return printValue(ref(p)); },
-                     [ref](Program& p, const std::string& v) { ref(p) = readNumber(v); }});
+                     [ref](Program& p, const std::string& v) { ref(p) = common::val(v); }});
   }
   void skipped(int line, const char* name, std::function<std::string(Program&)> write) {
     lines.push_back({line, name, Reading::Skipped, std::move(write), nullptr});
@@ -240,7 +236,9 @@ std::vector<LineField> build() {
   for (int i = 0; i < 8; ++i) b.text(212 + i, childCareNames[i], childCareBoxes[i]);
 
   // Dependents aged seventeen and older: read as a number and put back as its text.
-  auto countText = [](const std::string& v) { return trimmed(printNumber(readNumber(v))); };
+  auto countText = [](const std::string& v) {
+    return common::trimmed(printNumber(common::val(v)));
+  };
   b.combo(
       283, "olderdependents1", [](Program& p) -> forms::ComboBox& { return p.Form7.Combo1; },
       countText);

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "common/text_file.h"
+#include "common/code_page.h"
+#include "common/utf8.h"
 
 namespace brm::casefile {
 
@@ -36,70 +37,17 @@ std::string printValue(const common::Variant& value) {
   return encodeText(value.str());
 }
 
-double readNumber(const std::string& line) {
-  std::size_t i = 0;
-  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
-  std::size_t start = i;
-  bool negative = false;
-  if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
-    negative = line[i] == '-';
-    start = ++i;
-  }
-  bool digits = false, point = false;
-  while (i < line.size()) {
-    char c = line[i];
-    if (c >= '0' && c <= '9') {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-    ++i;
-  }
-  if (!digits) return 0;
-  if (i < line.size() && (line[i] == 'e' || line[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < line.size() && (line[j] == '-' || line[j] == '+')) ++j;
-    std::size_t k = j;
-    while (k < line.size() && line[k] >= '0' && line[k] <= '9') ++k;
-    if (k > j) i = k;
-  }
-  std::string token = line.substr(start, i - start);
-  if (token[0] == '.') token.insert(token.begin(), '0');
-  double value = 0;
-  auto res = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (res.ec != std::errc() || !std::isfinite(value)) return 0;
-  return negative ? -value : value;
-}
-
 namespace {
 
-// The length of the UTF-8 sequence at `text[i]`, 0 when it is not a valid one.
-std::size_t sequenceLength(const std::string& text, std::size_t i, std::uint32_t& code) {
-  unsigned char c = static_cast<unsigned char>(text[i]);
-  std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-  if (n == 0 || i + n > text.size()) return 0;
-  code = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
-  for (std::size_t k = 1; k < n; ++k) {
-    unsigned char d = static_cast<unsigned char>(text[i + k]);
-    if ((d >> 6) != 2) return 0;
-    code = (code << 6) | (d & 0x3F);
-  }
-  return n;
-}
-
-bool fitsCodePage(const std::string& character) {
-  return character == "?" || common::cp1252FromUtf8(character) != "?";
-}
+bool fitsCodePage(char32_t code) { return common::cp1252Byte(code) >= 0; }
 
 bool needsEscape(const std::string& text) {
   if (text.rfind(kEscapeMarker, 0) == 0) return true;
   for (std::size_t i = 0; i < text.size();) {
     if (text[i] == '\r' || text[i] == '\n') return true;
-    std::uint32_t code = 0;
-    std::size_t n = sequenceLength(text, i, code);
-    if (n == 0 || (n > 1 && !fitsCodePage(text.substr(i, n)))) return true;
+    char32_t code = 0;
+    std::size_t n = common::utf8Sequence(text, i, code);
+    if (n == 0 || (n > 1 && !fitsCodePage(code))) return true;
     i += n;
   }
   return false;
@@ -111,24 +59,6 @@ std::string hex(std::uint32_t value) {
   return std::string(buffer, res.ptr);
 }
 
-void appendUtf8(std::string& out, std::uint32_t code) {
-  if (code < 0x80) {
-    out += static_cast<char>(code);
-  } else if (code < 0x800) {
-    out += static_cast<char>(0xC0 | (code >> 6));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else if (code < 0x10000) {
-    out += static_cast<char>(0xE0 | (code >> 12));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (code >> 18));
-    out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code & 0x3F));
-  }
-}
-
 }  // namespace
 
 std::string encodeText(const std::string& text) {
@@ -136,8 +66,8 @@ std::string encodeText(const std::string& text) {
   std::string out = kEscapeMarker;
   for (std::size_t i = 0; i < text.size();) {
     char c = text[i];
-    std::uint32_t code = 0;
-    std::size_t n = sequenceLength(text, i, code);
+    char32_t code = 0;
+    std::size_t n = common::utf8Sequence(text, i, code);
     if (c == '\\') {
       out += "\\\\";
     } else if (c == '\r') {
@@ -148,7 +78,7 @@ std::string encodeText(const std::string& text) {
       // A byte that is no UTF-8: kept as the byte itself.
       out += "\\x{" + hex(static_cast<unsigned char>(c)) + "}";
       n = 1;
-    } else if (n > 1 && !fitsCodePage(text.substr(i, n))) {
+    } else if (n > 1 && !fitsCodePage(code)) {
       out += "\\u{" + hex(code) + "}";
     } else {
       out += text.substr(i, n);
@@ -180,7 +110,7 @@ std::string decodeText(const std::string& line) {
       if (kind == 'x')
         out += static_cast<char>(code & 0xFF);
       else
-        appendUtf8(out, code > 0x10FFFF ? 0xFFFD : code);
+        common::appendUtf8(out, code > 0x10FFFF ? 0xFFFD : code);
       i = close;
     } else {
       out += kind;  // "\\" and anything unknown

@@ -15,10 +15,6 @@ std::string printNumber(double value);
 // text as text (encoded like every text).
 std::string printValue(const common::Variant& value);
 
-// The leading number of a line, blanks skipped, "." as separator; 0 when there is none.
-// Unlike common::val it never depends on the C locale. " 2.00 " -> 2, "abc" -> 0.
-double readNumber(const std::string& line);
-
 // A text value as one line. Texts that hold a line break, a character the file's code page
 // cannot hold, or begin with the marker are written as the marker followed by an escaped
 // form ("\\", "\r", "\n", "\u{hex}"); every other text is written as it is, so files

@@ -7,19 +7,9 @@
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
+#include "common/trim.h"
 
 namespace common {
-
-namespace {
-
-std::string trimmed(const std::string& text) {
-  size_t from = text.find_first_not_of(" \t");
-  if (from == std::string::npos) return "";
-  size_t to = text.find_last_not_of(" \t");
-  return text.substr(from, to - from + 1);
-}
-
-}  // namespace
 
 std::optional<std::string> settingsFirstLine(const std::string& path) {
   try {

@@ -10,47 +10,8 @@
 #include <sstream>
 
 #include "common/error.h"
-#include "common/utf8.h"
 
 namespace common {
-
-namespace {
-
-// Code points of bytes 0x80 to 0x9F; 0 where Windows-1252 leaves the byte undefined.
-constexpr char32_t kHigh[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-}  // namespace
-
-std::string utf8FromCp1252(const std::string& bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (unsigned char b : bytes) {
-    char32_t c = b;
-    if (b >= 0x80 && b < 0xA0) c = kHigh[b - 0x80] ? kHigh[b - 0x80] : b;
-    appendUtf8(out, c);
-  }
-  return out;
-}
-
-int cp1252Byte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c < 0x100)) return static_cast<int>(c);
-  for (int k = 0; k < 32; ++k)
-    if (kHigh[k] == c) return 0x80 + k;
-  return -1;
-}
-
-std::string cp1252FromUtf8(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char32_t c : fromUtf8(text)) {
-    int b = cp1252Byte(c);
-    out += b < 0 ? '?' : static_cast<char>(b);
-  }
-  return out;
-}
 
 std::vector<std::string> readLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -5,13 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace common {
+#include "common/code_page.h"
 
-std::string utf8FromCp1252(const std::string& bytes);
-// The Windows-1252 byte of a code point; -1 when the code page has none.
-int cp1252Byte(char32_t c);
-// Characters that Windows-1252 cannot hold become "?".
-std::string cp1252FromUtf8(const std::string& text);
+namespace common {
 
 // The lines of a file as UTF-8. Throws common::Error: 53 when the file does not exist,
 // 75 when it cannot be read.

@@ -1,27 +1,27 @@
 #pragma once
 // UTF-8, the program's inner text form, to and from code points.
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace common {
 
 inline void appendUtf8(std::string& out, char32_t c) {
-  {
-    if (c < 0x80) {
-      out += static_cast<char>(c);
-    } else if (c < 0x800) {
-      out += static_cast<char>(0xC0 | (c >> 6));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += static_cast<char>(0xE0 | (c >> 12));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (c >> 18));
-      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
 
@@ -31,31 +31,33 @@ inline std::string toUtf8(const std::u32string& s) {
   return out;
 }
 
+// The length of the UTF-8 sequence at s[i] with its code point in `code`; 0 when the bytes
+// there are not a whole sequence. "é" at 0 -> 2, code 0xE9; "\xC3" alone -> 0.
+inline std::size_t utf8Sequence(std::string_view s, std::size_t i, char32_t& code) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  const std::size_t n = b < 0x80         ? 1
+                        : (b >> 5) == 6  ? 2
+                        : (b >> 4) == 14 ? 3
+                        : (b >> 3) == 30 ? 4
+                                         : 0;
+  if (n == 0 || i + n > s.size()) return 0;
+  code = n == 1 ? b : b & (0x7F >> n);
+  for (std::size_t k = 1; k < n; ++k) {
+    const auto d = static_cast<unsigned char>(s[i + k]);
+    if ((d & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (d & 0x3F);
+  }
+  return n;
+}
+
 // Malformed sequences become U+FFFD, one per bad byte.
-inline std::u32string fromUtf8(const std::string& s) {
+inline std::u32string fromUtf8(std::string_view s) {
   std::u32string out;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int extra = b < 0x80         ? 0
-                      : (b >> 5) == 6  ? 1
-                      : (b >> 4) == 14 ? 2
-                      : (b >> 3) == 30 ? 3
-                                       : -1;
-    bool bad = extra < 0 || i + extra >= s.size() + (extra == 0 ? 1 : 0);
-    char32_t c = extra <= 0 ? b : b & (0x3F >> extra);
-    for (int k = 1; !bad && k <= extra; ++k) {
-      const auto n = static_cast<unsigned char>(s[i + k]);
-      bad = (n & 0xC0) != 0x80;
-      c = (c << 6) | (n & 0x3F);
-    }
-    if (bad) {
-      out += U'\uFFFD';
-      ++i;
-    } else {
-      out += c;
-      i += extra + 1;
-    }
+  for (std::size_t i = 0; i < s.size();) {
+    char32_t c = 0;
+    const std::size_t n = utf8Sequence(s, i, c);
+    out += n == 0 ? U'\uFFFD' : c;
+    i += n == 0 ? 1 : n;
   }
   return out;
 }

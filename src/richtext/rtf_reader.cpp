@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "common/code_page.h"
 #include "common/utf8.h"
 
 namespace richtext {
@@ -198,7 +199,7 @@ class Reader {
           --skipCount_;
           return;
         }
-        literal(decodeCp1252(static_cast<unsigned char>(hi * 16 + lo)));
+        literal(common::cp1252Char(static_cast<unsigned char>(hi * 16 + lo)));
         break;
       }
       case '*':
@@ -352,7 +353,7 @@ class Reader {
       return;
     }
     if (byte < 0x20) return;
-    literal(decodeCp1252(byte));
+    literal(common::cp1252Char(byte));
   }
 
   void literal(char32_t c) {
@@ -467,15 +468,6 @@ class Reader {
 };
 
 }  // namespace
-
-char32_t decodeCp1252(unsigned char byte) {
-  static constexpr std::array<char32_t, 32> k80 = {
-      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-  if (byte >= 0x80 && byte < 0xA0) return k80[byte - 0x80];
-  return byte;
-}
 
 ReadResult readRtf(std::string_view bytes) { return Reader(bytes).run(); }
 

@@ -20,7 +20,4 @@ struct ReadResult {
 // that is not RTF fails, damaged RTF (unclosed groups, a cut-off end) gives what was read.
 ReadResult readRtf(std::string_view bytes);
 
-// Windows-1252 byte to Unicode.
-char32_t decodeCp1252(unsigned char byte);
-
 }  // namespace richtext

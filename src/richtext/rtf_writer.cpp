@@ -3,60 +3,12 @@
 #include <algorithm>
 #include <map>
 
+#include "common/rtf.h"
 #include "common/utf8.h"
-#include "richtext/rtf_reader.h"
 
 namespace richtext {
 
 namespace {
-
-void appendEscaped(std::string& out, char32_t c) {
-  switch (c) {
-    case U'\\':
-      out += "\\\\";
-      return;
-    case U'{':
-      out += "\\{";
-      return;
-    case U'}':
-      out += "\\}";
-      return;
-    case U'\t':
-      out += "\\tab ";
-      return;
-    case U'\n':
-      out += "\\line ";
-      return;
-    case U'\u00A0':
-      out += "\\~";
-      return;
-    default:
-      break;
-  }
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-    return;
-  }
-  for (int b = 0x80; b < 0x100; ++b) {
-    if (decodeCp1252(static_cast<unsigned char>(b)) == c) {
-      static const char* kHex = "0123456789abcdef";
-      out += "\\'";
-      out += kHex[b >> 4];
-      out += kHex[b & 15];
-      return;
-    }
-  }
-  auto unit = [&out](unsigned u) {
-    int v = u > 32767 ? static_cast<int>(u) - 65536 : static_cast<int>(u);
-    out += "\\u" + std::to_string(v) + "?";
-  };
-  if (c > 0xFFFF) {
-    unit(0xD800 + ((c - 0x10000) >> 10));
-    unit(0xDC00 + ((c - 0x10000) & 0x3FF));
-  } else {
-    unit(c);
-  }
-}
 
 struct Tables {
   std::map<std::string, int> fonts;
@@ -82,7 +34,7 @@ struct Tables {
     for (const auto& [n, name] : byNumber) {
       std::u32string wide = common::fromUtf8(name);
       out += "{\\f" + std::to_string(n) + " ";
-      for (char32_t c : wide) appendEscaped(out, c);
+      for (char32_t c : wide) common::appendRtfChar(out, c);
       out += ";}";
     }
     out += "}\n";
@@ -130,7 +82,7 @@ std::string writeRtf(const Document& doc) {
     }
     for (const Run& r : p.runs) {
       out += tables.format(r.format);
-      for (char32_t c : r.text) appendEscaped(out, c);
+      for (char32_t c : r.text) common::appendRtfChar(out, c);
     }
     out += tables.format(p.mark) + "\\par\n";
   }

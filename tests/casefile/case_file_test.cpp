@@ -16,6 +16,7 @@
 #include "casefile/file_browser.h"
 #include "casefile/password.h"
 #include "common/text_file.h"
+#include "common/text_value.h"
 #include "fakes.h"
 
 namespace brm {
@@ -112,7 +113,7 @@ TEST(CaseText, NumbersAndTextsAsLines) {
   };
   for (const Row& r : numbers) {
     EXPECT_EQ(casefile::printNumber(r.value), r.printed) << r.name;
-    EXPECT_DOUBLE_EQ(casefile::readNumber(r.printed), r.value) << r.name;
+    EXPECT_DOUBLE_EQ(common::val(r.printed), r.value) << r.name;
   }
   struct TextRow {
     const char* name;
@@ -142,7 +143,7 @@ TEST(CaseText, NumbersUseAPointWhateverTheLocale) {
     if ((found = std::setlocale(LC_NUMERIC, name))) break;
   if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
   std::string printed = casefile::printNumber(2.5);
-  double read = casefile::readNumber(" 2.5 ");
+  double read = common::val(" 2.5 ");
   std::setlocale(LC_NUMERIC, "C");
   EXPECT_EQ(printed, " 2.5 ");
   EXPECT_DOUBLE_EQ(read, 2.5);
