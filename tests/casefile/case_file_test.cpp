@@ -33,13 +33,7 @@ struct CaseFileTest : ::testing::Test, test::ProgramFixture {
 
   CaseFileTest() {
     // A small guideline schedule, so that every recalculation runs to its end.
-    std::string schedule;
-    for (int income = 50; income <= 20000; income += 50) {
-      schedule += std::to_string(income);
-      for (int k = 1; k <= 5; ++k) schedule += "," + std::to_string(income * (10 + k) / 100);
-      schedule += "\r\n";
-    }
-    writeProgramFile("brmnoc.txt", schedule);
+    writeProgramFile("brmnoc.txt", test::scheduleFixture());
   }
   ~CaseFileTest() override { EXPECT_EQ(system.ends, 0) << "the program was ended"; }
 

@@ -4,7 +4,6 @@
 // line for 4500 gives 675, 900, 1080, 1215, 1350). Cash medical support is held at 0 by its
 // override, so the figures depend on the steps under test alone.
 
-#include <cmath>
 #include <string>
 
 #include "app/program.h"
@@ -12,17 +11,8 @@
 
 namespace brm::test {
 
-inline std::string smallSchedule() {
-  const double factors[] = {0.15, 0.20, 0.24, 0.27, 0.30};
-  std::string text;
-  for (int income = 500; income <= 6000; income += 500) {
-    text += std::to_string(income);
-    for (double f : factors)
-      text += "," + std::to_string(static_cast<int>(std::lround(income * f)));
-    text += "\r\n";
-  }
-  return text;
-}
+// The engine's schedule: small, so that a case can reach beyond its top line.
+inline std::string smallSchedule() { return scheduleFixture(500, 6000); }
 
 struct EngineFixture : ProgramFixture {
   EngineFixture() {

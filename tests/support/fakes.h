@@ -145,12 +145,12 @@ struct FakeRichText : platform::RichTextControl {
   int height() const override { return 0; }
 };
 
-// A guideline schedule: one line every 1000 dollars of combined net monthly income up to
-// 30000; the support for 1 to 5 children is 15, 20, 24, 27 and 30 percent of the line's
-// income.
-inline std::string scheduleFixture() {
+// A guideline schedule: one line every `step` dollars of combined net monthly income up to
+// `top`; the support for 1 to 5 children is 15, 20, 24, 27 and 30 percent of the line's
+// income (the line for 4500 of scheduleFixture(500, 6000) gives 675, 900, 1080, 1215, 1350).
+inline std::string scheduleFixture(int step = 1000, int top = 30000) {
   std::string text;
-  for (int income = 1000; income <= 30000; income += 1000) {
+  for (int income = step; income <= top; income += step) {
     text += std::to_string(income);
     for (int percent : {15, 20, 24, 27, 30}) text += "," + std::to_string(income * percent / 100);
     text += "\r\n";
