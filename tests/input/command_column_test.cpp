@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -24,30 +25,44 @@ struct CommandColumnTest : ::testing::Test, ProgramFixture {
 };
 
 TEST_F(CommandColumnTest, ButtonCaptions) {
+  // The column from top to bottom, with the three buttons designed in bold type.
+  forms::CommandButton* column[] = {&f1.Command21, &f1.Command14, &f1.Command15, &f1.Command7,
+                                    &f1.Command4,  &f1.Command24, &f1.Command22, &f1.Command5,
+                                    &f1.Command2,  &f1.Command6,  &f1.Command17, &f1.Command20,
+                                    &f1.Command3,  &f1.Command1};
+  std::vector<forms::CommandButton*> byTop(std::begin(column), std::end(column));
+  std::stable_sort(byTop.begin(), byTop.end(), [](auto* a, auto* b) { return a->top < b->top; });
+  std::vector<std::string> captions, bold;
+  for (forms::CommandButton* b : byTop) {
+    captions.push_back(b->caption);
+    if (b->fontBold) bold.push_back(b->caption);
+  }
+  EXPECT_EQ(captions, (std::vector<std::string>{"About", "Affidavit", "Analysis", "Calculator",
+                                                "CLIENT FILES Open and Save Files", "Client Info",
+                                                "Find", "FORMS-PRINT", "Guidelines", "HELP",
+                                                "Reverse", "Split", "Start Over", "EXIT"}));
+  EXPECT_EQ(bold,
+            (std::vector<std::string>{"CLIENT FILES Open and Save Files", "FORMS-PRINT", "EXIT"}));
+  EXPECT_GT(f1.Command1.fontSize, f1.Command5.fontSize) << "EXIT is larger";
+
+  // The buttons inside the section frames, each in its frame.
   struct Row {
     forms::CommandButton& button;
+    forms::Control& frame;
     const char* caption;
   };
-  const Row rows[] = {{f1.Command21, "About"},
-                      {f1.Command14, "Affidavit"},
-                      {f1.Command15, "Analysis"},
-                      {f1.Command7, "Calculator"},
-                      {f1.Command4, "CLIENT FILES Open and Save Files"},
-                      {f1.Command24, "Client Info"},
-                      {f1.Command22, "Find"},
-                      {f1.Command5, "FORMS-PRINT"},
-                      {f1.Command2, "Guidelines"},
-                      {f1.Command6, "HELP"},
-                      {f1.Command17, "Reverse"},
-                      {f1.Command20, "Split"},
-                      {f1.Command3, "Start Over"},
-                      {f1.Command1, "EXIT"},
-                      {f1.Command27, "Hourly and Overtime Wage Calculator"},
-                      {f1.Command23, "Additional Tax Credits - School Tax - Age of Dependents"},
-                      {f1.Command18, "IPERS"},
-                      {f1.Command19, "IPERS"},
-                      {f1.Command8, "Health/Cash Medical Info"}};
-  for (const Row& row : rows) EXPECT_EQ(row.button.caption, row.caption) << row.button.name();
+  const Row inFrames[] = {
+      {f1.Command27, f1.Frame2, "Hourly and Overtime Wage Calculator"},
+      {f1.Command23, f1.Frame4, "Additional Tax Credits - School Tax - Age of Dependents"},
+      {f1.Command18, f1.Frame5, "IPERS"},
+      {f1.Command19, f1.Frame5, "IPERS"},
+      {f1.Command8, f1.Frame5, "Health/Cash Medical Info"},
+  };
+  for (const Row& row : inFrames) {
+    EXPECT_EQ(row.button.caption, row.caption) << row.button.name();
+    EXPECT_EQ(row.button.container, &row.frame) << row.button.name();
+  }
+  EXPECT_LT(f1.Command18.left, f1.Command19.left) << "the noncustodial IPERS button is left";
 }
 
 TEST_F(CommandColumnTest, MenuRows) {

@@ -285,45 +285,39 @@ TEST_F(Credits, TheDistrictListOpensInTheTextEditor) {
 }
 
 TEST_F(Credits, HelpMessages) {
-  const std::string first =
-      "In this area you can enter the description and totals of any additional Federal or State "
-      "tax credits.  A tax credit is subtracted from the tax owed. An adjustment to income "
-      "reduces the taxable income and should not be entered here.\r\r"
-      "In these fields you need to put in the total child tax credit(s) such as up to $1,000 "
-      "child tax credits that may be available.\r\r"
-      "The $1,000 Child Tax Credit is now programmed automatically.  The Child Tax Credit will "
-      "be applied to any dependents under age 17.   This is why you are asked if any dependents "
-      "are aged 17 years or older.\r\r"
-      "Maximum length of descriptions is 25 characters.\r\r"
-      "You can now enter the school tax surcharge liability for each parent.\r\r"
-      "Would you like the Federal IRS English version of the Child Tax Credit?";
-  const std::string irs = "CHILD TAX CREDIT\r(HR 2014, The Taxpayer Relief Act of 1997)\r";
-  const std::string question = "The Child Tax Credit is automatically calculated by the program.";
-  f.ident();
-  const std::string roles = dialogs.lastPrompt();
+  const std::string help = paragraphs(
+      {"In this area you can enter the description and totals of any additional Federal or "
+       "State tax credits.  A tax credit is subtracted from the tax owed. An adjustment to "
+       "income reduces the taxable income and should not be entered here.",
+       "In these fields you need to put in the total child tax credit(s) such as up to $1,000 "
+       "child tax credits that may be available.",
+       "The $1,000 Child Tax Credit is now programmed automatically.  The Child Tax Credit will "
+       "be applied to any dependents under age 17.   This is why you are asked if any "
+       "dependents are aged 17 years or older.",
+       "Maximum length of descriptions is 25 characters.",
+       "You can now enter the school tax surcharge liability for each parent.",
+       "Would you like the Federal IRS English version of the Child Tax Credit?"});
+  const std::string roles = rolesFirstLine();
   struct Row {
     const char* name;
     std::function<void()> ask;
     platform::Answer answer;
     std::vector<std::string> starts;  // the beginning of each message shown
   } rows[] = {
-      {"HELP! answered No", [&] { w.userClick(w.Command1); }, platform::Answer::No, {first}},
+      {"HELP! answered No", [&] { w.userClick(w.Command1); }, platform::Answer::No, {help}},
       {"HELP! answered Yes adds the IRS text",
        [&] { w.userClick(w.Command1); },
        platform::Answer::Yes,
-       {first, irs}},
-      {"F1", [&] { w.userKey(forms::key::F1); }, platform::Answer::No, {first}},
-      {"a row caption", [&] { w.userClick(w.Label10); }, platform::Answer::No, {first}},
-      {"the hint under the buttons",
-       [&] { w.userClick(w.Label13); },
-       platform::Answer::No,
-       {first}},
-      {"a panel's border", [&] { w.userClick(w.Frame2); }, platform::Answer::No, {first}},
-      {"a double-click in a text box", [&] { w.Text6.DblClick(); }, platform::Answer::No, {first}},
+       {help, "CHILD TAX CREDIT\r"}},
+      {"F1", [&] { w.userKey(forms::key::F1); }, platform::Answer::No, {help}},
+      {"a row caption", [&] { w.userClick(w.Label10); }, platform::Answer::No, {help}},
+      {"the hint under the buttons", [&] { w.userClick(w.Label13); }, platform::Answer::No, {help}},
+      {"a panel's border", [&] { w.userClick(w.Frame2); }, platform::Answer::No, {help}},
+      {"a double-click in a text box", [&] { w.Text6.DblClick(); }, platform::Answer::No, {help}},
       {"the question mark explains the switch",
        [&] { w.userClick(w.Command3); },
        platform::Answer::Yes,
-       {question}},
+       {"The Child Tax Credit is automatically calculated by the program."}},
       {"a parent's heading shows the party roles",
        [&] { w.userClick(w.Label7); },
        platform::Answer::Yes,
@@ -340,12 +334,53 @@ TEST_F(Credits, HelpMessages) {
       EXPECT_EQ(dialogs.messages[k].prompt.substr(0, row.starts[k].size()), row.starts[k]);
       EXPECT_EQ(dialogs.messages[k].title, "2009 Brindlemark");
     }
-    if (row.starts[0] == first) {
-      EXPECT_EQ(dialogs.messages[0].prompt, first);
+    if (row.starts[0] == help) {
+      EXPECT_EQ(dialogs.messages[0].prompt, help);
       EXPECT_EQ(dialogs.messages[0].buttons, platform::Buttons::YesNo);
       EXPECT_EQ(dialogs.messages[0].defaultButton, 1) << "No is preselected";
     }
   }
+}
+
+TEST_F(Credits, TheIrsTextAndTheSwitchMessage) {
+  dialogs.answers = {platform::Answer::Yes};
+  w.userClick(w.Command1);
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  const std::string irs = dialogs.messages[1].prompt;
+  EXPECT_EQ(dialogs.messages[1].buttons, platform::Buttons::OK);
+  const std::string heading =
+      "CHILD TAX CREDIT\r(HR 2014, The Taxpayer Relief Act of 1997)\r"
+      "(HR 2015, the Balanced Budget Act of 1997)\r\r"
+      "The Act provides taxpayers with a child tax credit for each qualifying child under 17 "
+      "years of age. ";
+  EXPECT_EQ(irs.substr(0, heading.size()), heading);
+  for (const char* words :
+       {"The credit is first available for the 1999 taxable year, and so may be claimed on tax "
+        "returns to be filed in 2003.",
+        "a maximum credit of $400 per qualifying child. The maximum credit increases to $600",
+        "phased out by $50 for each $1,000 of the taxpayer's modified adjusted gross income (AGI) "
+        "in excess of $110,000 for taxpayers filing jointly, $75,000 for single taxpayers, and "
+        "$55,000 for married taxpayers filing separately.",
+        "limited to tax liability net of credits (other than EIC)."})
+    EXPECT_NE(irs.find(words), std::string::npos) << words;
+  const std::string end = "may be entitled to a credit in excess of tax liability.";
+  EXPECT_EQ(irs.substr(irs.size() - end.size()), end);
+
+  dialogs.messages.clear();
+  w.userClick(w.Command3);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(
+      dialogs.messages[0].prompt,
+      paragraphs({"The Child Tax Credit is automatically calculated by the program.",
+                  "Checking the box prevents the program from overwriting what is entered. This "
+                  "will also turn off the part of the 'what if' analysis about the effect of "
+                  "claiming the children as tax dependents.",
+                  "If there are tax dependent children over age 17 or you entered other tax "
+                  "credits besides the Child Tax Credit, you will need to check this box to "
+                  "prevent the program from erasing the amount of tax credit you have entered.",
+                  "Click the Help! button to see more information about the Child Tax Credit."}));
+  EXPECT_EQ(dialogs.messages[0].buttons, platform::Buttons::OK);
+  EXPECT_EQ(dialogs.messages[0].title, "2009 Brindlemark");
 }
 
 TEST_F(Credits, ActivationColoursTheCustodialControlsAndPlacesTheWindow) {

@@ -2,6 +2,7 @@
 // The main screen as the start-up leaves it: navigator rows, visitation bands, a small
 // guideline schedule and help file, shown and active. Counts every recalculation.
 
+#include <initializer_list>
 #include <string>
 
 #include "app/program.h"
@@ -46,6 +47,19 @@ struct MainScreen : ProgramFixture {
   void press(forms::ListBox& list, int row) {
     f.userPick(list, row);
     if (list.MouseDown) list.MouseDown(1, 0, 100, 100);
+  }
+  // Paragraphs of a message, parted by an empty line as the program's messages are.
+  static std::string paragraphs(std::initializer_list<std::string> list) {
+    std::string out;
+    for (const std::string& p : list) out += (out.empty() ? "" : "\r\r") + p;
+    return out;
+  }
+  // The first line of the party roles message with the names the fixture gives the parents
+  // and no roles chosen yet.
+  std::string rolesFirstLine() {
+    f.Text1.setText("Pat Doe");
+    f.Text2.setText("Lee Doe");
+    return "Noncustodial Parent:   Pat Doe  (Respondent)";
   }
   std::vector<std::string> prompts() const {
     std::vector<std::string> out;

@@ -331,12 +331,11 @@ TEST_F(Overrides, HelpShowsTheRecordOfTheNavigatorRow) {
 }
 
 TEST_F(Overrides, CaptionsAndExplanation) {
-  f.ident();
-  const std::string roles = dialogs.lastPrompt();
+  const std::string roles = rolesFirstLine();
   struct Row {
     const char* name;
     forms::Control& clicked;
-    std::vector<std::string> prompts;
+    std::vector<std::string> prompts;  // the party roles message by its first line
     std::vector<std::string> urls;
   } rows[] = {
       {"the column heading shows the party roles", o.Label3, {roles}, {}},
@@ -346,14 +345,14 @@ TEST_F(Overrides, CaptionsAndExplanation) {
        {program.siteaddress + "/support/healthcashmed/healthcashmed.html#cashmed"}},
       {"Explanation tells what the spousal support switch does",
        o.Command4,
-       {"This allows you to decide whether or not spousal support payments are automatically "
-        "deducted when determining state and federal taxes.\r\r"
-        "The program, by default, automatically lowers the taxable income by the amount of "
-        "spousal support entered into the 'Other Deductions' category.\r\r"
-        "If you check this box, any spousal support enterd into 'Other Deductions' will not be "
-        "removed from taxable income.\r\r"
-        "Note that this pertains only to those who pay spousal support and not to those who "
-        "receive spousal support income."},
+       {paragraphs({"This allows you to decide whether or not spousal support payments are "
+                    "automatically deducted when determining state and federal taxes.",
+                    "The program, by default, automatically lowers the taxable income by the "
+                    "amount of spousal support entered into the 'Other Deductions' category.",
+                    "If you check this box, any spousal support enterd into 'Other Deductions' "
+                    "will not be removed from taxable income.",
+                    "Note that this pertains only to those who pay spousal support and not to "
+                    "those who receive spousal support income."})},
        {}},
   };
   launcher.succeed = false;
@@ -363,7 +362,11 @@ TEST_F(Overrides, CaptionsAndExplanation) {
     launcher.urls.clear();
     o.Text40.setFocus();
     o.userClick(row.clicked);
-    EXPECT_EQ(prompts(), row.prompts);
+    std::vector<std::string> shown = prompts();
+    ASSERT_EQ(shown.size(), row.prompts.size());
+    for (size_t k = 0; k < shown.size(); ++k)
+      EXPECT_EQ(row.prompts[k] == roles ? shown[k].substr(0, roles.size()) : shown[k],
+                row.prompts[k]);
     EXPECT_EQ(launcher.urls, row.urls);
   }
   EXPECT_EQ(o.activeControl(), &o.Text31) << "the explanation hands the focus to Text31";
