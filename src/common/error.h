@@ -8,6 +8,8 @@
 namespace common {
 
 enum ErrorNumber : int {
+  kInvalidCall = 5,
+  kOverflow = 6,
   kTypeMismatch = 13,
   kFileNotFound = 53,
   kBadFileName = 52,
