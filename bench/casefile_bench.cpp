@@ -37,12 +37,12 @@ struct FullCase {
   void save() {
     f.dialogs.answers.push_back(platform::Answer::Yes);  // overwrite
     f.dialogs.files.push_back(file);
-    brm::caseFiles(f.program).Command11.press();
+    f.program.Form1.Command11.press();
     f.dialogs.messages.clear();
   }
   void open() {
     f.dialogs.files.push_back(file);
-    brm::caseFiles(f.program).Command10.press();
+    f.program.Form1.Command10.press();
     f.dialogs.messages.clear();
   }
 };
@@ -59,7 +59,7 @@ void BM_OpenFullCase(benchmark::State& state) {
   FullCase c;
   c.save();
   for (auto _ : state) c.open();
-  if (brm::caseFiles(c.f.program).Label13.caption().empty()) state.SkipWithError("not opened");
+  if (c.f.program.Form1.Label13.caption().empty()) state.SkipWithError("not opened");
 }
 BENCHMARK(BM_OpenFullCase)->Unit(benchmark::kMillisecond);
 

@@ -137,7 +137,7 @@ bool binary2text(Program& p) {
     writePasswordOption(p.Form1.userp, 0);
     return true;
   }
-  if (*option == 1) caseFiles(p).Check21.setValue(1);
+  if (*option == 1) p.Form1.Check21.setValue(1);
   return true;
 }
 
@@ -210,8 +210,8 @@ bool startup(Program& p, const std::string& commandLine) {
       "website\r\n   Program Configuration\r\n   Receive Newsletters");
   m.Label45.setCaption("July 1st Guideline Revisions");
   m.Label22.setCaption("Cash Medical Support\r\n(In this pending matter)");
-  CaseFileBrowser& files = caseFiles(p);
-  files.Label11.setCaption(
+  CaseFileBrowser& files = m.files;
+  m.Label11.setCaption(
       "Below is the default location where files will be saved.\r\nThe program remembers "
       "where you last saved a file.");
   m.setInputDefaults();
@@ -221,7 +221,7 @@ bool startup(Program& p, const std::string& commandLine) {
     m.Combo14.addItem(band);
   m.Label95.setCaption("");
   m.Label49.setCaption("");
-  m.fillMenus();
+  m.commands.fillMenus();
   readOrCreateRemembered(p);
   m.Label95.setCaption("$50.00");
   m.f = m.userp + kLastFolderFile;
@@ -237,7 +237,7 @@ bool startup(Program& p, const std::string& commandLine) {
   if (!commandLine.empty()) {
     m.f2open = commandLine;
     files.commandLineText = commandLine;
-    files.Command10.press();
+    m.Command10.press();
   }
   return removeoldforms(p);
 }

@@ -69,7 +69,7 @@ void clear(Program& p) {
   r.represent = "Petitioner";
   f.Label95.setCaption("");
   f.List2.clear();
-  caseFiles(p).Label13.setCaption("");
+  p.Form1.Label13.setCaption("");
 
   Form2& a = p.Form2;
   a.Combo1.setText("Joint");
@@ -157,10 +157,7 @@ void clear(Program& p) {
 
 void startOver(Program& p) {
   Form1& f = p.Form1;
-  if (f.List3.visible) {
-    f.List3.setFocus();
-    return;
-  }
+  if (f.chooserWaits()) return;
   auto answer = platform::msgBox(
       p.svc.dialogs, "All information will be erased!\r\n\r\nDo you want to continue ?",
       Buttons::YesNo, "CLEARING ALL INFORMATION!", 1, platform::Icon::Critical);
@@ -192,7 +189,7 @@ platform::FileRequest caseFileRequest(const CaseFileBrowser& b, const std::strin
 }  // namespace
 
 void saveCase(Program& p) {
-  CaseFileBrowser& b = caseFiles(p);
+  CaseFileBrowser& b = p.Form1.files;
   platform::FileRequest request = caseFileRequest(b, "Save File");
   request.createPrompt = true;
   auto chosen = p.svc.dialogs.saveFile(request);
@@ -222,7 +219,7 @@ void saveCase(Program& p) {
   }
 
   b.password = "";
-  while (b.Check21.value() == 1) {
+  while (p.Form1.Check21.value() == 1) {
     auto first = p.svc.dialogs.password(
         "Enter a password for this file or press CANCEL to skip the password",
         platform::kProgramTitle);
@@ -278,7 +275,7 @@ void openingFailed(Program& p, int number, const std::string& what) {
 
 void openCase(Program& p) {
   Form1& f = p.Form1;
-  CaseFileBrowser& b = caseFiles(p);
+  CaseFileBrowser& b = p.Form1.files;
   bool fromDialog = false;
   if (b.commandline.num() != 1 && !b.commandLineText.empty()) {
     f.f2open = b.commandLineText;
@@ -360,7 +357,7 @@ void openCase(Program& p) {
 
   f.oold = 0;
   f.f7old = 0;
-  b.Label13.setCaption("Open file: " + f.f2open);
+  f.Label13.setCaption("Open file: " + f.f2open);
   f.silentload = 0;
   f.List1.setListIndex(1);
   p.Form5.calc();
@@ -368,7 +365,7 @@ void openCase(Program& p) {
   p.Form5.calc();
   calcshared(p);
   calcsharedaskidschange(p);
-  if (b.frame) b.frame->visible = false;
+  f.Frame13.visible = false;
   f.Frame1.visible = true;
   if (p.Form19.form19visible.num() == 1) {
     if (auto* split = button(f, "Command20")) split->caption = "UNSPLIT";

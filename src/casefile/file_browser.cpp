@@ -13,6 +13,7 @@
 #include "app/side_programs.h"
 #include "casefile/case_commands.h"
 #include "common/letter_case.h"
+#include "input/main_screen.h"
 
 namespace brm {
 
@@ -47,84 +48,46 @@ std::string unescapeMount(const std::string& field) {
 
 }  // namespace
 
-CaseFileBrowser& caseFiles(Program& p) { return p.Form1; }
-
-CaseFileBrowser::CaseFileBrowser(forms::Form& self, Program& program)
-    : files_(self), program_(program) {
-  place(Command10, 120, 240, 1455, 495);
-  place(Command11, 120, 800, 1455, 495);
-  place(Command12, 120, 1360, 1455, 495);
-  place(Check21, 1700, 240, 2800, 1100);
-  place(Label11, 120, 2460, 4400, 450);
-  Label11.foreColor = 0x004000;
-  place(Drive1, 120, 3000, 4400, 315);
-  place(Dir1, 120, 3360, 4400, 2000);
-  Dir1.backColor = 0xFFE0C0;
-  place(File1, 120, 4300, 4400, 1060);
-  File1.visible = false;
-  place(Label2, 120, 5440, 4400, 255);
-  Label2.setCaption("Click here to copy previous year files");
-  Label2.foreColor = 0x0000FF;
-  place(Label13, 3150, 6720, 6400, 255);
-
-  Command10.Click = [this] { openCase(program_); };
-  Command11.Click = [this] { saveCase(program_); };
-  Command12.Click = [this] { deleteFile(); };
-  Check21.Click = [this] { writePasswordOption(program_.Form1.userp, Check21.value() == 1); };
-  Drive1.Click = [this] { driveChanged(); };
-  Dir1.DblClick = [this] {
-    int row = Dir1.listIndex();
+CaseFileBrowser::CaseFileBrowser(Form1& window) : f1(window), p(window.p) {
+  f1.Command10.Click = [this] { openCase(p); };
+  f1.Command11.Click = [this] { saveCase(p); };
+  f1.Command12.Click = [this] { deleteFile(); };
+  f1.Check21.Click = [this] { writePasswordOption(f1.userp, f1.Check21.value() == 1); };
+  f1.Drive1.Click = [this] { driveChanged(); };
+  f1.Dir1.DblClick = [this] {
+    int row = f1.Dir1.listIndex();
     if (row >= 0 && row < static_cast<int>(dirRows.size())) setFolder(dirRows[row]);
   };
-  Dir1.Click = [this] { refreshFiles(); };
-  File1.DblClick = [this] {
-    if (File1.listIndex() >= 0) Command10.press();
+  f1.Dir1.Click = [this] { refreshFiles(); };
+  f1.File1.DblClick = [this] {
+    if (f1.File1.listIndex() >= 0) f1.Command10.press();
   };
-  Label2.Click = [this] { copyPreviousYear(); };
+  f1.Label2.Click = [this] { copyPreviousYear(); };
+  f1.Command13.Click = [this] { fileHelp(); };
+  f1.Frame13.Click = [this] { fileHelp(); };
   // The pointer over the lists closes the main screen's document menu.
-  auto closeMenu = [this](int, int, float, float) {
-    if (auto* menu = files_.control("List4")) menu->visible = false;
-  };
-  Dir1.MouseMove = closeMenu;
-  File1.MouseMove = closeMenu;
-}
-
-void CaseFileBrowser::attach(forms::Frame& frame13, forms::CommandButton& help) {
-  frame = &frame13;
-  frame13.width = 4635;
-  frame13.height = 5790;
-  frame13.visible = false;
-  for (forms::Control* c :
-       std::initializer_list<forms::Control*>{&Command10, &Command11, &Command12, &help, &Check21,
-                                              &Label11, &Drive1, &Dir1, &File1, &Label2})
-    c->container = &frame13;
-  place(help, 120, 1920, 1455, 495);
-  help.Click = [this] { fileHelp(); };
-  frame13.Click = [this] { fileHelp(); };
+  auto closeMenu = [this](int, int, float, float) { f1.List4.visible = false; };
+  f1.Dir1.MouseMove = closeMenu;
+  f1.File1.MouseMove = closeMenu;
 }
 
 void CaseFileBrowser::showPanel() {
-  forms::Form& f = files_;
-  if (program_.Form1.List3.visible) {
-    program_.Form1.List3.setFocus();
-    return;
-  }
-  for (const char* name :
-       {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Frame7", "Label32"})
-    if (auto* c = f.control(name)) c->visible = false;
+  if (f1.chooserWaits()) return;
+  for (forms::Control* c :
+       std::initializer_list<forms::Control*>{&f1.Frame1, &f1.Frame2, &f1.Frame3, &f1.Frame4,
+                                              &f1.Frame5, &f1.Frame6, &f1.Frame7, &f1.Label32})
+    c->visible = false;
   auto roots = drives();
-  Drive1.clear();
-  for (const std::string& d : roots) Drive1.addItem(d);
+  f1.Drive1.clear();
+  for (const std::string& d : roots) f1.Drive1.addItem(d);
   std::string drive = driveOf(roots, dirPath);
-  auto onClick = std::move(Drive1.Click);
-  Drive1.setText(drive);
-  Drive1.Click = std::move(onClick);
-  Command11.enabled = true;
-  if (frame) {
-    frame->top = 0;
-    frame->left = 3150;
-    frame->visible = true;
-  }
+  auto onClick = std::move(f1.Drive1.Click);
+  f1.Drive1.setText(drive);
+  f1.Drive1.Click = std::move(onClick);
+  f1.Command11.enabled = true;
+  f1.Frame13.top = 0;
+  f1.Frame13.left = 3150;
+  f1.Frame13.visible = true;
 }
 
 bool CaseFileBrowser::setFolder(const std::string& folder) {
@@ -146,35 +109,35 @@ bool CaseFileBrowser::setFolder(const std::string& folder) {
 
   dirPath = text;
   dirRows.clear();
-  Dir1.clear();
+  f1.Dir1.clear();
   // The folders from the root down to this one, then its subfolders, indented as a tree.
   std::vector<fs::path> chain;
-  for (fs::path p = fs::path(text); !p.empty(); p = p.parent_path()) {
-    chain.insert(chain.begin(), p);
-    if (p == p.root_path()) break;
+  for (fs::path at = fs::path(text); !at.empty(); at = at.parent_path()) {
+    chain.insert(chain.begin(), at);
+    if (at == at.root_path()) break;
   }
   int depth = 0;
-  for (const fs::path& p : chain) {
-    std::string name = p == p.root_path() ? p.string() : p.filename().string();
-    Dir1.addItem(std::string(2 * depth++, ' ') + name);
-    dirRows.push_back(p.string());
+  for (const fs::path& at : chain) {
+    std::string name = at == at.root_path() ? at.string() : at.filename().string();
+    f1.Dir1.addItem(std::string(2 * depth++, ' ') + name);
+    dirRows.push_back(at.string());
   }
   for (const std::string& name : subfolders) {
-    Dir1.addItem(std::string(2 * depth, ' ') + name);
+    f1.Dir1.addItem(std::string(2 * depth, ' ') + name);
     dirRows.push_back((fs::path(text) / name).string());
   }
   refreshFiles();
-  writeLastFolder(program_.Form1.userp, dirPath);
+  writeLastFolder(f1.userp, dirPath);
   return true;
 }
 
 void CaseFileBrowser::driveChanged() {
-  std::string drive = Drive1.text();
+  std::string drive = f1.Drive1.text();
   if (drive.empty() || !setFolder(drive)) {
     // Back to the drive of the folder shown; no message.
-    auto onClick = std::move(Drive1.Click);
-    Drive1.setText(driveOf(drives(), dirPath));
-    Drive1.Click = std::move(onClick);
+    auto onClick = std::move(f1.Drive1.Click);
+    f1.Drive1.setText(driveOf(drives(), dirPath));
+    f1.Drive1.Click = std::move(onClick);
   }
 }
 
@@ -191,38 +154,38 @@ void CaseFileBrowser::refreshFiles() {
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     return common::lower(a) < common::lower(b);
   });
-  File1.clear();
+  f1.File1.clear();
   fileRows.clear();
   for (const std::string& name : names) {
-    File1.addItem(name);
+    f1.File1.addItem(name);
     fileRows.push_back((fs::path(filePath) / name).string());
   }
 }
 
 std::string CaseFileBrowser::selectedFile() const {
-  int row = File1.listIndex();
+  int row = f1.File1.listIndex();
   if (row < 0 || row >= static_cast<int>(fileRows.size())) return "";
   return fileRows[row];
 }
 
 void CaseFileBrowser::deleteFile() {
-  File1.visible = true;
+  f1.File1.visible = true;
   std::string path = selectedFile();
   if (path.empty()) {
-    program_.msgbox(
+    p.msgbox(
         "Highlight the file you wish to delete and then click delete again to delete that file.");
     return;
   }
-  auto answer = program_.msgbox(
-      "Do you wish to delete the file... \r\n" + common::upper(File1.list(File1.listIndex())) + "?",
-      platform::Buttons::YesNo, "DELETING FILE!", 1);
+  auto answer = p.msgbox("Do you wish to delete the file... \r\n" +
+                             common::upper(f1.File1.list(f1.File1.listIndex())) + "?",
+                         platform::Buttons::YesNo, "DELETING FILE!", 1);
   if (answer != platform::Answer::Yes) return;
   std::error_code ec;
   if (fs::remove(path, ec)) refreshFiles();
 }
 
 void CaseFileBrowser::fileHelp() {
-  program_.msgbox(
+  p.msgbox(
       "SAVING FILES\r\nTo save your client's information, click the save button and enter the "
       "name for the file.  Beginning in 2002, Brindlemark files end with the extension .BRM."
       "\r\n\r\nOPENING FILES\r\nTo open a file, double click a file in the file list or click "
@@ -233,7 +196,7 @@ void CaseFileBrowser::fileHelp() {
 }
 
 void CaseFileBrowser::copyPreviousYear() {
-  startSideProgram(program_, "brmcopy.exe");  // failures are ignored
+  startSideProgram(p, "brmcopy.exe");  // failures are ignored
 }
 
 std::vector<std::string> CaseFileBrowser::drives() {

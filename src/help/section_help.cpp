@@ -114,10 +114,7 @@ HelpLookup findHelpRecord(const std::string& path, double section) {
 
 void showSectionHelp(Program& p) {
   Form1& f = p.Form1;
-  if (f.List3.visible) {
-    f.List3.setFocus();  // the period chooser must be answered first
-    return;
-  }
+  if (f.chooserWaits()) return;  // the period chooser must be answered first
   int section = f.List1.listIndex();
   if (section == 0) return;
   if (f.Frame13.visible) {

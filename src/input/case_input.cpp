@@ -1,10 +1,11 @@
-#include "input/case_input.h"
+// The case input of the main screen: its rows, limits, tab order and defaults.
 
 #include <cctype>
 #include <cstdlib>
 #include <initializer_list>
 
 #include "common/text_value.h"
+#include "input/main_screen.h"
 
 namespace brm {
 
@@ -13,7 +14,7 @@ namespace {
 constexpr forms::Color kComputedGrey = 0xE0E0E0;
 constexpr forms::Color kChooserColour = 0xE2C4A0;  // &H00A0C4E2& in the window's BGR form
 
-void amountBox(forms::TextBox& box) {
+void amountLimits(forms::TextBox& box) {
   box.alignment = 1;
   box.maxLength = 10;
 }
@@ -59,48 +60,19 @@ bool isAmountText(const std::string& s, std::string& plain) {
 
 }  // namespace
 
-CaseInput::CaseInput(forms::Form& self) : self_(self) {
-  // Parent names.
+// The case input's rows, limits and look, its tab order and the support label's format;
+// then the defaults. The geometry is the main screen's layOut.
+void Form1::prepareInputs() {
   for (forms::TextBox* b : {&Text1, &Text2}) b->maxLength = 30;
-  place(Text1, 1500, 360, 2900);
-  place(Text2, 4800, 360, 2900);
+  for (forms::TextBox* b :
+       {&Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text28, &Text30,
+        &Text34, &Text36, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18,
+        &Text19, &Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26})
+    amountLimits(*b);
+  for (forms::CheckBox* c : {&Check4, &Check8, &Check12, &Check16}) c->enabled = false;
 
-  // Income: noncustodial column, then custodial column, rows as the period chooser expects.
-  forms::TextBox* income[] = {&Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10};
-  const int incomeTops[] = {600, 1000, 1400, 1900};
-  for (int k = 0; k < 8; ++k) {
-    amountBox(*income[k]);
-    place(*income[k], k % 2 == 0 ? 4860 : 6230, incomeTops[k / 2], 1215);
-  }
-
-  // Other income rows.
-  for (auto& r : otherIncomeRows()) {
-    place(*r.desc, 600, r.top, 3400);
-    amountBox(*r.amount);
-    place(*r.amount, 4900, r.top, 1215);
-    for (int f = 0; f < 4; ++f) place(*r.flags[f], 6300 + f * 750, r.top, 300);
-    r.flags[3]->enabled = false;  // the EIC flags stay 0
-  }
-
-  // Qualified additional dependents.
   countRows(Combo1, 0);
   countRows(Combo2, 0);
-  place(Combo1, 4000, 400, 900, 315);
-  place(Combo2, 5600, 400, 900, 315);
-
-  // Tax information: one row per pair.
-  struct TaxRow {
-    forms::ComboBox* nc;
-    forms::ComboBox* c;
-  } tax[] = {{&Combo4, &Combo5},
-             {&Combo3, &Combo6},
-             {&Combo7, &Combo8},
-             {&Combo9, &Combo10},
-             {&Combo11, &Combo12}};
-  for (int k = 0; k < 5; ++k) {
-    place(*tax[k].nc, 4000, 400 + 360 * k, 1500, 315);
-    place(*tax[k].c, 5600, 400 + 360 * k, 1500, 315);
-  }
   for (forms::ComboBox* b : {&Combo4, &Combo5, &Combo3, &Combo6}) countRows(*b, 0);
   for (forms::ComboBox* b : {&Combo7, &Combo8, &Combo9, &Combo10}) rows(*b, {"No", "Yes"});
   for (forms::ComboBox* b : {&Combo11, &Combo12})
@@ -109,17 +81,6 @@ CaseInput::CaseInput(forms::Form& self) : self_(self) {
     b->visible = false;
     b->enabled = false;
   }
-
-  // Other deductions: the same row order in both columns.
-  forms::TextBox* ncDeductions[] = {&Text11, &Text12, &Text13, &Text14,
-                                    &Text15, &Text16, &Text17, &Text18};
-  forms::TextBox* cDeductions[] = {&Text19, &Text20, &Text21, &Text22,
-                                   &Text23, &Text24, &Text25, &Text26};
-  for (int k = 0; k < 8; ++k) {
-    for (forms::TextBox* b : {ncDeductions[k], cDeductions[k]}) amountBox(*b);
-    place(*ncDeductions[k], 5300, 480 + 360 * k, 1215);
-    place(*cDeductions[k], 6740, 480 + 360 * k, 1215);
-  }
   for (forms::TextBox* b : {&Text14, &Text22}) {
     b->backColor = kComputedGrey;
     b->enabled = false;
@@ -127,31 +88,14 @@ CaseInput::CaseInput(forms::Form& self) : self_(self) {
   }
   countRows(Combo15, 0);
   countRows(Combo17, 0);
-  place(Combo15, 5300, 480 + 360 * 8, 900, 315);
-  place(Combo17, 6740, 480 + 360 * 8, 900, 315);
-
-  // Number of children for support.
   countRows(Combo13, 1);
-  place(Combo13, 3600, 360, 900, 315);
-  place(Combo14, 5400, 780, 1500, 315);
-  place(Check17, 600, 1200, 2400);
 
   List2.visible = false;
-  place(List2, 20000, 20000, 1215, 600);
-
   for (const char* t : {"Yearly", "Monthly", "Biweekly", "Weekly"}) List3.addItem(t);
   List3.visible = false;
   List3.backColor = kChooserColour;
-  place(List3, 6100, 600, 750, 870);
-
-  place(Label95, 3000, 6480, 1800);
-  Label95.fontBold = true;
-  place(Label49, 3000, 6780, 1800);
-  place(Label47, 600, 3400, 5000);
   Label40.visible = false;
-  place(Label40, 600, 6180, 7000);
   Label8.visible = false;
-  place(Label8, 5000, 6480, 3000);
 
   // Every change of the support label shows it as an amount; a caption already in that
   // form is left as it is, so the nested Change stops at once.
@@ -188,7 +132,7 @@ CaseInput::CaseInput(forms::Form& self) : self_(self) {
   split = 0;
 }
 
-void CaseInput::setInputDefaults() {
+void Form1::setInputDefaults() {
   for (forms::TextBox* b :
        {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,
         &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18,
@@ -211,7 +155,7 @@ void CaseInput::setInputDefaults() {
   List2.clear();
 }
 
-std::array<CaseInput::OtherIncomeRow, 4> CaseInput::otherIncomeRows() {
+std::array<Form1::OtherIncomeRow, 4> Form1::otherIncomeRows() {
   return {{{&Text27, &Text28, {&Check1, &Check2, &Check3, &Check4}, 3600},
            {&Text29, &Text30, {&Check5, &Check6, &Check7, &Check8}, 4000},
            {&Text33, &Text34, {&Check9, &Check10, &Check11, &Check12}, 4900},

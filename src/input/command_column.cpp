@@ -6,7 +6,6 @@
 #include "app/settings.h"
 #include "app/side_programs.h"
 #include "casefile/case_commands.h"
-#include "casefile/file_browser.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
 #include "engine/cash_medical.h"
@@ -23,37 +22,9 @@ constexpr const char* kWeeklyYes = "  Show Weekly Support - Yes";
 constexpr const char* kWeeklyNo = "  Show Weekly Support - No";
 constexpr int kWeeklyRow = 8;
 
-// The column's geometry on the main screen (twips).
-constexpr int kColumnLeft = 8340, kColumnWidth = 1275, kRowHeight = 400, kRowStep = 440;
-
 }  // namespace
 
-CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), program_(p) {
-  forms::CommandButton* column[] = {&Command21, &Command14, &Command15, &Command7, &Command4,
-                                    &Command24, &Command22, &Command5,  &Command2, &Command6,
-                                    &Command17, &Command20, &Command3,  &Command1};
-  int top = 120;
-  for (forms::CommandButton* button : column) {
-    button->left = kColumnLeft, button->top = top, button->width = kColumnWidth;
-    // The long caption of the case files button takes two rows.
-    button->height = button == &Command4 ? 2 * kRowHeight : kRowHeight;
-    top += button->height + kRowStep - kRowHeight;
-  }
-  Command1.height = 480;
-  Command1.fontSize = 9.75;
-  Command1.fontBold = Command5.fontBold = Command4.fontBold = true;
-
-  // The menus stand beside their buttons, overlapping the button's left edge, so that the
-  // pointer moves from the button into the menu without crossing the background.
-  List4.width = 2640, List4.height = 3120;
-  List4.left = kColumnLeft - List4.width + 45, List4.top = Command5.top;
-  List5.width = 1920, List5.height = 480;
-  List5.left = kColumnLeft - List5.width + 45, List5.top = Command7.top;
-  for (forms::ListBox* menu : {&List4, &List5}) {
-    menu->visible = false;
-    menu->tabStop = false;
-    menu->backColor = 0xFFFFE0;
-  }
+CommandColumn::CommandColumn(Form1& window) : f1(window), p(window.p) {
   fillMenus();
 
   struct Hover {
@@ -63,11 +34,13 @@ CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), pro
   };
   const MenuMove keep = MenuMove::Keep, close = MenuMove::Close, open = MenuMove::Open;
   Hover hovers[] = {
-      {Command21, 21, keep, keep},   {Command14, 14, keep, keep},  {Command17, 17, keep, keep},
-      {Command15, 15, keep, close},  {Command6, 6, close, keep},   {Command1, 1, close, keep},
-      {Command2, 2, close, keep},    {Command22, 22, close, keep}, {Command20, 20, close, keep},
-      {Command3, 3, close, keep},    {Command5, 5, open, keep},    {Command4, 4, close, close},
-      {Command24, 24, close, close}, {Command7, 7, keep, open},
+      {f1.Command21, 21, keep, keep},   {f1.Command14, 14, keep, keep},
+      {f1.Command17, 17, keep, keep},   {f1.Command15, 15, keep, close},
+      {f1.Command6, 6, close, keep},    {f1.Command1, 1, close, keep},
+      {f1.Command2, 2, close, keep},    {f1.Command22, 22, close, keep},
+      {f1.Command20, 20, close, keep},  {f1.Command3, 3, close, keep},
+      {f1.Command5, 5, open, keep},     {f1.Command4, 4, close, close},
+      {f1.Command24, 24, close, close}, {f1.Command7, 7, keep, open},
   };
   for (const Hover& h : hovers) {
     forms::CommandButton* button = &h.button;
@@ -79,63 +52,62 @@ CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), pro
     };
   }
 
-  List4.Click = [this] {
-    if (!pickingMenu_) documentMenu(List4.listIndex());
+  f1.List4.Click = [this] {
+    if (!pickingMenu_) documentMenu(f1.List4.listIndex());
   };
-  List5.Click = [this] {
-    if (!pickingMenu_) calculatorMenu(List5.listIndex());
+  f1.List5.Click = [this] {
+    if (!pickingMenu_) calculatorMenu(f1.List5.listIndex());
   };
 
-  Form1& f1 = program_.Form1;
-  Command21.Click = [this] { chooserWaits(); };
-  Command14.Click = [this] {
-    if (chooserWaits()) return;
+  f1.Command21.Click = [this] { f1.chooserWaits(); };
+  f1.Command14.Click = [this] {
+    if (f1.chooserWaits()) return;
     leaveOuterSection();
   };
-  Command15.Click = [this] {
-    if (program_.Form5.petitioner.str().empty()) program_.Form5.petitioner = "C";
-    if (chooserWaits()) return;
+  f1.Command15.Click = [this] {
+    if (p.Form5.petitioner.str().empty()) p.Form5.petitioner = "C";
+    if (f1.chooserWaits()) return;
     leaveOuterSection();
-    program_.Form5.Command8.press();
+    p.Form5.Command8.press();
   };
-  Command24.Click = [this, &f1] {
-    if (chooserWaits()) return;
+  f1.Command24.Click = [this] {
+    if (f1.chooserWaits()) return;
     leaveOuterSection();
     f1.List1.setFocus();
   };
-  Command22.Click = [this] {
-    if (chooserWaits()) return;
+  f1.Command22.Click = [this] {
+    if (f1.chooserWaits()) return;
     leaveOuterSection();
   };
-  Command2.Click = [this] {
-    if (!openWebHelp(program_, "/guidelines/"))
-      program_.msgbox("Unable to navigate to '" + program_.siteaddress + "/guidelines/' .");
+  f1.Command2.Click = [this] {
+    if (!openWebHelp(p, "/guidelines/"))
+      p.msgbox("Unable to navigate to '" + p.siteaddress + "/guidelines/' .");
   };
-  Command6.Click = [this] {
-    if (!openWebHelp(program_, "/support/"))
-      program_.msgbox("Unable to navigate to " + program_.siteaddress + "/support/.");
+  f1.Command6.Click = [this] {
+    if (!openWebHelp(p, "/support/"))
+      p.msgbox("Unable to navigate to " + p.siteaddress + "/support/.");
   };
-  Command17.Click = [this] { reverseCommand(program_); };
-  Command4.Click = [this] { caseFiles(program_).showPanel(); };
-  Command3.Click = [this] { startOver(program_); };
-  Command20.Click = [this] { splitButton(); };
-  Command8.Click = [this] { cashmedicalinfo(program_); };
-  Command1.Click = [this] {
-    if (chooserWaits()) return;
-    column_.unload(1);
+  f1.Command17.Click = [this] { reverseCommand(p); };
+  f1.Command4.Click = [this] { f1.files.showPanel(); };
+  f1.Command3.Click = [this] { startOver(p); };
+  f1.Command20.Click = [this] { splitButton(); };
+  f1.Command8.Click = [this] { cashmedicalinfo(p); };
+  f1.Command1.Click = [this] {
+    if (f1.chooserWaits()) return;
+    f1.unload(1);
   };
 
-  Command27.Click = [this] { program_.Form9.show(); };
-  Command23.Click = [this] {
-    if (chooserWaits()) return;
-    program_.Form7.show();
+  f1.Command27.Click = [this] { p.Form9.show(); };
+  f1.Command23.Click = [this] {
+    if (f1.chooserWaits()) return;
+    p.Form7.show();
   };
-  Command18.Click = [this, &f1] {
+  f1.Command18.Click = [this] {
     f1.List1.setFocus();
     f1.ip = 1;
     ipers();
   };
-  Command19.Click = [this, &f1] {
+  f1.Command19.Click = [this] {
     f1.List1.setFocus();
     f1.ip = 2;
     ipers();
@@ -143,63 +115,56 @@ CommandColumn::CommandColumn(forms::Form& self, Program& p) : column_(self), pro
 }
 
 void CommandColumn::fillMenus() {
-  List4.clear();
+  f1.List4.clear();
   for (const char* row :
        {"  Worksheet Form #1", "  Worksheet Form #2", "  Cover Page", "  Financial Affidavit",
         "  Client Questionnaire", "  Analysis", "  Confidentiality Form", "", kWeeklyNo, "", "",
         "  Select A Word Processor", "", "  Missing information?", "  As # of kids changes..."})
-    List4.addItem(row);
-  List5.clear();
-  List5.addItem("Desktop Calculator");
-  List5.addItem("Finance Calculator");
+    f1.List4.addItem(row);
+  f1.List5.clear();
+  f1.List5.addItem("Desktop Calculator");
+  f1.List5.addItem("Finance Calculator");
 }
 
 void CommandColumn::nofontbold() {
-  int hovered = static_cast<int>(common::val(program_.Form1.f));
+  int hovered = static_cast<int>(common::val(f1.f));
   struct Numbered {
     forms::CommandButton& button;
     int number;
   };
-  Numbered twelve[] = {{Command21, 21}, {Command14, 14}, {Command15, 15}, {Command7, 7},
-                       {Command24, 24}, {Command4, 4},   {Command22, 22}, {Command2, 2},
-                       {Command6, 6},   {Command17, 17}, {Command20, 20}, {Command3, 3}};
+  Numbered twelve[] = {{f1.Command21, 21}, {f1.Command14, 14}, {f1.Command15, 15},
+                       {f1.Command7, 7},   {f1.Command24, 24}, {f1.Command4, 4},
+                       {f1.Command22, 22}, {f1.Command2, 2},   {f1.Command6, 6},
+                       {f1.Command17, 17}, {f1.Command20, 20}, {f1.Command3, 3}};
   for (Numbered& n : twelve)
     if (n.number != hovered) n.button.fontBold = false;
 }
 
 void CommandColumn::hover(forms::CommandButton& button, int number, MenuMove documentMenu,
                           MenuMove calculatorMenu) {
-  program_.Form1.f = std::to_string(number);
+  f1.f = std::to_string(number);
   nofontbold();
   button.fontBold = true;
-  if (documentMenu != MenuMove::Keep) List4.visible = documentMenu == MenuMove::Open;
-  if (calculatorMenu != MenuMove::Keep) List5.visible = calculatorMenu == MenuMove::Open;
+  if (documentMenu != MenuMove::Keep) f1.List4.visible = documentMenu == MenuMove::Open;
+  if (calculatorMenu != MenuMove::Keep) f1.List5.visible = calculatorMenu == MenuMove::Open;
 }
 
 void CommandColumn::hoverSection(int navigatorRow) {
-  program_.Form1.f = "0";
+  f1.f = "0";
   nofontbold();
-  List4.visible = false;
-  List5.visible = false;
-  if (navigatorRow >= 0) program_.Form1.List1.setListIndex(navigatorRow);
+  f1.List4.visible = false;
+  f1.List5.visible = false;
+  if (navigatorRow >= 0) f1.List1.setListIndex(navigatorRow);
 }
 
 void CommandColumn::hoverBackground() {
   hoverSection(-1);
-  program_.svc.clipboard.clear();
+  p.svc.clipboard.clear();
 }
 
-void CommandColumn::hoverWelcome() { List4.visible = false; }
-
-bool CommandColumn::chooserWaits() {
-  Form1& f1 = program_.Form1;
-  if (!f1.List3.visible) return false;
-  f1.List3.setFocus();
-  return true;
-}
+void CommandColumn::hoverWelcome() { f1.List4.visible = false; }
 
 void CommandColumn::leaveOuterSection() {
-  Form1& f1 = program_.Form1;
   if (f1.List1.listIndex() >= 10) f1.List1.setListIndex(0);
 }
 
@@ -207,9 +172,9 @@ void CommandColumn::documentMenu(int row) {
   if (row < 0) return;
   // The row is given back at once, so that choosing the same row again acts again.
   pickingMenu_ = true;
-  List4.setListIndex(-1);
+  f1.List4.setListIndex(-1);
   pickingMenu_ = false;
-  if (chooserWaits()) return;
+  if (f1.chooserWaits()) return;
   // Each step on its own: a failing one does not keep the next from running.
   auto step = [](auto&& action) {
     try {
@@ -219,28 +184,27 @@ void CommandColumn::documentMenu(int row) {
   };
   step([this] { leaveOuterSection(); });
   step([this] {
-    if (program_.Form5.petitioner.str().empty()) program_.Form5.petitioner = "C";
+    if (p.Form5.petitioner.str().empty()) p.Form5.petitioner = "C";
   });
   step([this, row] {
-    Form1& f1 = program_.Form1;
     switch (row) {
       case 1:
-        if (program_.Form19.visible())
-          program_.msgbox("Form #2 is not yet configured for split custody.  Please use Form #1");
+        if (p.Form19.visible())
+          p.msgbox("Form #2 is not yet configured for split custody.  Please use Form #1");
         break;
       case 5:
-        program_.Form5.Command8.press();
+        p.Form5.Command8.press();
         break;
       case kWeeklyRow:
         switchWeekly();
         break;
       case 11:
-        startSideProgram(program_, "brmwpselect.exe");
+        startSideProgram(p, "brmwpselect.exe");
         break;
       case 14:
         if (common::val(f1.Combo13.text()) == 1) {
           f1.List1.setListIndex(7);
-          program_.msgbox(
+          p.msgbox(
               "There is only one child for support purposes, therefore no changes are "
               "required.");
         }
@@ -253,39 +217,38 @@ void CommandColumn::documentMenu(int row) {
 }
 
 void CommandColumn::switchWeekly() {
-  forms::CheckBox& weekly = program_.Form5.Check2;
+  forms::CheckBox& weekly = p.Form5.Check2;
   int now = weekly.value() == 1 ? 0 : 1;
   weekly.setValue(now);
   setWeeklyRow();
   // A file that cannot be written leaves the switch on or off for this run all the same.
-  common::writeSettingsNumber(program_.Form1.userp + "brm-weekly.txt", now);
+  common::writeSettingsNumber(f1.userp + "brm-weekly.txt", now);
 }
 
 void CommandColumn::setWeeklyRow() {
-  List4.setList(kWeeklyRow, program_.Form5.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
+  f1.List4.setList(kWeeklyRow, p.Form5.Check2.value() == 1 ? kWeeklyYes : kWeeklyNo);
 }
 
 void CommandColumn::calculatorMenu(int row) {
   if (row < 0) return;
   pickingMenu_ = true;
-  List5.setListIndex(-1);
+  f1.List5.setListIndex(-1);
   pickingMenu_ = false;
-  if (chooserWaits()) return;
-  List5.visible = false;
-  if (row == 0 && !program_.svc.launcher.startCalculator()) program_.msgbox("No calculator found");
+  if (f1.chooserWaits()) return;
+  f1.List5.visible = false;
+  if (row == 0 && !p.svc.launcher.startCalculator()) p.msgbox("No calculator found");
 }
 
 bool CommandColumn::commandKey(int keyCode, int shift) {
-  Form1& f1 = program_.Form1;
   bool alt = shift & forms::key::AltMask;
   switch (keyCode) {
     case forms::key::F9:
       // Alt+F9 ends at once: no question, no clean-up. F9 alone builds Worksheet Form #1,
       // which comes with its document.
-      if (alt) program_.svc.system.endProgram();
+      if (alt) p.svc.system.endProgram();
       return true;
     case forms::key::F2:
-      if (alt) program_.Form17.show();
+      if (alt) p.Form17.show();
       return alt;
     case forms::key::F10:  // Worksheet Form #2, which comes with its document
       return true;
@@ -293,13 +256,13 @@ bool CommandColumn::commandKey(int keyCode, int shift) {
       if (!f1.List3.visible) f1.List1.setFocus();
       return true;
     case forms::key::Escape:
-      column_.unload(1);
+      f1.unload(1);
       return true;
     case forms::key::F1:
       if (f1.Frame13.visible)
         f1.Command13.press();
       else if (f1.ip.num() > 0)
-        ipersInformation(program_, &ipersSettings);
+        ipersInformation(p, &ipersSettings);
       else
         sectionHelpKey();
       return true;
@@ -309,15 +272,14 @@ bool CommandColumn::commandKey(int keyCode, int shift) {
 }
 
 void CommandColumn::sectionHelpKey() {
-  Form1& f1 = program_.Form1;
   int section = f1.List1.listIndex();
   if (section <= 0) return;
-  if (section == 8) program_.Form11.show();
+  if (section == 8) p.Form11.show();
   HelpLookup found = findHelpRecord(f1.ap + "brmhelp.txt", section);
   // A help file that cannot be read, or a record running to its end, shows nothing.
   if (!found.failures.empty() || found.outcome == HelpLookup::Outcome::Abandoned) return;
   if (found.outcome == HelpLookup::Outcome::NotFound) {
-    program_.msgbox("No help is available for this subject");
+    p.msgbox("No help is available for this subject");
     return;
   }
   std::string text = found.text;
@@ -326,21 +288,20 @@ void CommandColumn::sectionHelpKey() {
     text += "\rClick YES for more information about IPERS and Child Care";
     buttons = platform::Buttons::YesNo;
   }
-  platform::Answer answer = program_.msgbox(text, buttons, "Help - " + found.title);
-  if (section == 8) program_.Form11.show();
-  if (section == 6 && answer == platform::Answer::Yes) ipersInformation(program_, &ipersSettings);
+  platform::Answer answer = p.msgbox(text, buttons, "Help - " + found.title);
+  if (section == 8) p.Form11.show();
+  if (section == 6 && answer == platform::Answer::Yes) ipersInformation(p, &ipersSettings);
 }
 
 void CommandColumn::activated() {
-  Form1& f1 = program_.Form1;
   try {
-    ccolors(program_);
+    ccolors(p);
     setWeeklyRow();
     f1.List1.enabled = true;
     f1.List1.setFocus();
     int splitState = static_cast<int>(f1.split.num());
     if (splitState == 1 || splitState == 2) {
-      split(program_);
+      split(p);
       std::string owe = f1.splitowe.str();
       if (owe == "C")
         f1.Label8.setCaption("Owed by " +
@@ -355,24 +316,24 @@ void CommandColumn::activated() {
 }
 
 void CommandColumn::deactivated() {
-  program_.svc.clipboard.clear();
-  program_.Form1.Frame13.visible = false;
+  p.svc.clipboard.clear();
+  f1.Frame13.visible = false;
 }
 
 void CommandColumn::splitButton() {
-  Form19& window = program_.Form19;
+  Form19& window = p.Form19;
   if (window.visible()) {
     window.splitform1 = 0;
-    Command20.caption = "Split";
+    f1.Command20.caption = "Split";
     window.form19visible = 0;
     window.unload();
   } else {
     window.form19visible = 1;
-    Command20.caption = "UNSPLIT";
+    f1.Command20.caption = "UNSPLIT";
     window.show();
   }
 }
 
-void CommandColumn::ipers() { brm::ipers(program_, ipersSettings); }
+void CommandColumn::ipers() { brm::ipers(p, ipersSettings); }
 
 }  // namespace brm

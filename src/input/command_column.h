@@ -1,67 +1,34 @@
 #pragma once
-// CommandColumn: the main screen's column of command buttons, its two pop-up menus, its
-// function keys and what the screen does each time it is activated. Form1 takes it in as a
-// base, beside CaseInput.
+// CommandColumn: what the main screen's column of command buttons does, with its two pop-up
+// menus, its function keys and what the screen does each time it is activated. The buttons
+// and menus are the main screen's controls; this part of the screen wires them.
 //
-// Data flow: the pointer over a button -> hover() -> f, nofontbold, the menus List4/List5;
-// a menu row -> documentMenu()/calculatorMenu() -> the document, the weekly switch or the
-// calculator; a key on the main screen -> commandKey(); activation -> activated().
+// Data flow: the pointer over a button -> hover() -> Form1.f, nofontbold, the menus
+// List4/List5; a menu row -> documentMenu()/calculatorMenu() -> the document, the weekly
+// switch or the calculator; a key on the main screen -> commandKey(); activation ->
+// activated().
 
-#include <string>
-
-#include "common/variant.h"
 #include "forms/forms.h"
 #include "input/ipers.h"
 
 namespace brm {
 
 class Program;
+struct Form1;
 
-struct CommandColumn {
-  CommandColumn(forms::Form& self, Program& p);
+class CommandColumn {
+ public:
+  // Wires the buttons and menus of `f1`, which must hold them already.
+  explicit CommandColumn(Form1& f1);
   CommandColumn(const CommandColumn&) = delete;
   CommandColumn& operator=(const CommandColumn&) = delete;
-
-  forms::Form& column_;
-  Program& program_;
-
-  // The column, top to bottom.
-  forms::CommandButton Command21{column_, "Command21", "About"};
-  forms::CommandButton Command14{column_, "Command14", "Affidavit"};
-  forms::CommandButton Command15{column_, "Command15", "Analysis"};
-  forms::CommandButton Command7{column_, "Command7", "Calculator"};
-  forms::CommandButton Command4{column_, "Command4", "CLIENT FILES Open and Save Files"};
-  forms::CommandButton Command24{column_, "Command24", "Client Info"};
-  forms::CommandButton Command22{column_, "Command22", "Find"};
-  forms::CommandButton Command5{column_, "Command5", "FORMS-PRINT"};
-  forms::CommandButton Command2{column_, "Command2", "Guidelines"};
-  forms::CommandButton Command6{column_, "Command6", "HELP"};
-  forms::CommandButton Command17{column_, "Command17", "Reverse"};
-  forms::CommandButton Command20{column_, "Command20", "Split"};
-  forms::CommandButton Command3{column_, "Command3", "Start Over"};
-  forms::CommandButton Command1{column_, "Command1", "EXIT"};
-
-  // Buttons inside the section frames; the main screen places each in its frame.
-  forms::CommandButton Command27{column_, "Command27", "Hourly and Overtime Wage Calculator"};
-  forms::CommandButton Command23{column_, "Command23",
-                                 "Additional Tax Credits - School Tax - Age of Dependents"};
-  forms::CommandButton Command18{column_, "Command18", "IPERS"};
-  forms::CommandButton Command19{column_, "Command19", "IPERS"};
-  forms::CommandButton Command8{column_, "Command8", "Health/Cash Medical Info"};
-
-  // The document menu beside "FORMS-PRINT" and the calculator menu beside "Calculator".
-  forms::ListBox List4{column_, "List4"};
-  forms::ListBox List5{column_, "List5"};
-
-  // The number of the button under the pointer (0: none). Other procedures borrow the
-  // variable for a file path; every hover writes its number before nofontbold reads it.
-  common::Variant f;
 
   IpersSettings ipersSettings;
 
   // Empties and fills both menus; the weekly row reads "  Show Weekly Support - No".
   void fillMenus();
-  // Every button of the twelve hover buttons but the one numbered f loses its bold type.
+  // Every button of the twelve hover buttons but the one numbered Form1.f loses its bold
+  // type.
   void nofontbold();
 
   // The pointer over the income (row 2) or other income (row 3) frame, or over the tax or
@@ -81,7 +48,7 @@ struct CommandColumn {
   // The main screen loses the activation to another window of the program.
   void deactivated();
 
-  // The IPERS dialogue for the parent named by ip.
+  // The IPERS dialogue for the parent named by Form1.ip.
   void ipers();
 
   // Choosing a row of either menu (their Click).
@@ -93,8 +60,6 @@ struct CommandColumn {
   void splitButton();
 
  private:
-  // When the period chooser waits, it takes the focus and the caller stops.
-  bool chooserWaits();
   // From the case information and affidavit rows the screen comes back to the first one.
   void leaveOuterSection();
   // What the pointer arriving over a button does to a menu.
@@ -105,6 +70,9 @@ struct CommandColumn {
   // F1's section help: the help record of the navigator's row; a help file that cannot be
   // read shows nothing.
   void sectionHelpKey();
+
+  Form1& f1;
+  Program& p;
   bool pickingMenu_ = false;
 };
 

@@ -6,6 +6,7 @@
 
 #include "app/program.h"
 #include "app/startup.h"
+#include "common/letter_case.h"
 #include "common/text_value.h"
 #include "engine/steps.h"
 #include "help/section_help.h"
@@ -24,18 +25,12 @@ constexpr forms::Color kWarningRed = 0xC00000;
 constexpr int kFrameLeft = 2880;
 constexpr int kFrameTop = 120;
 constexpr int kFrameWidth = 5400;
-constexpr int kFrameAreaHeight = 5760;
 
 void inFrame(forms::Frame& frame, std::initializer_list<forms::Control*> controls) {
   for (forms::Control* c : controls) c->container = &frame;
 }
 
 void label(forms::Label& l, const std::string& text) { l.setCaption(text); }
-
-std::string lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 
 bool isDigit(int k) { return k >= '0' && k <= '9'; }
 
@@ -95,48 +90,33 @@ std::string Form1::welcomeText() {
 }
 
 Form1::Form1(Program& program)
-    : forms::Form(program.desktop, "Form1", "2009 Brindlemark"),
-      CaseInput(static_cast<forms::Form&>(*this)),
-      CommandColumn(static_cast<forms::Form&>(*this), program),
-      CaseFileBrowser(static_cast<forms::Form&>(*this), program),
-      p(program) {
+    : forms::Form(program.desktop, "Form1", "2009 Brindlemark"), p(program) {
   width = 9780;
   height = 7230;
+  prepareInputs();
   layOut();
-  attach(Frame13, Command13);
   wireDataControls();
   wireAmountEntry();
   wireNavigator();
   wireLinks();
-  wireCommandColumn();
+  wireWindow();
 }
 
-// The command column's buttons that sit in the section frames, and the window's own events.
-void Form1::wireCommandColumn() {
-  inFrame(Frame2, {&Command27});
-  place(Command27, 120, 2180, 3600, 315);
-  inFrame(Frame4, {&Command23});
-  place(Command23, 120, 2250, 5160, 330);
-  inFrame(Frame5, {&Command18, &Command19, &Command8});
-  // Under the deduction rows: IPERS below each parent's column, the cash medical report
-  // with its warning to the left.
-  place(Command18, 6540 - 1215 - kFrameLeft, 4060, 1215, 315);
-  Command18.toolTipText = "IPERS - Noncustodial";
-  place(Command19, 7980 - 1215 - kFrameLeft, 4060, 1215, 315);
-  Command19.toolTipText = "IPERS - Custodial";
-  place(Command8, 120, 4060, 2200, 330);
+// The window's own events.
+void Form1::wireWindow() {
   keyPreview = true;
-  KeyDown = [this](int& keyCode, int shift) { commandKey(keyCode, shift); };
-  Activate = [this] { activated(); };
-  Deactivate = [this] { deactivated(); };
+  KeyDown = [this](int& keyCode, int shift) { commands.commandKey(keyCode, shift); };
+  Activate = [this] { commands.activated(); };
+  Deactivate = [this] { commands.deactivated(); };
   // EXIT, Esc and the close box all end here: the program ends only after the question.
   QueryUnload = [this](int& cancel, int) { cancel = closingquestion(p) ? 0 : 1; };
-  MouseMove = [this](int, int, float, float) { hoverBackground(); };
+  MouseMove = [this](int, int, float, float) { commands.hoverBackground(); };
   MouseDown = MouseUp = [this](int, int, float, float) { p.svc.clipboard.clear(); };
-  Frame2.MouseMove = [this](int, int, float, float) { hoverSection(2); };
-  Frame7.MouseMove = [this](int, int, float, float) { hoverSection(3); };
-  Frame4.MouseMove = Frame5.MouseMove = [this](int, int, float, float) { hoverSection(-1); };
-  Label32.MouseMove = [this](int, int, float, float) { hoverWelcome(); };
+  Frame2.MouseMove = [this](int, int, float, float) { commands.hoverSection(2); };
+  Frame7.MouseMove = [this](int, int, float, float) { commands.hoverSection(3); };
+  Frame4.MouseMove =
+      Frame5.MouseMove = [this](int, int, float, float) { commands.hoverSection(-1); };
+  Label32.MouseMove = [this](int, int, float, float) { commands.hoverWelcome(); };
 }
 
 // ---- Layout
@@ -164,10 +144,27 @@ void Form1::layOut() {
   place(Frame4, kFrameLeft, kFrameTop, kFrameWidth, 2760);
   place(Frame5, kFrameLeft, kFrameTop, kFrameWidth, 4920);
   place(Frame6, kFrameLeft, kFrameTop, kFrameWidth, 2400);
-  place(Frame13, kFrameLeft, kFrameTop, kFrameWidth, kFrameAreaHeight);
+  // The case-file panel; it moves beside the navigator when shown.
+  place(Frame13, kFrameLeft, kFrameTop, 4635, 5790);
   Frame13.visible = false;
-  Command13.container = &Frame13;
-  place(Command13, 4500, 5200, 1000, 330);
+  inFrame(Frame13, {&Command10, &Command11, &Command12, &Command13, &Check21, &Label11, &Drive1,
+                    &Dir1, &File1, &Label2});
+  place(Command10, 120, 240, 1455, 495);
+  place(Command11, 120, 800, 1455, 495);
+  place(Command12, 120, 1360, 1455, 495);
+  place(Command13, 120, 1920, 1455, 495);
+  place(Check21, 1700, 240, 2800, 1100);
+  place(Label11, 120, 2460, 4400, 450);
+  Label11.foreColor = 0x004000;
+  place(Drive1, 120, 3000, 4400, 315);
+  place(Dir1, 120, 3360, 4400, 2000);
+  Dir1.backColor = 0xFFE0C0;
+  place(File1, 120, 4300, 4400, 1060);
+  File1.visible = false;
+  place(Label2, 120, 5440, 4400, 255);
+  Label2.setCaption("Click here to copy previous year files");
+  Label2.foreColor = 0x0000FF;
+  place(Label13, 3150, 6720, 6400, 255);
 
   // The welcome page covers the frame area.
   place(Label32, kFrameLeft, kFrameTop, kFrameWidth, 4600);
@@ -350,6 +347,7 @@ void Form1::layOut() {
   label(Label94, "Child Support Amount");
   Label94.fontBold = true;
   place(Label95, kFrameLeft + 2300, 6000, 1800, 285);
+  Label95.fontBold = true;
   Label95.alignment = 1;
   Label95.fontSize = 10;
   place(Label48, kFrameLeft, 6330, 2200, 285);
@@ -365,9 +363,48 @@ void Form1::layOut() {
 
   // The period chooser floats above the frames; its place is set when it opens. A little
   // wider than its design and in a smaller type, so the four periods show without scrolling.
-  List3.container = nullptr;
-  List3.width = 900;
+  place(List3, 6100, 600, 900, 870);
   List3.fontSize = 7;
+  // The dependent lines are never in view.
+  place(List2, 20000, 20000, 1215, 600);
+
+  // The command column, top to bottom, on the right edge.
+  constexpr int kColumnLeft = 8340, kColumnWidth = 1275, kRowHeight = 400, kRowStep = 440;
+  int top = 120;
+  for (forms::CommandButton* button :
+       {&Command21, &Command14, &Command15, &Command7, &Command4, &Command24, &Command22, &Command5,
+        &Command2, &Command6, &Command17, &Command20, &Command3, &Command1}) {
+    // The long caption of the case files button takes two rows.
+    place(*button, kColumnLeft, top, kColumnWidth,
+          button == &Command4 ? 2 * kRowHeight : kRowHeight);
+    top += button->height + kRowStep - kRowHeight;
+  }
+  Command1.height = 480;
+  Command1.fontSize = 9.75;
+  Command1.fontBold = Command5.fontBold = Command4.fontBold = true;
+  // The menus stand beside their buttons, overlapping the button's left edge, so that the
+  // pointer moves from the button into the menu without crossing the background.
+  place(List4, kColumnLeft - 2640 + 45, Command5.top, 2640, 3120);
+  place(List5, kColumnLeft - 1920 + 45, Command7.top, 1920, 480);
+  for (forms::ListBox* menu : {&List4, &List5}) {
+    menu->visible = false;
+    menu->tabStop = false;
+    menu->backColor = 0xFFFFE0;
+  }
+
+  // The column's buttons that sit in the section frames.
+  inFrame(Frame2, {&Command27});
+  place(Command27, 120, 2180, 3600, 315);
+  inFrame(Frame4, {&Command23});
+  place(Command23, 120, 2250, 5160, 330);
+  inFrame(Frame5, {&Command18, &Command19, &Command8});
+  // Under the deduction rows: IPERS below each parent's column, the cash medical report
+  // with its warning to the left.
+  place(Command18, 6540 - 1215 - kFrameLeft, 4060, 1215, 315);
+  Command18.toolTipText = "IPERS - Noncustodial";
+  place(Command19, 7980 - 1215 - kFrameLeft, 4060, 1215, 315);
+  Command19.toolTipText = "IPERS - Custodial";
+  place(Command8, 120, 4060, 2200, 330);
 }
 
 // ---- Data controls: key rules and the handlers that recalculate
@@ -426,7 +463,7 @@ forms::TextBox* Form1::amountBox(const std::string& name) {
        {&Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text28, &Text30,
         &Text34, &Text36, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18,
         &Text19, &Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26})
-    if (lower(b->name()) == name) return b;
+    if (common::lower(b->name()) == name) return b;
   return nullptr;
 }
 
@@ -499,7 +536,7 @@ void Form1::amountLostFocus(forms::TextBox& box) {
   box.setText(common::format(common::val(box.text()), "###0.00"));
   if (common::val(box.text()) == m.num()) return;
   List3.visible = true;
-  m1 = lower(box.name());
+  m1 = common::lower(box.name());
 }
 
 void Form1::wireAmountEntry() {

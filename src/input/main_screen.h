@@ -11,31 +11,181 @@
 // List1, and the box's LostFocus runs calc; a flag's Click runs calc.
 // The navigator List1 picks the section frame shown (Frame1 to Frame7) or the welcome text;
 // its current row is also the section whose help `help` shows.
+//
+// The window holds every control and public variable of the main screen. The case's fields
+// are the values of its controls (the text of a box, the value of a check box), read
+// directly by the engine, the documents, Reverse and the case file; there are no accessors.
+// Field names end in 1 for the noncustodial parent, in 2 for the custodial parent. Two
+// collaborators carry the larger shares of its behaviour: the command column (`commands`:
+// buttons, menus, keys, activation) and the case-file panel (`files`: folders and lists).
+// Its geometry is laid out in main_screen.cpp; the case input's rows, limits and defaults
+// in case_input.cpp.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "casefile/file_browser.h"
+#include "common/variant.h"
 #include "forms/forms.h"
-#include "input/case_input.h"
 #include "input/command_column.h"
 
 namespace brm {
 
 class Program;
 
-struct Form1 : forms::Form, CaseInput, CommandColumn, CaseFileBrowser {
+struct Form1 : forms::Form {
   explicit Form1(Program& program);
   Program& p;
 
-  // Start-up state: the rich-text warnings shown this run, the last-case-folder file and
-  // the case file named on the command line.
-  int showonce = 0;
-  std::string f, f2open;
+  // ---- The case input
 
-  // The rows of the section navigator, in the order the code tests them; the start-up
-  // fills List1 with them.
-  static const std::vector<std::string>& navigatorRows();
+  // Parent names (frame Frame1).
+  forms::TextBox Text1{*this, "Text1"};  // parentname1
+  forms::TextBox Text2{*this, "Text2"};  // parentname2
+
+  // Income (frame Frame2), yearly amounts.
+  forms::TextBox Text3{*this, "Text3"};    // wageincome1
+  forms::TextBox Text4{*this, "Text4"};    // wageincome2
+  forms::TextBox Text5{*this, "Text5"};    // selfemployincome1
+  forms::TextBox Text6{*this, "Text6"};    // selfemployincome2
+  forms::TextBox Text7{*this, "Text7"};    // alimony1
+  forms::TextBox Text8{*this, "Text8"};    // alimony2
+  forms::TextBox Text9{*this, "Text9"};    // interestincome1
+  forms::TextBox Text10{*this, "Text10"};  // interestincome2
+
+  // Other income (frame Frame7): two rows per parent of a description, an amount and the
+  // flags saying which taxes the amount counts for (the EIC flags are never read).
+  forms::TextBox Text27{*this, "Text27"};     // otherdesca1
+  forms::TextBox Text28{*this, "Text28"};     // otheramounta1
+  forms::TextBox Text29{*this, "Text29"};     // otherdescb1
+  forms::TextBox Text30{*this, "Text30"};     // otheramountb1
+  forms::TextBox Text33{*this, "Text33"};     // otherdesca2
+  forms::TextBox Text34{*this, "Text34"};     // otheramounta2
+  forms::TextBox Text35{*this, "Text35"};     // otherdescb2
+  forms::TextBox Text36{*this, "Text36"};     // otheramountb2
+  forms::CheckBox Check1{*this, "Check1"};    // otherfedtaxa1
+  forms::CheckBox Check2{*this, "Check2"};    // otherstatetaxa1
+  forms::CheckBox Check3{*this, "Check3"};    // otherficaa1
+  forms::CheckBox Check4{*this, "Check4"};    // othereica1
+  forms::CheckBox Check5{*this, "Check5"};    // otherfedtaxb1
+  forms::CheckBox Check6{*this, "Check6"};    // otherstatetaxb1
+  forms::CheckBox Check7{*this, "Check7"};    // otherficab1
+  forms::CheckBox Check8{*this, "Check8"};    // othereicb1
+  forms::CheckBox Check9{*this, "Check9"};    // otherfedtaxa2
+  forms::CheckBox Check10{*this, "Check10"};  // otherstatetaxa2
+  forms::CheckBox Check11{*this, "Check11"};  // otherficaa2
+  forms::CheckBox Check12{*this, "Check12"};  // othereica2
+  forms::CheckBox Check13{*this, "Check13"};  // otherfedtaxb2
+  forms::CheckBox Check14{*this, "Check14"};  // otherstatetaxb2
+  forms::CheckBox Check15{*this, "Check15"};  // otherficab2
+  forms::CheckBox Check16{*this, "Check16"};  // othereicb2
+
+  // Qualified additional dependents (frame Frame3), "0" to "15".
+  forms::ComboBox Combo1{*this, "Combo1"};  // qadcount1
+  forms::ComboBox Combo2{*this, "Combo2"};  // qadcount2
+
+  // Tax information (frame Frame4).
+  forms::ComboBox Combo4{*this, "Combo4"};    // taxdependents1
+  forms::ComboBox Combo5{*this, "Combo5"};    // taxdependents2
+  forms::ComboBox Combo3{*this, "Combo3"};    // eicchildren1, hidden, never read
+  forms::ComboBox Combo6{*this, "Combo6"};    // eicchildren2, hidden, never read
+  forms::ComboBox Combo7{*this, "Combo7"};    // overagesixtyfive1
+  forms::ComboBox Combo8{*this, "Combo8"};    // overagesixtyfive2
+  forms::ComboBox Combo9{*this, "Combo9"};    // blind1
+  forms::ComboBox Combo10{*this, "Combo10"};  // blind2
+  forms::ComboBox Combo11{*this, "Combo11"};  // filingstatus1
+  forms::ComboBox Combo12{*this, "Combo12"};  // filingstatus2
+
+  // Other deductions (frame Frame5), yearly amounts.
+  forms::TextBox Text11{*this, "Text11"};     // uniondues1
+  forms::TextBox Text12{*this, "Text12"};     // mandatorypension1
+  forms::TextBox Text13{*this, "Text13"};     // childhealthins1
+  forms::TextBox Text14{*this, "Text14"};     // cashmedical1, computed
+  forms::TextBox Text15{*this, "Text15"};     // priorchildsupport1
+  forms::TextBox Text16{*this, "Text16"};     // priorspousalsupport1
+  forms::TextBox Text17{*this, "Text17"};     // priormedicalsupport1
+  forms::TextBox Text18{*this, "Text18"};     // childcareexpense1
+  forms::ComboBox Combo15{*this, "Combo15"};  // childcarecount1
+  forms::TextBox Text19{*this, "Text19"};     // uniondues2
+  forms::TextBox Text20{*this, "Text20"};     // mandatorypension2
+  forms::TextBox Text21{*this, "Text21"};     // childhealthins2
+  forms::TextBox Text22{*this, "Text22"};     // cashmedical2, computed
+  forms::TextBox Text23{*this, "Text23"};     // priorchildsupport2
+  forms::TextBox Text24{*this, "Text24"};     // priorspousalsupport2
+  forms::TextBox Text25{*this, "Text25"};     // priormedicalsupport2
+  forms::TextBox Text26{*this, "Text26"};     // childcareexpense2
+  forms::ComboBox Combo17{*this, "Combo17"};  // childcarecount2
+
+  // Number of children for support (frame Frame6).
+  forms::ComboBox Combo13{*this, "Combo13"};  // supportchildren, "1" to "15"
+  // visitationband; read by its text. Start-up adds its rows, so the design has none.
+  forms::ComboBox Combo14{*this, "Combo14"};
+  forms::CheckBox Check17{*this, "Check17", "Shared Physical Care"};  // sharedcare
+
+  // Qualified additional dependent children, one dependentline each; outside the visible
+  // area, edited only by the case-information window.
+  forms::ListBox List2{*this, "List2"};
+
+  // The period chooser: rows "Yearly", "Monthly", "Biweekly", "Weekly"; hidden when idle.
+  forms::ListBox List3{*this, "List3"};
+
+  // Result labels, written by the engine.
+  forms::Label Label95{*this, "Label95"};  // monthly child support
+  forms::Label Label49{*this, "Label49"};  // monthly cash medical support
+  forms::Label Label47{*this, "Label47"};  // cash medical warning
+  forms::Label Label40{*this, "Label40"};  // over-guidelines notice, hidden
+  forms::Label Label8{*this, "Label8"};    // split custody "Owed by ...", hidden
+
+  // ---- The command column, top to bottom
+
+  // The column, top to bottom.
+  forms::CommandButton Command21{*this, "Command21", "About"};
+  forms::CommandButton Command14{*this, "Command14", "Affidavit"};
+  forms::CommandButton Command15{*this, "Command15", "Analysis"};
+  forms::CommandButton Command7{*this, "Command7", "Calculator"};
+  forms::CommandButton Command4{*this, "Command4", "CLIENT FILES Open and Save Files"};
+  forms::CommandButton Command24{*this, "Command24", "Client Info"};
+  forms::CommandButton Command22{*this, "Command22", "Find"};
+  forms::CommandButton Command5{*this, "Command5", "FORMS-PRINT"};
+  forms::CommandButton Command2{*this, "Command2", "Guidelines"};
+  forms::CommandButton Command6{*this, "Command6", "HELP"};
+  forms::CommandButton Command17{*this, "Command17", "Reverse"};
+  forms::CommandButton Command20{*this, "Command20", "Split"};
+  forms::CommandButton Command3{*this, "Command3", "Start Over"};
+  forms::CommandButton Command1{*this, "Command1", "EXIT"};
+
+  // Buttons inside the section frames; the main screen places each in its frame.
+  forms::CommandButton Command27{*this, "Command27", "Hourly and Overtime Wage Calculator"};
+  forms::CommandButton Command23{*this, "Command23",
+                                 "Additional Tax Credits - School Tax - Age of Dependents"};
+  forms::CommandButton Command18{*this, "Command18", "IPERS"};
+  forms::CommandButton Command19{*this, "Command19", "IPERS"};
+  forms::CommandButton Command8{*this, "Command8", "Health/Cash Medical Info"};
+
+  // The document menu beside "FORMS-PRINT" and the calculator menu beside "Calculator".
+  forms::ListBox List4{*this, "List4"};
+  forms::ListBox List5{*this, "List5"};
+
+  // ---- The case-file panel (in Frame13): open, save and delete, the password-all-files
+  // option, the drive box and folder list that choose the case folder, the file list and
+  // the link that copies last year's files.
+
+  forms::CommandButton Command10{*this, "Command10", "OPEN A FILE"};
+  forms::CommandButton Command11{*this, "Command11", "SAVE A FILE"};
+  forms::CommandButton Command12{*this, "Command12", "DELETE A FILE"};
+  forms::CheckBox Check21{*this, "Check21",
+                          "When checked, password protect all files when files are saved.  The "
+                          "program will remember this status."};
+  forms::Label Label11{*this, "Label11"};
+  forms::ComboBox Drive1{*this, "Drive1", forms::ComboBox::DropdownList};
+  forms::ListBox Dir1{*this, "Dir1"};
+  forms::ListBox File1{*this, "File1"};
+  forms::Label Label2{*this, "Label2"};
+  // The open-file line under the results: "Open file: " and the path of the opened case.
+  forms::Label Label13{*this, "Label13"};
+
+  // ---- The main screen's own controls
 
   // The section navigator, on the left edge.
   forms::ListBox List1{*this, "List1"};
@@ -109,6 +259,58 @@ struct Form1 : forms::Form, CaseInput, CommandColumn, CaseFileBrowser {
   forms::Label Label94{*this, "Label94"};
   forms::Label Label48{*this, "Label48"};
 
+  // ---- Public variables
+
+  common::Variant m;              // value of the amount box that last took the focus
+  common::Variant m1;             // lower-case name of the box waiting for a period, "" none
+  common::Variant m2;             // chosen period "y", "m", "b", "w"; "" while none
+  common::Variant ip;             // IPERS target: 1 noncustodial, 2 custodial, 0 none
+  common::Variant oold;           // -3 while a case file is read into the controls
+  common::Variant f7old;          // 1 while a case file is read
+  common::Variant silentload;     // 1 while a case file is read: calc does nothing
+  common::Variant split;          // split custody: 0 off, 1 or 2 in use
+  common::Variant splitx;         // split custody: children in the custodial parent's care
+  common::Variant splity;         // split custody: children in the noncustodial parent's care
+  common::Variant sp4, sp5, sp6;  // split custody runs and their net amount
+  common::Variant splitowe;       // "NC", "C" or empty: who owes in split custody
+  common::Variant splitowe1;      // the net amount formatted "$##,##0.00"
+  common::Variant firmname;       // the firm name the documents print
+
+  // The program folder and the user data folder, each with a trailing "/".
+  std::string ap, userp;
+
+  // Start-up state: the rich-text warnings shown this run. `f` holds the number of the
+  // button under the pointer (0: none); other procedures borrow it for a file path, and
+  // every hover writes its number before nofontbold reads it. f2open: the case file named
+  // on the command line, then the one being opened.
+  int showonce = 0;
+  std::string f, f2open;
+
+  // The collaborators; built after every control they wire.
+  CommandColumn commands{*this};
+  CaseFileBrowser files{*this};
+
+  // The rows of the section navigator, in the order the code tests them; the start-up
+  // fills List1 with them.
+  static const std::vector<std::string>& navigatorRows();
+
+  // Puts every field back to its default (start-up and Start Over do it too, with their
+  // own additions such as the visitation band's rows).
+  void setInputDefaults();
+
+  // The four other-income rows (noncustodial a and b, custodial a and b): description,
+  // amount, the federal, state, FICA and EIC flags, and the row's top on the window.
+  struct OtherIncomeRow {
+    forms::TextBox* desc;
+    forms::TextBox* amount;
+    forms::CheckBox* flags[4];
+    int top;
+  };
+  std::array<OtherIncomeRow, 4> otherIncomeRows();
+
+  // While the period chooser is shown it takes the focus and the caller stops: true.
+  bool chooserWaits();
+
   // Converts the amount of the box named by m1 from the period in m2 to yearly, writes it
   // back and recalculates. Nothing while the chooser is hidden.
   // Text5 "1000.00" with m2 "m" -> "12000.00".
@@ -123,17 +325,16 @@ struct Form1 : forms::Form, CaseInput, CommandColumn, CaseFileBrowser {
   static std::string welcomeText();
 
  private:
+  void prepareInputs();
   void layOut();
   void wireDataControls();
   void wireAmountEntry();
   void wireNavigator();
   void wireLinks();
-  void wireCommandColumn();
+  void wireWindow();
 
   // The amount box named by a lower-case name in m1 ("text5"), or nullptr.
   forms::TextBox* amountBox(const std::string& name);
-  // While the chooser is shown it takes the focus and the caller stops: true.
-  bool chooserWaits();
   void setInputsEnabled(bool enabled);
   void amountGotFocus(forms::TextBox& box);
   void amountLostFocus(forms::TextBox& box);

@@ -7,10 +7,7 @@ namespace brm {
 
 void reverseCommand(Program& p) {
   Form1& f1 = p.Form1;
-  if (f1.List3.visible) {
-    f1.List3.setFocus();
-    return;
-  }
+  if (f1.chooserWaits()) return;
   int split = static_cast<int>(f1.split.num());
   bool silent = split == 1 || split == 2;
   if (!silent) {

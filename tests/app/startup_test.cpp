@@ -193,7 +193,7 @@ TEST_F(StartupSequenceTest, AFirstStartPreparesTheMainScreenAndTheUserFolder) {
   EXPECT_FALSE(fs::exists(userp() + "brmtest.txt"));
   EXPECT_FALSE(fs::exists(userp() + "~conf.rtf"));
   EXPECT_EQ(calcs, 0) << "no calculation runs without a case to open";
-  EXPECT_EQ(caseFiles(program).dirPath, fs::current_path().lexically_normal().string())
+  EXPECT_EQ(program.Form1.files.dirPath, fs::current_path().lexically_normal().string())
       << "without a remembered folder the browser starts in the current folder";
   EXPECT_EQ(system.calls, std::vector<std::string>{"single instance"});
 }
@@ -249,7 +249,7 @@ TEST_F(StartupSequenceTest, ThePasswordOptionAndTheRememberedDetailsComeBack) {
   common::writeLines(userp() + "brm-passcheck.txt", {" 1 "});
   common::writeLines(userp() + "brmmem.txt", {"Polk", "Ann Lawyer", "Lawyer & Co"});
   ASSERT_TRUE(startup(program, ""));
-  EXPECT_EQ(caseFiles(program).Check21.value(), 1);
+  EXPECT_EQ(program.Form1.Check21.value(), 1);
   EXPECT_EQ(program.Form5.county.str(), "Polk");
   EXPECT_EQ(program.Form5.firmname.str(), "Lawyer & Co");
   EXPECT_EQ(program.Form5.firmfax.str(), "");

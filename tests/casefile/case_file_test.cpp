@@ -39,11 +39,11 @@ struct CaseFileTest : ::testing::Test, test::ProgramFixture {
 
   void save(const std::string& file) {
     dialogs.files.push_back(file);
-    caseFiles(p).Command11.press();
+    p.Form1.Command11.press();
   }
   void open(const std::string& file) {
     dialogs.files.push_back(file);
-    caseFiles(p).Command10.press();
+    p.Form1.Command10.press();
   }
   bool shown(const std::string& text) const {
     for (const auto& m : dialogs.messages)
@@ -63,7 +63,7 @@ struct CaseFileTest : ::testing::Test, test::ProgramFixture {
     EXPECT_EQ(p.Form5.notes.str(), "") << why;
     EXPECT_EQ(p.Form1.List2.listCount(), 0) << why;
     EXPECT_EQ(p.Form2.lists.installmentlist.count, 0) << why;
-    EXPECT_EQ(caseFiles(p).Label13.caption(), "") << why;
+    EXPECT_EQ(p.Form1.Label13.caption(), "") << why;
     EXPECT_EQ(p.Form1.silentload.num(), 0) << why;
     EXPECT_EQ(p.Form1.oold.num(), 0) << why;
     EXPECT_EQ(p.Form1.f7old.num(), 0) << why;
@@ -189,7 +189,7 @@ TEST_F(CaseFileTest, SavingAndOpeningRestoresEveryInput) {
   EXPECT_EQ(p.Form2.lists.assetlists[1].items(), Lines{"Truck"});
   EXPECT_EQ(p.Form2.lists.installmentlist.items(), Lines{"Bank loan"});
   EXPECT_EQ(p.Form1.List2.rows(), (Lines{"Child one   01/02/2003", "Child two   04/05/2006"}));
-  EXPECT_EQ(caseFiles(p).Label13.caption(), "Open file: " + path("full.brm"));
+  EXPECT_EQ(p.Form1.Label13.caption(), "Open file: " + path("full.brm"));
   EXPECT_EQ(p.Form1.silentload.num(), 0);
 }
 
@@ -249,7 +249,7 @@ TEST_F(CaseFileTest, PartyRolesFollowTheirTwoLines) {
 
 TEST_F(CaseFileTest, APasswordGuardsOpeningAndIsNeverWrittenInPlain) {
   fillCase();
-  caseFiles(p).Check21.setValue(1);
+  p.Form1.Check21.setValue(1);
   dialogs.inputs = {"wrong", "typo", "s3cret Pw", "s3cret Pw"};
   save(path("secret.brm"));
   EXPECT_TRUE(shown("You typed two different passwords. Please try again."));
@@ -296,7 +296,7 @@ TEST_F(CaseFileTest, APlainPasswordOfAnOlderFileOpensAndIsSavedProtected) {
   open(path("plain.brm"));
   EXPECT_EQ(p.Form1.Text1.text(), "Zoë Łukasz-Müller");
 
-  caseFiles(p).Check21.setValue(1);
+  p.Form1.Check21.setValue(1);
   dialogs.answers = {Answer::Yes};  // overwrite
   dialogs.inputs = {"Old Pass ", "Old Pass "};
   save(path("plain.brm"));
@@ -379,16 +379,16 @@ TEST_F(CaseFileTest, TheFailureMessageNamesTheLine) {
 
 TEST_F(CaseFileTest, AMissingFileOnTheCommandLineIsNotFound) {
   fillCase();
-  caseFiles(p).commandLineText = path("missing.brm");
-  caseFiles(p).Command10.press();
+  p.Form1.files.commandLineText = path("missing.brm");
+  p.Form1.Command10.press();
   std::string expected = path("missing.brm");
   for (char& c : expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   EXPECT_EQ(dialogs.lastPrompt(), expected + "  -  NOT FOUND");
   expectCleared("missing file");
-  EXPECT_EQ(caseFiles(p).commandline.num(), 1);
+  EXPECT_EQ(p.Form1.files.commandline.num(), 1);
   EXPECT_TRUE(dialogs.fileRequests.empty()) << "the command line needs no dialog";
   // Once used, OPEN shows the dialog again.
-  caseFiles(p).Command10.press();
+  p.Form1.Command10.press();
   EXPECT_EQ(dialogs.fileRequests.size(), 1u);
 }
 
@@ -443,7 +443,7 @@ TEST_F(CaseFileTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
 }
 
 TEST_F(CaseFileTest, ACancelledConfirmationSavesNothing) {
-  caseFiles(p).Check21.setValue(1);
+  p.Form1.Check21.setValue(1);
   dialogs.inputs = {"pw", std::nullopt};
   save(path("none.brm"));
   EXPECT_TRUE(shown("The file has not been saved"));

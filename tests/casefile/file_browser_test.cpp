@@ -20,7 +20,8 @@ using platform::Answer;
 
 struct FileBrowserTest : ::testing::Test, test::ProgramFixture {
   test::TempDir folder;
-  CaseFileBrowser& b = caseFiles(program);
+  Form1& f1 = program.Form1;
+  CaseFileBrowser& b = f1.files;
   void touch(const std::string& name) { std::ofstream(folder.path / name) << "x"; }
 };
 
@@ -28,9 +29,8 @@ TEST_F(FileBrowserTest, TheFileListShowsCaseFilesInAnyLetterCase) {
   for (const char* name : {"b.dat", "A.BRM", "c.txt", "D.Dat", "e.brm.bak", "f.brm"}) touch(name);
   fs::create_directory(folder.path / "sub.brm");
   ASSERT_TRUE(b.setFolder(folder.str()));
-  EXPECT_EQ(b.File1.rows(), (Lines{"A.BRM", "b.dat", "D.Dat", "f.brm"}));
-  EXPECT_EQ(readLastFolder(program.Form1.userp), folder.path.string())
-      << "the folder is remembered at once";
+  EXPECT_EQ(f1.File1.rows(), (Lines{"A.BRM", "b.dat", "D.Dat", "f.brm"}));
+  EXPECT_EQ(readLastFolder(f1.userp), folder.path.string()) << "the folder is remembered at once";
   EXPECT_FALSE(b.setFolder(folder.str() + "missing")) << "a missing folder changes nothing";
   EXPECT_EQ(b.dirPath, folder.path.string());
 }
@@ -40,8 +40,8 @@ TEST_F(FileBrowserTest, TheFolderListLeadsDownAndUp) {
   ASSERT_TRUE(b.setFolder(folder.str()));
   auto row = std::find(b.dirRows.begin(), b.dirRows.end(), (folder.path / "Cases").string());
   ASSERT_NE(row, b.dirRows.end());
-  b.Dir1.setListIndex(static_cast<int>(row - b.dirRows.begin()));
-  b.Dir1.DblClick();
+  f1.Dir1.setListIndex(static_cast<int>(row - b.dirRows.begin()));
+  f1.Dir1.DblClick();
   EXPECT_EQ(b.dirPath, (folder.path / "Cases").string());
   EXPECT_EQ(b.dirRows.front(), "/");
   EXPECT_EQ(b.dirRows.back(), (folder.path / "Cases" / "2009").string());
@@ -64,36 +64,36 @@ TEST_F(FileBrowserTest, DrivesStartAtTheRoot) {
 TEST_F(FileBrowserTest, DeletingAsksForAHighlightedFileThenForConfirmation) {
   touch("one.brm");
   ASSERT_TRUE(b.setFolder(folder.str()));
-  b.Command12.press();
-  EXPECT_TRUE(b.File1.visible);
+  f1.Command12.press();
+  EXPECT_TRUE(f1.File1.visible);
   EXPECT_EQ(dialogs.lastPrompt(),
             "Highlight the file you wish to delete and then click delete again to delete that "
             "file.");
-  b.File1.setListIndex(0);
+  f1.File1.setListIndex(0);
   dialogs.answers = {Answer::No};
-  b.Command12.press();
+  f1.Command12.press();
   EXPECT_EQ(dialogs.messages.back().title, "DELETING FILE!");
   EXPECT_EQ(dialogs.lastPrompt(), "Do you wish to delete the file... \r\nONE.BRM?");
   EXPECT_TRUE(fs::exists(folder.path / "one.brm"));
   dialogs.answers = {Answer::Yes};
-  b.Command12.press();
+  f1.Command12.press();
   EXPECT_FALSE(fs::exists(folder.path / "one.brm"));
-  EXPECT_TRUE(b.File1.rows().empty());
+  EXPECT_TRUE(f1.File1.rows().empty());
 }
 
 TEST_F(FileBrowserTest, ThePasswordOptionIsStoredAtEveryChange) {
-  b.Check21.setValue(1);
-  EXPECT_EQ(readPasswordOption(program.Form1.userp), 1);
-  b.Check21.setValue(0);
-  EXPECT_EQ(readPasswordOption(program.Form1.userp), 0);
+  f1.Check21.setValue(1);
+  EXPECT_EQ(readPasswordOption(f1.userp), 1);
+  f1.Check21.setValue(0);
+  EXPECT_EQ(readPasswordOption(f1.userp), 0);
 }
 
 TEST_F(FileBrowserTest, TheDialogsStartInTheBrowsersFolderWithItsFile) {
   touch("pick.brm");
   ASSERT_TRUE(b.setFolder(folder.str()));
-  b.File1.setListIndex(0);
-  b.Command10.press();  // cancelled
-  b.Command11.press();
+  f1.File1.setListIndex(0);
+  f1.Command10.press();  // cancelled
+  f1.Command11.press();
   ASSERT_EQ(dialogs.fileRequests.size(), 2u);
   for (const auto& r : dialogs.fileRequests) {
     EXPECT_EQ(r.initialFolder, folder.path.string());
@@ -106,17 +106,17 @@ TEST_F(FileBrowserTest, TheDialogsStartInTheBrowsersFolderWithItsFile) {
 }
 
 TEST_F(FileBrowserTest, StartOverAsksAndAnswerNoKeepsTheCase) {
-  program.Form1.Text1.setText("Kept");
+  f1.Text1.setText("Kept");
   dialogs.answers = {Answer::No};
   startOver(program);
   EXPECT_EQ(dialogs.messages.back().title, "CLEARING ALL INFORMATION!");
-  EXPECT_EQ(program.Form1.Text1.text(), "Kept");
+  EXPECT_EQ(f1.Text1.text(), "Kept");
   program.Form5.pworkphone = "555";
   dialogs.answers = {Answer::Yes};
   startOver(program);
-  EXPECT_EQ(program.Form1.Text1.text(), "");
+  EXPECT_EQ(f1.Text1.text(), "");
   EXPECT_EQ(program.Form5.pworkphone.str(), "");
-  EXPECT_EQ(program.Form1.Label95.caption(), "$10.00");
+  EXPECT_EQ(f1.Label95.caption(), "$10.00");
 }
 
 }  // namespace

@@ -1,8 +1,7 @@
-#include "input/case_input.h"
-
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 namespace {

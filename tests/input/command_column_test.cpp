@@ -84,7 +84,7 @@ TEST_F(CommandColumnTest, MenuRows) {
   EXPECT_EQ(f1.List4.rows(), documents);
   EXPECT_EQ(f1.List5.rows(),
             (std::vector<std::string>{"Desktop Calculator", "Finance Calculator"}));
-  f1.fillMenus();
+  f1.commands.fillMenus();
   EXPECT_EQ(f1.List4.rows(), documents) << "filling again starts from empty";
 }
 
@@ -131,9 +131,10 @@ TEST_F(CommandColumnTest, OutsideTheButtonsTheMenusClose) {
     bool clipboardCleared;
   };
   const Row rows[] = {
-      {"the window's background", [&] { f1.hoverBackground(); }, false, true},
-      {"the tax or deductions frame", [&] { f1.hoverSection(-1); }, false, false},
-      {"the welcome panel closes only the document menu", [&] { f1.hoverWelcome(); }, true, false},
+      {"the window's background", [&] { f1.commands.hoverBackground(); }, false, true},
+      {"the tax or deductions frame", [&] { f1.commands.hoverSection(-1); }, false, false},
+      {"the welcome panel closes only the document menu", [&] { f1.commands.hoverWelcome(); }, true,
+       false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -157,7 +158,7 @@ TEST_F(CommandColumnTest, BoldFollowsThePointer) {
       EXPECT_EQ(b->fontBold, b == hovered) << hovered->name() << " hovered, " << b->name();
     EXPECT_TRUE(f1.Command1.fontBold && f1.Command5.fontBold) << "EXIT and FORMS-PRINT stay bold";
   }
-  f1.hoverBackground();
+  f1.commands.hoverBackground();
   for (forms::CommandButton* b : twelve) EXPECT_FALSE(b->fontBold) << b->name();
   EXPECT_EQ(f1.f, "0");
 }

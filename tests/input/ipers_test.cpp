@@ -202,7 +202,7 @@ TEST_F(IpersTest, FirstBoxNamesTheParentAndPreselectsNo) {
                                      : "CUSTODIAL IPERS - MANDATORY PENSION");
     EXPECT_EQ(box.buttons, platform::Buttons::YesNo);
     EXPECT_EQ(box.defaultButton, 1);
-    EXPECT_NE(box.prompt.find("obtained from " + f1.ipersSettings.ratesPage + ".\r"),
+    EXPECT_NE(box.prompt.find("obtained from " + f1.commands.ipersSettings.ratesPage + ".\r"),
               std::string::npos);
     EXPECT_NE(
         box.prompt.find(std::string(parent == 1 ? "Noncustodial" : "Custodial") +
@@ -242,12 +242,12 @@ TEST_F(IpersTest, InformationBoxAndChildCareNote) {
     SCOPED_TRACE(row.name);
     dialogs.messages.clear();
     dialogs.answers = {row.answer};
-    ipersInformation(program, &f1.ipersSettings);
+    ipersInformation(program, &f1.commands.ipersSettings);
     ASSERT_EQ(dialogs.messages.size(), row.boxes);
     EXPECT_EQ(dialogs.messages[0].buttons, platform::Buttons::YesNo);
     EXPECT_EQ(dialogs.messages[0].title, "2009 Brindlemark");
     EXPECT_NE(dialogs.messages[0].prompt.find("The IPERS information line is " +
-                                              f1.ipersSettings.phone + ".\r\r"),
+                                              f1.commands.ipersSettings.phone + ".\r\r"),
               std::string::npos);
     if (row.boxes == 2) {
       EXPECT_EQ(dialogs.messages[1].prompt.rfind("CHILD CARE INFORMATION\r\r", 0), 0u);

@@ -60,7 +60,7 @@ TEST(FileDialogs, ACaseSavedAndOpenedThroughTheRealDialogs) {
   program.Form1.ap = programDir.str();
   program.Form1.userp = home.str();
   std::ofstream(programDir.path / "brmnoc.txt") << "20000,900,1200,1500,1700,1900\r\n";
-  brm::caseFiles(program).setFolder(cases.path.string());
+  program.Form1.files.setFolder(cases.path.string());
 
   const std::string path = (cases.path / "jones.brm").string();
   DialogAnswerer answerer(QString::fromStdString(path));

@@ -53,7 +53,7 @@ TEST(Screenshots, ProgramWindows) {
   shoot(shell, m, "main_screen_income.png");
   m.List1.setListIndex(5);
   shoot(shell, m, "main_screen_tax.png");
-  brm::caseFiles(f.program).showPanel();
+  f.program.Form1.files.showPanel();
   shoot(shell, m, "case_files.png");
 }
 
