@@ -8,6 +8,7 @@
 #include "app/config_window.h"
 #include "app/side_programs.h"
 #include "app/start_window.h"
+#include "documents/document_list.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
 #include "input/credits_window.h"
@@ -38,6 +39,9 @@ class Program {
   platform::Answer msgbox(const std::string& prompt,
                           platform::Buttons buttons = platform::Buttons::OK,
                           const std::string& title = "", int defaultButton = 0);
+
+  // Every document the program makes: the menus and keys start them from here.
+  DocumentList documents;
 
   brm::Form5 Form5;
   brm::Form1 Form1;

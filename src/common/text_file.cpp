@@ -38,7 +38,7 @@ std::vector<std::string> readLines(const std::string& path) {
   return lines;
 }
 
-void writeBytes(const std::string& path, const std::string& bytes) {
+void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly) {
   std::string temp = path + ".tmp" + std::to_string(getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   if (fd < 0) {
@@ -59,9 +59,11 @@ void writeBytes(const std::string& path, const std::string& bytes) {
   if (ok && ::fsync(fd) != 0) ok = false;
   if (::close(fd) != 0) ok = false;
   if (ok) {
-    // An existing file keeps its permissions.
+    // An existing file keeps its permissions, unless only its owner may read it now.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
+    if (ownerOnly)
+      ::chmod(temp.c_str(), 0600);
+    else if (::stat(path.c_str(), &st) == 0)
       ::chmod(temp.c_str(), st.st_mode & 07777);
     else
       ::chmod(temp.c_str(), 0644);

@@ -18,7 +18,8 @@ std::vector<std::string> readLines(const std::string& path);
 // 70 for refused access, 76 for a missing folder) and leaves an existing file untouched.
 void writeLines(const std::string& path, const std::vector<std::string>& lines);
 
-// Writes bytes as they are, atomically like writeLines.
-void writeBytes(const std::string& path, const std::string& bytes);
+// Writes bytes as they are, atomically like writeLines. With `ownerOnly` the file is readable
+// by its owner alone, also when it replaces a file that others could read.
+void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly = false);
 
 }  // namespace common

@@ -8,6 +8,7 @@
 #include "casefile/case_commands.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
+#include "documents/document_road.h"
 #include "engine/cash_medical.h"
 #include "engine/steps.h"
 #include "help/section_help.h"
@@ -187,11 +188,15 @@ void CommandColumn::documentMenu(int row) {
     if (p.Form5.petitioner.str().empty()) p.Form5.petitioner = "C";
   });
   step([this, row] {
+    if (row == 1 && p.Form19.visible()) {
+      p.msgbox("Form #2 is not yet configured for split custody.  Please use Form #1");
+      return;
+    }
+    if (const Document* document = p.documents.atMenuRow(row)) {
+      produceDocument(p, *document);
+      return;
+    }
     switch (row) {
-      case 1:
-        if (p.Form19.visible())
-          p.msgbox("Form #2 is not yet configured for split custody.  Please use Form #1");
-        break;
       case 5:
         p.Form5.Command8.press();
         break;
@@ -210,7 +215,7 @@ void CommandColumn::documentMenu(int row) {
         }
         break;
       default:
-        // The documents and the children table answer their rows once they are built.
+        // Rows of documents not built yet do nothing.
         break;
     }
   });
@@ -243,14 +248,17 @@ bool CommandColumn::commandKey(int keyCode, int shift) {
   bool alt = shift & forms::key::AltMask;
   switch (keyCode) {
     case forms::key::F9:
-      // Alt+F9 ends at once: no question, no clean-up. F9 alone builds Worksheet Form #1,
-      // which comes with its document.
-      if (alt) p.svc.system.endProgram();
+      // Alt+F9 ends at once: no question, no clean-up.
+      if (alt)
+        p.svc.system.endProgram();
+      else
+        produceKeyDocument(keyCode);
       return true;
     case forms::key::F2:
       if (alt) p.Form17.show();
       return alt;
-    case forms::key::F10:  // Worksheet Form #2, which comes with its document
+    case forms::key::F10:
+      produceKeyDocument(keyCode);
       return true;
     case forms::key::Return:
       if (!f1.List3.visible) f1.List1.setFocus();
@@ -269,6 +277,10 @@ bool CommandColumn::commandKey(int keyCode, int shift) {
     default:
       return false;
   }
+}
+
+void CommandColumn::produceKeyDocument(int keyCode) {
+  if (const Document* document = p.documents.forKey(keyCode)) produceDocument(p, *document);
 }
 
 void CommandColumn::sectionHelpKey() {

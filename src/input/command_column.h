@@ -70,6 +70,8 @@ class CommandColumn {
   // F1's section help: the help record of the navigator's row; a help file that cannot be
   // read shows nothing.
   void sectionHelpKey();
+  // F9 and F10: the document listed for the key, without the document menu's tests.
+  void produceKeyDocument(int keyCode);
 
   Form1& f1;
   Program& p;

@@ -1,0 +1,23 @@
+#include "documents/document_list.h"
+
+#include <algorithm>
+
+namespace brm {
+
+DocumentList::DocumentList() {
+  // Each generator adds its entry here as it is built.
+}
+
+const Document* DocumentList::atMenuRow(int row) const {
+  auto it = std::find_if(documents.begin(), documents.end(),
+                         [row](const Document& d) { return row >= 0 && d.menuRow == row; });
+  return it == documents.end() ? nullptr : &*it;
+}
+
+const Document* DocumentList::forKey(int keyCode) const {
+  auto it = std::find_if(documents.begin(), documents.end(),
+                         [keyCode](const Document& d) { return keyCode && d.key == keyCode; });
+  return it == documents.end() ? nullptr : &*it;
+}
+
+}  // namespace brm

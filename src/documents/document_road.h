@@ -1,0 +1,36 @@
+#pragma once
+// The road every built document takes out of the program:
+//
+//   generator (Document::build) -> RTF text -> written whole to the user data folder
+//   (owner-only for personal data) -> the preview loads and shows it (Form8::previewfile)
+//   -> when the preview cannot take it, the word processor gets the file just written.
+//
+// A file that could not be written is never handed on: the user sees the document's own
+// failure message instead, so no older file of the same name is shown as this one.
+
+#include <string>
+
+#include "documents/document_list.h"
+
+namespace brm {
+
+class Program;
+
+// The step numbers the failure messages name.
+inline constexpr int kWriteStep = 555;    // writing the file
+inline constexpr int kPreviewStep = 556;  // showing it in the preview
+inline constexpr int kLoadStep = 5566;    // loading it, for a document that reports it
+inline constexpr int kHandOffStep = 557;  // handing it to the word processor
+
+// Builds the document with its generator and, when that gives a text, shows it.
+void produceDocument(Program& p, const Document& d);
+
+// Writes `text` to the document's file (the Windows-1252 bytes and one more CR LF) and
+// shows it in the preview, falling back on the word processor as above.
+void showDocument(Program& p, const Document& d, const std::string& text);
+
+// The document's failure message, OK only: "An error occured generating Worksheet Form #1.
+// Error code: 75, 555".
+void documentError(Program& p, const Document& d, int error, int step);
+
+}  // namespace brm
