@@ -31,11 +31,6 @@ bool endsWith(const std::string& text, const char* tail) {
   return text.size() >= t.size() && text.compare(text.size() - t.size(), t.size(), t) == 0;
 }
 
-// The command column is its own part of the main screen: its buttons are found by name.
-forms::CommandButton* button(forms::Form& form, const char* name) {
-  return dynamic_cast<forms::CommandButton*>(form.control(name));
-}
-
 // The three loading flags hold off recalculation while a file is put in place; they are
 // back at 0 on every way out of an opening.
 struct LoadingFlags {
@@ -94,7 +89,7 @@ void clear(Program& p) {
   f.split = 0;
   f.splitowe = "";
   f.splitowe1 = 0;
-  if (auto* split = button(f, "Command20")) split->caption = "Split";
+  f.Command20.caption = "Split";
 
   for (forms::TextBox* b : {&p.Form7.Text1, &p.Form7.Text2, &p.Form7.Text3, &p.Form7.Text4,
                             &p.Form7.Text5, &p.Form7.Text6, &p.Form7.Text7, &p.Form7.Text8})
@@ -169,8 +164,8 @@ void startOver(Program& p) {
   }
   f.Label8.setCaption("");
   f.Label95.setCaption("$10.00");
-  for (const char* name : {"Command17", "Command20"})
-    if (auto* b = button(f, name)) b->enabled = true;
+  f.Command17.enabled = true;
+  f.Command20.enabled = true;
 }
 
 namespace {
@@ -368,8 +363,7 @@ void openCase(Program& p) {
   f.Frame13.visible = false;
   f.Frame1.visible = true;
   if (p.Form19.form19visible.num() == 1) {
-    if (auto* split = button(f, "Command20")) split->caption = "UNSPLIT";
-    if (auto* refresh = button(p.Form19, "Command1")) refresh->press();
+    f.Command20.caption = "UNSPLIT";
     p.Form19.show();
   }
   f.ident();

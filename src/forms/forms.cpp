@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
 
 #include "common/utf8.h"
 
@@ -207,6 +210,31 @@ Control* Form::control(const std::string& name) const {
   for (Control* c : controls_)
     if (c->name() == name) return c;
   return nullptr;
+}
+
+namespace {
+
+[[noreturn]] void wrongName(const std::string& what) {
+#ifndef NDEBUG
+  std::fprintf(stderr, "%s\n", what.c_str());
+  std::abort();
+#else
+  throw std::logic_error(what);
+#endif
+}
+
+}  // namespace
+
+Control& Form::named(const std::string& name) const {
+  if (Control* c = control(name)) return *c;
+  wrongName("Window " + name_ + " has no control " + name);
+}
+
+void Form::press(const std::string& buttonName) const {
+  Control& c = named(buttonName);
+  if (c.kind() != Kind::CommandButton)
+    wrongName("Control " + buttonName + " of window " + name_ + " is not a button");
+  static_cast<CommandButton&>(c).press();
 }
 
 void Form::load() {

@@ -231,7 +231,15 @@ class Form {
   const std::string& name() const { return name_; }
   Desktop& desktop() const { return desktop_; }
   const std::vector<Control*>& controls() const { return controls_; }
+  // The control of that name, or nullptr: for the shell's binder and for code that asks
+  // whether a window holds a control.
   Control* control(const std::string& name) const;
+  // The control of that name where the name must exist: a miss is a programming error, an
+  // assertion in debug builds and std::logic_error otherwise, never a silent no-op.
+  Control& named(const std::string& name) const;
+  // Presses the command button of that name; a name that is no button of the window is a
+  // programming error as for named().
+  void press(const std::string& buttonName) const;
 
   std::string caption;
   int left = 0, top = 0, width = 6000, height = 4000;  // twips

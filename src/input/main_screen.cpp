@@ -41,17 +41,6 @@ void amountKey(const forms::TextBox& box, int& key) {
   if (key == '.' && box.text().find('.') != std::string::npos) key = 0;
 }
 
-// A window of the program by its name; nullptr while the program holds none of that name.
-forms::Form* window(Program& p, const std::string& name) {
-  for (forms::Form* f : p.desktop.forms())
-    if (f->name() == name) return f;
-  return nullptr;
-}
-
-void pressIn(forms::Form* f, const std::string& button) {
-  if (auto* b = dynamic_cast<forms::CommandButton*>(f->control(button))) b->press();
-}
-
 }  // namespace
 
 const std::vector<std::string>& Form1::navigatorRows() {
@@ -695,9 +684,6 @@ void Form1::period() {
     calcsharedaskidschange(p);
     p.Form5.calc();
   }
-  // The split custody figures follow the new amount.
-  // (Its "Refresh" comes with the split custody window itself.)
-  if (p.Form19.visible()) pressIn(&p.Form19, "Command1");
 }
 
 void Form1::overlimit() { p.msgbox("Exceeds annual gross income limit for this program!"); }
@@ -762,12 +748,6 @@ void Form1::selectSection() {
       p.Form11.show();
       Label32.visible = true;
       break;
-    case 10:
-      if (forms::Form* info = window(p, "Form4")) {
-        info->show();
-        hide();
-      }
-      break;
     case 12:
       p.Form2.show();
       p.Form2.List1.setListIndex(2);
@@ -825,12 +805,6 @@ void Form1::wireLinks() {
       p.msgbox("Unable to navigate to " + p.siteaddress + "/orderdownload.htm");
   };
   Label46.Click = [this] { Command2.press(); };
-  Label50.Click = [this] {
-    forms::Form* info = window(p, "Form4");
-    if (!info) return;
-    info->show();
-    if (auto* pages = dynamic_cast<forms::ListBox*>(info->control("List1"))) pages->setListIndex(2);
-  };
 
   Label44.Click = [this] {
     if (chooserWaits()) return;

@@ -35,9 +35,7 @@ forms::Form& window(Program& p, PairPlace place) {
 }
 
 forms::Control& control(Program& p, PairPlace place, const char* name) {
-  forms::Control* c = window(p, place).control(name);
-  if (!c) throw std::logic_error(std::string("Reverse: no control ") + name);
-  return *c;
+  return window(p, place).named(name);
 }
 
 void exchangeControls(forms::Control& a, forms::Control& b) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -247,3 +248,22 @@ TEST_F(FormsTest, UserActionsMoveTheFocusAndRunTheHandlers) {
 }
 
 }  // namespace
+
+// Code that names a control relies on it: a name the window lacks must fail loudly, never
+// press nothing.
+TEST(FormsDeathTest, APressByNameOfAControlTheWindowLacksFails) {
+  forms::Desktop desktop;
+  Logged f{desktop};
+  f.press("Command1");
+  EXPECT_EQ(f.log, std::vector<std::string>{"Command1.Click"});
+  EXPECT_EQ(&f.named("Text2"), &f.Text2);
+#ifndef NDEBUG
+  EXPECT_DEATH(f.press("Command9"), "Window Logged has no control Command9");
+  EXPECT_DEATH(f.press("Text1"), "Control Text1 of window Logged is not a button");
+  EXPECT_DEATH(f.named("Text9"), "has no control Text9");
+#else
+  EXPECT_THROW(f.press("Command9"), std::logic_error);
+  EXPECT_THROW(f.press("Text1"), std::logic_error);
+  EXPECT_THROW(f.named("Text9"), std::logic_error);
+#endif
+}

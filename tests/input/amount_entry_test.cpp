@@ -39,7 +39,7 @@ TEST(KeyRules, WhatEachBoxTakes) {
   for (const Row& row : rows) {
     MainScreen s;
     s.f.List1.setListIndex(row.section);
-    auto& box = static_cast<forms::TextBox&>(*s.f.control(row.box));
+    auto& box = static_cast<forms::TextBox&>(s.f.named(row.box));
     box.setText(row.start);
     ASSERT_TRUE(box.setFocus()) << row.name;
     box.selStart = row.selStart;
