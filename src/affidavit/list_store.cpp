@@ -92,9 +92,9 @@ void AffidavitLists::writeaffidavitlists(std::vector<std::string>& out) const {
 
 std::optional<int> readCount(const std::string& line, int limit) {
   double value = common::val(line);
-  if (!std::isfinite(value) || value < 0 || value > limit || value != std::floor(value))
-    return std::nullopt;
-  return static_cast<int>(value);
+  std::optional<int> count = common::toInt(value);
+  if (!count || *count != value || *count < 0 || *count > limit) return std::nullopt;
+  return count;
 }
 
 std::optional<AffidavitBlock> parseAffidavitBlock(const std::vector<std::string>& lines,

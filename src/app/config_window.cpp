@@ -28,8 +28,8 @@ bool mirrorSwitch(const std::string& path, forms::CheckBox& box, forms::CheckBox
   auto value = common::settingsFirstValue(path);
   if (!value) return false;
   if (*value == 0 || *value == 1) {
-    box.setValue(static_cast<int>(*value));
-    flag.setValue(static_cast<int>(*value));
+    box.setValue(*value == 1 ? 1 : 0);
+    flag.setValue(*value == 1 ? 1 : 0);
   }
   return true;
 }
@@ -80,7 +80,8 @@ Form17::Form17(Program& program)
     const std::string& userp = p.Form1.userp;
     auto update = common::settingsFirstValue(userp + "brm-autoupdateconfig.txt");
     if (!update) return;
-    Check3.setValue(static_cast<int>(*update));
+    // Read as an integer; another number, or one no integer holds, leaves the box.
+    if (auto value = common::toInt(*update); value == 0 || value == 1) Check3.setValue(*value);
     if (!mirrorSwitch(userp + "brm-weekly.txt", Check1, p.Form5.Check2)) return;
     mirrorSwitch(userp + "brm-medpercent.txt", Check2, p.Form5.Check1);
   };

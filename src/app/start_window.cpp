@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "app/side_programs.h"
 #include "common/settings_file.h"
+#include "common/text_value.h"
 #include "help/web_help.h"
 
 namespace brm {
@@ -38,7 +39,8 @@ Form14::Form14(Program& program)
       common::writeSettingsNumber(p.Form1.userp + "brm-autoupdateconfig.txt", 1);
       return;
     }
-    Check2.setValue(static_cast<int>(*setting));
+    // Read as an integer; another number, or one no integer holds, leaves the box ticked.
+    if (auto value = common::toInt(*setting); value == 0 || value == 1) Check2.setValue(*value);
   };
   Check2.Click = [this] {
     const std::string file = p.Form1.userp + "brm-autoupdateconfig.txt";

@@ -60,8 +60,8 @@ ReadResult readCase(std::vector<std::string> lines) {
   for (const LineField& f : fixedLines()) {
     if (f.reading != Reading::Check) continue;
     const std::string& line = lines[f.line - 1];
-    long value = std::lround(common::val(line));
-    if (value < 0 || value > 2)
+    std::optional<int> value = common::toInt(std::round(common::val(line)));
+    if (!value || *value < 0 || *value > 2)
       return failure(380, "Line " + std::to_string(f.line) + " (" + f.name + ") holds " +
                               quoted(line) + ", which is no check-box value.");
   }

@@ -40,7 +40,7 @@ struct Builder {
     lines.push_back({line, name, Reading::Check,
                      [box](Program& p) { return printNumber(box(p).value()); },
                      [box](Program& p, const std::string& v) {
-                       box(p).setValue(static_cast<int>(std::lround(common::val(v))));
+                       box(p).setValue(common::toInt(std::round(common::val(v))).value_or(0));
                      }});
   }
   void number(int line, const char* name, VariantRef ref) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace common {
 
@@ -14,6 +15,14 @@ double parseNumber(std::string_view text) {
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result);
   if (error != std::errc() || !std::isfinite(result)) return 0;
   return result;
+}
+
+std::optional<int> toInt(double value) {
+  // Both bounds are exact doubles; NaN fails either comparison.
+  constexpr double kBelow = static_cast<double>(std::numeric_limits<int>::min()) - 1;
+  constexpr double kAbove = static_cast<double>(std::numeric_limits<int>::max()) + 1;
+  if (!(value > kBelow && value < kAbove)) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 double val(std::string_view text) {

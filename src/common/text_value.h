@@ -1,6 +1,7 @@
 #pragma once
 // How the program reads numbers out of texts and writes numbers into texts.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,12 @@ double val(std::string_view text);
 // A decimal number text ("-12.5", "1e3") read the same in every locale; 0 when it is not one.
 // Reads as far as the number goes: "12.5x" -> 12.5.
 double parseNumber(std::string_view text);
+
+// A number as an int: every value read from a file or a box that the program counts with
+// passes here. The whole part, toward zero; nullopt when the value is not finite or beyond an
+// int, which callers treat as any other number they have no rule for.
+// 2.9 -> 2, -1.5 -> -1, 2147483648 -> nullopt, 1e10 -> nullopt, NaN -> nullopt.
+std::optional<int> toInt(double value);
 
 // The plain number text: shortest fixed form with at most 15 significant digits, no
 // thousands separator, no trailing zeros, never exponent notation.

@@ -43,7 +43,7 @@ bool lowIncomeFor(double m, double nmi1) {
 
 int scheduleChildren(double count) {
   if (count <= 0) return 1;
-  return count >= 5 ? 5 : static_cast<int>(count);
+  return count >= 5 ? 5 : common::toInt(count).value_or(1);
 }
 
 double beyondScheduleAmount(int children) { return kBeyondSchedule[childrenRow(children)]; }
@@ -113,7 +113,7 @@ void qualifiedAdditionalDependents(Program& p) {
       f.add = 0;
       continue;
     }
-    int row = k >= 5 ? 5 : k < 1 ? 0 : static_cast<int>(k);
+    int row = k >= 5 ? 5 : k < 1 ? 0 : common::toInt(k).value_or(0);
     double add = kDependentShare[row] * f.grossincomemo;
     if (add > kDependentMaximum[row]) add = kDependentMaximum[row];
     if (add > 0) add = 12 * add;

@@ -128,7 +128,7 @@ void CommandColumn::fillMenus() {
 }
 
 void CommandColumn::nofontbold() {
-  int hovered = static_cast<int>(common::val(f1.f));
+  std::optional<int> hovered = common::toInt(common::val(f1.f));
   struct Numbered {
     forms::CommandButton& button;
     int number;
@@ -311,7 +311,7 @@ void CommandColumn::activated() {
     setWeeklyRow();
     f1.List1.enabled = true;
     f1.List1.setFocus();
-    int splitState = static_cast<int>(f1.split.num());
+    std::optional<int> splitState = common::toInt(f1.split.num());
     if (splitState == 1 || splitState == 2) {
       split(p);
       std::string owe = f1.splitowe.str();

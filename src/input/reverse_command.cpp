@@ -1,6 +1,7 @@
 #include "input/reverse_command.h"
 
 #include "app/program.h"
+#include "common/text_value.h"
 #include "input/reverse.h"
 
 namespace brm {
@@ -8,7 +9,7 @@ namespace brm {
 void reverseCommand(Program& p) {
   Form1& f1 = p.Form1;
   if (f1.chooserWaits()) return;
-  int split = static_cast<int>(f1.split.num());
+  std::optional<int> split = common::toInt(f1.split.num());
   bool silent = split == 1 || split == 2;
   if (!silent) {
     if (p.Form5.Check3.value() == 1) {

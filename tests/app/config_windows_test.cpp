@@ -48,6 +48,11 @@ TEST_F(ConfigWindowsTest, SwitchesMirrorTheirSettingsFiles) {
       {"a weekly number other than 0 and 1 leaves the box and goes on", " 1 ", " 2 ", " 1 ", 1, 0,
        0, 1, 1, 0},
       {"a weekly text that is no number stops the loading", " 1 ", "yes", " 1 ", 1, 0, 0, 0, 0, 0},
+      {"a weekly value beyond an int is another number", " 0 ", "-1e300", " 1 ", 0, 0, 0, 1, 1, 1},
+      {"an update value beyond an int is another number", "2147483648", " 1 ", " 1 ", 1, 1, 1, 1, 1,
+       0},
+      {"an update value of 1e10 is another number", "1e10", " 1 ", " 0 ", 1, 1, 1, 0, 0, 0},
+      {"an update value of nan is another number", "nan", " 0 ", " 1 ", 1, 0, 0, 1, 1, 0},
   };
   for (const auto& r : rows) {
     program.Form17.unload();
@@ -104,6 +109,8 @@ TEST_F(ConfigWindowsTest, TheStartWindowAsksWhileTheUpdateWarningIsOff) {
       {"off and Yes turns it on", " 0 ", {Answer::Yes}, 1, " 1 "},
       {"off and No keeps it off", " 0 ", {Answer::No}, 1, " 0 "},
       {"missing: created on, no question", nullptr, {}, 0, " 1 "},
+      {"beyond an int: another number, no question", "2147483648", {}, 0, "2147483648"},
+      {"nan: another number, no question", "nan", {}, 0, "nan"},
   };
   for (const auto& r : rows) {
     program.Form14.unload();
@@ -118,6 +125,7 @@ TEST_F(ConfigWindowsTest, TheStartWindowAsksWhileTheUpdateWarningIsOff) {
       EXPECT_EQ(dialogs.messages[0].defaultButton, 1);
     }
     EXPECT_EQ(lines("brm-autoupdateconfig.txt"), std::vector<std::string>{r.after}) << r.name;
+    EXPECT_EQ(program.Form14.Check2.value(), r.questions ? 0 : 1) << r.name;
   }
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace {
@@ -19,6 +21,27 @@ TEST(TextValue, ValReadsTheLeadingNumber) {
       {"0007.10", 7.1}, {"1e400", 0},
   };
   for (const auto& r : rows) EXPECT_DOUBLE_EQ(common::val(r.text), r.expected) << r.text;
+}
+
+TEST(TextValue, ToIntHoldsOnlyWhatAnIntCan) {
+  struct Row {
+    const char* name;
+    double value;
+    std::optional<int> expected;
+  } rows[] = {
+      {"whole", 7, 7},
+      {"toward zero", 2.9, 2},
+      {"negative toward zero", -1.5, -1},
+      {"largest int", 2147483647, 2147483647},
+      {"just below the largest int plus one", 2147483647.5, 2147483647},
+      {"smallest int", -2147483648.0, -2147483647 - 1},
+      {"one beyond", 2147483648.0, std::nullopt},
+      {"one below", -2147483649.0, std::nullopt},
+      {"huge", 1e10, std::nullopt},
+      {"infinite", std::numeric_limits<double>::infinity(), std::nullopt},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+  };
+  for (const auto& r : rows) EXPECT_EQ(common::toInt(r.value), r.expected) << r.name;
 }
 
 TEST(TextValue, AmountFormatsRoundHalfAwayFromZeroOnTheDecimalValue) {
