@@ -11,6 +11,7 @@
 #include "documents/document_list.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
+#include "help/finance_window.h"
 #include "input/credits_window.h"
 #include "input/main_screen.h"
 #include "input/overrides_window.h"
@@ -55,6 +56,7 @@ class Program {
   brm::Form8 Form8;
   brm::Form19 Form19;
   brm::Form9 Form9;
+  brm::Finance Finance{*this};
   // The main screen's case-file panel; its controls belong to Form1.
 };
 

@@ -242,6 +242,7 @@ void CommandColumn::calculatorMenu(int row) {
   if (f1.chooserWaits()) return;
   f1.List5.visible = false;
   if (row == 0 && !p.svc.launcher.startCalculator()) p.msgbox("No calculator found");
+  if (row == 1) p.Finance.show();
 }
 
 bool CommandColumn::commandKey(int keyCode, int shift) {
