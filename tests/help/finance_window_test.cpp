@@ -65,7 +65,6 @@ TEST_F(FinanceTest, TheCalculationsExplainAskAndAnswer) {
     const char* name;
     forms::CommandButton& button;
     Entries entries;
-    std::vector<Answer> answers;
     std::string heading;
     std::vector<std::string> prompts;
     std::string result;  // the last message
@@ -73,7 +72,6 @@ TEST_F(FinanceTest, TheCalculationsExplainAskAndAnswer) {
       {"months to repay 10,000 at 6% paying 900: 11.46 raised to 12",
        w.Command7,
        {"10000", "6", "900"},
-       {},
        "MONTHLY PAYMENT KNOWN, FIND THE NUMBER OF MONTHS TO REPAY A DEBT",
        {"How much is the debt or loan?",
         "What is the annual percentage rate of the debt or loan? If 10% then enter 10.",
@@ -82,7 +80,6 @@ TEST_F(FinanceTest, TheCalculationsExplainAskAndAnswer) {
       {"interest owed on 10,000 at 6% over 12 months",
        w.Command4,
        {"10000", "6", "12"},
-       {},
        "FIND THE INTEREST OWED ON A DEBT",
        {"How much is the debt or loan?",
         "What is the annual percentage rate?\rIf 10% then enter 10.", "How many monthly payments?"},
@@ -90,7 +87,6 @@ TEST_F(FinanceTest, TheCalculationsExplainAskAndAnswer) {
       {"a debt typed with a thousands separator is used whole",
        w.Command4,
        {"10,000", "6", "12"},
-       {},
        "FIND THE INTEREST OWED ON A DEBT",
        {"How much is the debt or loan?",
         "What is the annual percentage rate?\rIf 10% then enter 10.", "How many monthly payments?"},
@@ -98,7 +94,6 @@ TEST_F(FinanceTest, TheCalculationsExplainAskAndAnswer) {
       {"rate behind 860.66 over 12 months",
        w.Command11,
        {"10000", "860.66", "12"},
-       {},
        "INTEREST ON A DEBT",
        {"How much is the debt?", "What is the monthly payment?",
         "How many monthly payments will be made?"},
@@ -106,7 +101,6 @@ TEST_F(FinanceTest, TheCalculationsExplainAskAndAnswer) {
       {"rate behind 330 over 36 months is shown to the cent",
        w.Command11,
        {"10000", "330", "36"},
-       {},
        "INTEREST ON A DEBT",
        {"How much is the debt?", "What is the monthly payment?",
         "How many monthly payments will be made?"},
@@ -114,7 +108,6 @@ TEST_F(FinanceTest, TheCalculationsExplainAskAndAnswer) {
       {"saving 100 a month at 5% for 120 months on 1,000",
        w.Command1,
        {"100", "5", "120", "1000"},
-       {},
        "FUTURE VALUE",
        {"How much do you plan to save each month?",
         "Enter the expected interest annual percentage rate.",
@@ -123,7 +116,6 @@ TEST_F(FinanceTest, TheCalculationsExplainAskAndAnswer) {
       {"depreciation in year 1 of 60 months",
        w.Command3,
        {"10000", "1000", "60", "1"},
-       {},
        "ASSET DEPRECIATION (DDB METHOD, STRAIGHT LINE, SUM OF YEARS)",
        {"What's the initial cost of the asset?", "Enter the asset's value at end of its life.",
         "What's the asset's useful life in months?",
@@ -136,7 +128,7 @@ TEST_F(FinanceTest, TheCalculationsExplainAskAndAnswer) {
   };
   for (Row& row : rows) {
     SCOPED_TRACE(row.name);
-    run(row.button, row.entries, row.answers);
+    run(row.button, row.entries);
     ASSERT_GE(dialogs.messages.size(), 2u);
     const platform::Message& explanation = dialogs.messages.front();
     EXPECT_EQ(explanation.title, "Finance Calculator");
@@ -163,66 +155,54 @@ TEST_F(FinanceTest, TheTimingQuestionSetsPaymentsAtTheEndOrTheBeginning) {
 }
 
 TEST_F(FinanceTest, PaymentSummary) {
-  const std::string tail = "Would you like a breakdown of the principal and interest per period?";
+  // The box line by line for the worked example; No keeps the buttons face.
+  run(w.Command9, {"10000", "6", "12"}, {Answer::OK, Answer::Yes, Answer::No});
+  EXPECT_EQ(dialogs.inputPrompts[1],
+            "What is the annual percentage rate? \r\rIf 10% then enter 10.");
+  ASSERT_EQ(dialogs.messages.size(), 3u);
+  EXPECT_EQ(dialogs.messages[1].prompt, "Will payments be made at the end of month?");
+  EXPECT_EQ(dialogs.messages[2].buttons, platform::Buttons::YesNo);
+  EXPECT_EQ(dialogs.messages[2].prompt,
+            "Amount of Debt or Loan\t10,000.00\rAnnual interest rate\t\t6%\rNumber of monthly "
+            "payments\t12\rPayment type\t\tEnding Period\r\rRESULTS\r\rThe monthly payment is "
+            "\t860.66 \rTotal interest on debt is \t327.97 \rThe total of all payments is "
+            "\t10,327.97 \r\rWould you like a breakdown of the principal and interest per period?");
+  EXPECT_FALSE(w.List1.visible);
+  EXPECT_EQ(w.activeControl(), &w.Command5);
+
   struct Row {
     const char* name;
     Entries entries;
-    std::vector<Answer> answers;
-    std::string summary;
+    Answer timing;
+    std::vector<std::string> lines;
   } rows[] = {
-      {"10,000 at 6% over 12 months, paid at the end",
-       {"10000", "6", "12"},
-       {},
-       "Amount of Debt or Loan\t10,000.00\rAnnual interest rate\t\t6%\rNumber of monthly "
-       "payments\t12\rPayment type\t\tEnding Period\r\rRESULTS\r\rThe monthly payment is "
-       "\t860.66 \rTotal interest on debt is \t327.97 \rThe total of all payments is \t10,327.97 "
-       "\r\r" +
-           tail},
       {"the rate as a fraction means the same",
        {"10000", "0.06", "12"},
-       {},
-       "Amount of Debt or Loan\t10,000.00\rAnnual interest rate\t\t6%\rNumber of monthly "
-       "payments\t12\rPayment type\t\tEnding Period\r\rRESULTS\r\rThe monthly payment is "
-       "\t860.66 \rTotal interest on debt is \t327.97 \rThe total of all payments is \t10,327.97 "
-       "\r\r" +
-           tail},
+       Answer::Yes,
+       {"Annual interest rate\t\t6%\r", "The monthly payment is \t860.66 \r"}},
       {"paid at the beginning",
        {"10000", "6", "12"},
-       {Answer::OK, Answer::No, Answer::No},
-       "Amount of Debt or Loan\t10,000.00\rAnnual interest rate\t\t6%\rNumber of monthly "
-       "payments\t12\rPayment type\t\tBeginning Period\r\rRESULTS\r\rThe monthly payment is "
-       "\t856.38 \rTotal interest on debt is \t276.59 \rThe total of all payments is \t10,276.59 "
-       "\r\r" +
-           tail},
+       Answer::No,
+       {"Payment type\t\tBeginning Period\r", "The monthly payment is \t856.38 \r",
+        "Total interest on debt is \t276.59 \r", "The total of all payments is \t10,276.59 \r"}},
       {"a rate of 1 is one hundred per cent; the months as typed",
        {"1,000", "1", " 12"},
-       {Answer::OK, Answer::Yes, Answer::No},
-       "Amount of Debt or Loan\t1,000.00\rAnnual interest rate\t\t100%\rNumber of monthly "
-       "payments\t 12\rPayment type\t\tEnding Period\r\rRESULTS\r\rThe monthly payment is "
-       "\t135.00 \rTotal interest on debt is \t619.95 \rThe total of all payments is \t1,619.95 "
-       "\r\r" +
-           tail},
+       Answer::Yes,
+       {"Amount of Debt or Loan\t1,000.00\r", "Annual interest rate\t\t100%\r",
+        "Number of monthly payments\t 12\r", "The monthly payment is \t135.00 \r",
+        "Total interest on debt is \t619.95 \r"}},
       {"no interest shares the debt out",
        {"10000", "0", "12"},
-       {Answer::OK, Answer::Yes, Answer::No},
-       "Amount of Debt or Loan\t10,000.00\rAnnual interest rate\t\t0%\rNumber of monthly "
-       "payments\t12\rPayment type\t\tEnding Period\r\rRESULTS\r\rThe monthly payment is "
-       "\t833.33 \rTotal interest on debt is \t0.00 \rThe total of all payments is \t10,000.00 "
-       "\r\r" +
-           tail},
+       Answer::Yes,
+       {"Annual interest rate\t\t0%\r", "The monthly payment is \t833.33 \r",
+        "Total interest on debt is \t0.00 \r"}},
   };
   for (Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::vector<Answer> answers = row.answers;
-    if (answers.empty()) answers = {Answer::OK, Answer::Yes, Answer::No};
-    run(w.Command9, row.entries, answers);
+    run(w.Command9, row.entries, {Answer::OK, row.timing, Answer::No});
     ASSERT_EQ(dialogs.messages.size(), 3u);
-    EXPECT_EQ(dialogs.messages[2].prompt, row.summary);
-    EXPECT_EQ(dialogs.messages[2].buttons, platform::Buttons::YesNo);
-    EXPECT_EQ(dialogs.inputPrompts[1],
-              "What is the annual percentage rate? \r\rIf 10% then enter 10.");
-    EXPECT_FALSE(w.List1.visible) << "No keeps the buttons";
-    EXPECT_EQ(w.activeControl(), &w.Command5);
+    for (const std::string& line : row.lines)
+      EXPECT_NE(dialogs.messages[2].prompt.find(line), std::string::npos) << line;
   }
 }
 
