@@ -104,9 +104,10 @@ TEST_F(StartupTest, TheWriteFailureMessageNamesTheUserDataFolder) {
     EXPECT_EQ(titles, r.titles) << r.name;
     EXPECT_NE(dialogs.messages[0].prompt.find(homeDir.str()), std::string::npos) << r.name;
     EXPECT_EQ(dialogs.messages[0].defaultButton, 0) << r.name;
-    if (r.answer == Answer::Yes)
+    if (r.answer == Answer::Yes) {
       EXPECT_EQ(launcher.urls,
                 std::vector<std::string>{program.siteaddress + "/help/permissions.htm"});
+    }
   }
 }
 

@@ -125,7 +125,9 @@ TEST_F(Guideline, VisitationBands) {
     m.Combo14.setText(row.band);
     calc();
     EXPECT_DOUBLE_EQ(r.evperc.num(), row.evperc);
-    if (row.evperc == 0) EXPECT_EQ(r.emsa.num(), 0);
+    if (row.evperc == 0) {
+      EXPECT_EQ(r.emsa.num(), 0);
+    }
     EXPECT_EQ(m.Label95.caption(), row.label);
   }
 }

@@ -71,8 +71,11 @@ TEST_F(IowaTax, LowIncomeExemption) {
     m.Text3.setText(row.wages);
     calc();
     EXPECT_EQ(r.liste1.num(), row.liste);
-    if (row.liste == 1) EXPECT_EQ(r.stl1.num(), 0);
-    if (row.liste == 0) EXPECT_GT(r.stl1.num(), 0);
+    if (row.liste == 1) {
+      EXPECT_EQ(r.stl1.num(), 0);
+    } else {
+      EXPECT_GT(r.stl1.num(), 0);
+    }
   }
 }
 

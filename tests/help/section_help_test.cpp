@@ -25,8 +25,8 @@ TEST(FindHelpRecord, ReadsTheRecordOfTheSection) {
     std::string file;
     double section;
     Outcome outcome;
-    std::string title, text;
-    std::vector<std::string> failures;
+    std::string title = {}, text = {};
+    std::vector<std::string> failures = {};
   } rows[] = {
       {"number line with a caption after the number matches",
        crlf({"6 - Other Deductions", "Deductions", "----", "first", "", "second", "@"}), 6,

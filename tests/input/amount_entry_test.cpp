@@ -116,7 +116,7 @@ TEST_F(AmountEntry, PeriodChooserSessions) {
     std::vector<int> keys;  // on the chooser, Enter last
     std::string expected;
     int recalculations;
-    std::vector<std::string> messages;
+    std::vector<std::string> messages = {};
   } rows[] = {
       {"1000 entered as monthly gives 12000.00",
        2,

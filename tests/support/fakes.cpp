@@ -45,7 +45,10 @@ std::optional<std::string> FakeDialogs::saveFile(const platform::FileRequest& r)
 
 std::optional<std::string> FakeDialogs::chooseFolder(const std::string& title,
                                                      const std::string& initialFolder) {
-  fileRequests.push_back(platform::FileRequest{title, "", 1, initialFolder});
+  platform::FileRequest request;
+  request.title = title;
+  request.initialFolder = initialFolder;
+  fileRequests.push_back(request);
   if (files.empty()) return std::nullopt;
   auto a = files.front();
   files.pop_front();
