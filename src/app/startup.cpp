@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 #include "app/program.h"
@@ -25,6 +26,17 @@ namespace {
 std::string withoutTrailingSlash(std::string path) {
   if (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
+}
+
+// The main screen is centred by its designed size, then takes its working size, so it stands
+// a little right of and below the exact centre.
+void placeMainScreen(Program& p) {
+  constexpr int kDesignedWidth = 9705, kDesignedHeight = 6690;
+  Form1& m = p.Form1;
+  m.left = static_cast<int>(std::lround(p.svc.screen.width() / 2.0 - kDesignedWidth / 2.0));
+  m.top = static_cast<int>(std::lround(p.svc.screen.height() / 2.0 - kDesignedHeight / 2.0));
+  m.width = 9780;
+  m.height = 7230;
 }
 
 // The leftover temporary documents of the user data folder: "~*.rtf", any letter case.
@@ -230,8 +242,7 @@ bool startup(Program& p, const std::string& commandLine) {
   auto folder = readLastFolder(m.userp);
   std::error_code ec;
   if (!folder || !files.setFolder(*folder)) files.setFolder(fs::current_path(ec).string());
-  m.width = 9780;
-  m.height = 7230;
+  placeMainScreen(p);
   if (!binary2text(p)) return false;
   if (!scheduleReadable(p)) return false;
   if (!commandLine.empty()) {

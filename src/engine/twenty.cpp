@@ -13,7 +13,7 @@ namespace {
 
 void fillParent(Program& p, int which) {
   ParentFields f = parentFields(p, which);
-  // All digits, as the override rule reads the text back: one third keeps 15 digits.
+  // All digits, as far as the boxes' ten characters go: one third of 200 gives "66.6666666".
   const std::string share = common::plainNumber(0.2 * federalGross(f) / 3);
   f.fedTaxOverride.setText(share);
   f.stateTaxOverride.setText(share);

@@ -38,8 +38,14 @@ std::string utf8(int code) {
 // The Delete key as an edit: what follows the caret, or the selection, goes.
 constexpr int kDeleteChar = 127;
 
+bool lineBreakAt(const std::string& text, size_t byte) {
+  return byte + 1 < text.size() && text[byte] == '\r' && text[byte + 1] == '\n';
+}
+
 // Puts a typed character (or a backspace or delete) into an editable text at its selection.
-void edit(std::string& text, int& selStart, int& selLength, int maxLength, int keyAscii) {
+// With `lineBreaks` Enter types "\r\n", which Backspace and Delete remove as one.
+void edit(std::string& text, int& selStart, int& selLength, int maxLength, int keyAscii,
+          bool lineBreaks = false) {
   int length = charCount(text);
   selStart = std::clamp(selStart, 0, length);
   selLength = std::clamp(selLength, 0, length - selStart);
@@ -48,21 +54,26 @@ void edit(std::string& text, int& selStart, int& selLength, int maxLength, int k
   if (keyAscii == key::Back) {
     if (selLength == 0) {
       if (selStart == 0) return;
-      from = byteOffset(text, selStart - 1);
-      --selStart;
+      int n = selStart >= 2 && lineBreakAt(text, from - 2) ? 2 : 1;
+      from = byteOffset(text, selStart - n);
+      selStart -= n;
     }
     text.erase(from, to - from);
   } else if (keyAscii == kDeleteChar) {
     if (selLength == 0) {
       if (selStart == length) return;
-      to = byteOffset(text, selStart + 1);
+      to = byteOffset(text, selStart + (lineBreakAt(text, from) ? 2 : 1));
     }
     text.erase(from, to - from);
   } else {
-    if (keyAscii < 32) return;
-    if (maxLength > 0 && length - selLength >= maxLength) return;
-    text.replace(from, to - from, utf8(keyAscii));
-    ++selStart;
+    std::string typed = keyAscii == key::Return && lineBreaks ? "\r\n"
+                        : keyAscii < 32                       ? ""
+                                                              : utf8(keyAscii);
+    if (typed.empty()) return;
+    int n = charCount(typed);
+    if (maxLength > 0 && length - selLength + n > maxLength) return;
+    text.replace(from, to - from, typed);
+    selStart += n;
   }
   selLength = 0;
 }
@@ -96,6 +107,7 @@ bool Control::hasFocus() const {
 }
 
 void TextBox::setText(std::string text) {
+  if (maxLength > 0 && charCount(text) > maxLength) text.resize(byteOffset(text, maxLength));
   if (text == text_) return;
   text_ = std::move(text);
   selStart = std::min(selStart, charCount(text_));
@@ -193,6 +205,24 @@ void ComboBox::setListIndex(int index) {
   ListControl::setListIndex(index);
 }
 
+// ---- MenuItem
+
+MenuItem::MenuItem(Form& owner, std::string name, std::string caption)
+    : caption(std::move(caption)), form_(owner), name_(std::move(name)) {
+  owner.menuBar_.push_back(this);
+}
+
+MenuItem::MenuItem(MenuItem& parent, std::string name, std::string caption)
+    : caption(std::move(caption)), form_(parent.form_), parent_(&parent), name_(std::move(name)) {
+  parent.items_.push_back(this);
+}
+
+bool MenuItem::available() const {
+  for (const MenuItem* m = this; m; m = m->parent_)
+    if (!m->visible || !m->enabled) return false;
+  return !isSeparator();
+}
+
 // ---- Form
 
 Form::Form(Desktop& desktop, std::string name, std::string caption)
@@ -240,6 +270,7 @@ void Form::press(const std::string& buttonName) const {
 void Form::load() {
   if (loaded_) return;
   loaded_ = true;
+  shownSinceLoad_ = false;
   if (Load) Load();
 }
 
@@ -247,6 +278,10 @@ void Form::show() {
   load();
   if (!loaded_) return;
   visible_ = true;
+  if (!shownSinceLoad_) {
+    shownSinceLoad_ = true;
+    if (Resize) Resize();
+  }
   desktop_.activate(*this);
   // A window that nothing gave the focus gives it to its first control in tab order.
   if (!active_ && desktop_.activeForm() == this) userTab();
@@ -269,6 +304,33 @@ bool Form::unload(int mode) {
   active_ = nullptr;
   desktop_.forget(*this);
   return true;
+}
+
+void Form::move(int newLeft, int newTop, int newWidth, int newHeight) {
+  left = newLeft;
+  top = newTop;
+  bool resized = newWidth != width || newHeight != height;
+  width = newWidth;
+  height = newHeight;
+  if (resized && loaded_ && Resize) Resize();
+}
+
+void Form::userMenu(MenuItem& item) {
+  if (&item.form() != this || !item.available()) return;
+  if (item.Click) item.Click();
+}
+
+void Form::userMove(int newLeft, int newTop) {
+  left = newLeft;
+  top = newTop;
+}
+
+void Form::userResize(int newWidth, int newHeight) { move(left, top, newWidth, newHeight); }
+
+void Form::userWindowState(int state) {
+  if (state == windowState) return;
+  windowState = state;
+  if (loaded_ && Resize) Resize();
 }
 
 bool Form::moveFocus(Control& target) {
@@ -320,7 +382,7 @@ void Form::typeChar(Control* target, int keyAscii) {
     if (box->locked || (keyAscii == key::Return && !box->multiLine)) return;
     std::string text = box->text();
     int start = box->selStart, length = box->selLength;
-    edit(text, start, length, box->maxLength, keyAscii);
+    edit(text, start, length, box->maxLength, keyAscii, box->multiLine);
     box->setText(text);
     box->selStart = start;
     box->selLength = 0;

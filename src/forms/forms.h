@@ -8,19 +8,34 @@
 // a choice box fires nothing; no value set in code fires GotFocus or LostFocus.
 // Moving the focus runs LostFocus of the old control, then GotFocus of the new one; a
 // hidden or disabled control refuses the focus and the caller sees it.
-// The user's actions (typing, keys, clicks, picks) enter through the Form's user* calls.
+// The user's actions (typing, keys, clicks, picks, menu choices, moving and sizing the
+// window) enter through the Form's user* calls.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
+namespace platform {
+class RichTextControl;
+}
+
 namespace forms {
 
 class Form;
 class Desktop;
 
-enum class Kind { TextBox, Label, CheckBox, OptionButton, ComboBox, ListBox, CommandButton, Frame };
+enum class Kind {
+  TextBox,
+  Label,
+  CheckBox,
+  OptionButton,
+  ComboBox,
+  ListBox,
+  CommandButton,
+  Frame,
+  PageArea
+};
 
 // Key codes and shift bits as the program's handlers read them.
 namespace key {
@@ -61,6 +76,9 @@ class Control {
   Color foreColor = kBlack;
   bool fontBold = false;
   double fontSize = 8.25;
+  // The windows' own font names ("Courier New" for fixed columns); the shell maps them to
+  // metric-compatible fonts.
+  std::string fontName = "Arial";
   std::string toolTipText;
   Control* container = nullptr;  // the frame it sits in, if any
 
@@ -92,14 +110,18 @@ class TextBox : public Control {
  public:
   TextBox(Form& owner, std::string name) : Control(owner, std::move(name), Kind::TextBox) {}
   const std::string& text() const { return text_; }
-  // Fires Change when the text really changes.
+  // Cut to maxLength characters, as typing is; fires Change when the text really changes.
+  // With maxLength 3: "12345" -> "123".
   void setText(std::string text);
-  // The selection, in characters of the text.
+  // The selection, in characters of the text (a line break "\r\n" counts two).
   int selStart = 0;
   int selLength = 0;
   int maxLength = 0;  // 0: no limit
   bool locked = false;
+  // Several lines: Enter types a line break, held in the text as "\r\n".
   bool multiLine = false;
+  enum ScrollBars { NoScrollBars = 0, Horizontal = 1, Vertical = 2, BothScrollBars = 3 };
+  int scrollBars = NoScrollBars;
   char passwordChar = 0;
   int alignment = 0;  // 0 left, 1 right, 2 centre
 
@@ -220,7 +242,55 @@ class Frame : public Control {
   std::string caption;
 };
 
-// A window: its controls, caption, geometry, life cycle and the focus.
+// A picture-like area that shows the pages of a rich-text document one under the other, at
+// the document's zoom; the shell paints them and lets the user scroll. It takes the focus
+// (its keys scroll) but no typed characters.
+class PageArea : public Control {
+ public:
+  PageArea(Form& owner, std::string name) : Control(owner, std::move(name), Kind::PageArea) {
+    backColor = 0x808080;
+  }
+  // What it shows; nothing while null. Not owned.
+  platform::RichTextControl* document = nullptr;
+};
+
+// One entry of a window's menus: a title on the menu bar or an item of the menu under its
+// parent. A caption may mark its access key with "&" ("&Print"; "&&" is a plain "&"); the
+// caption "-" makes a separator. Items are members of their window, declared in menu order.
+class MenuItem {
+ public:
+  // A title on the window's menu bar.
+  MenuItem(Form& owner, std::string name, std::string caption);
+  // An item of the menu under `parent`.
+  MenuItem(MenuItem& parent, std::string name, std::string caption);
+  MenuItem(const MenuItem&) = delete;
+  MenuItem& operator=(const MenuItem&) = delete;
+
+  const std::string& name() const { return name_; }
+  Form& form() const { return form_; }
+  MenuItem* parent() const { return parent_; }
+  // The items of its menu, in order; empty for an item that runs a command.
+  const std::vector<MenuItem*>& items() const { return items_; }
+  bool isSeparator() const { return caption == "-"; }
+  // Visible and enabled here and in every menu above it.
+  bool available() const;
+
+  // Plain properties: setting them runs nothing.
+  std::string caption;
+  bool checked = false;  // shows a tick
+  bool enabled = true;
+  bool visible = true;
+  // Runs when the item is chosen; for a title with items, when its menu opens.
+  std::function<void()> Click;
+
+ private:
+  Form& form_;
+  MenuItem* parent_ = nullptr;
+  std::string name_;
+  std::vector<MenuItem*> items_;
+};
+
+// A window: its controls, menus, caption, geometry, life cycle and the focus.
 class Form {
  public:
   Form(Desktop& desktop, std::string name, std::string caption = "");
@@ -240,17 +310,27 @@ class Form {
   // Presses the command button of that name; a name that is no button of the window is a
   // programming error as for named().
   void press(const std::string& buttonName) const;
+  // The titles of its menu bar, left to right; empty for a window without menus.
+  const std::vector<MenuItem*>& menuBar() const { return menuBar_; }
 
   std::string caption;
-  int left = 0, top = 0, width = 6000, height = 4000;  // twips
+  // The window's place on the screen and its size, menu bar included (the desktop's title
+  // bar and borders are not), in twips. Plain properties: setting them runs nothing.
+  int left = 0, top = 0, width = 6000, height = 4000;
+  enum WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+  int windowState = Normal;
   Color backColor = 0xF0F0F0;
   bool keyPreview = false;
+
+  // Moves and sizes the window in code; a new size runs Resize once the window is loaded.
+  void move(int left, int top, int width, int height);
 
   bool loaded() const { return loaded_; }
   bool visible() const { return visible_; }
   // Runs Load the first time (and again after Unload).
   void load();
-  // Loads when needed, shows and activates the window.
+  // Loads when needed, shows and activates the window. The first showing after each load
+  // runs Resize before Activate.
   void show();
   void hide();
   // Runs QueryUnload, then Unload; either may cancel. Returns whether the window unloaded.
@@ -274,6 +354,14 @@ class Form {
   bool userTab(bool backwards = false);
   // The user asks to close the window (its close box).
   bool userClose() { return unload(0); }
+  // A menu item chosen (or a menu title opened); nothing when it is not available. The
+  // focus stays where it is.
+  void userMenu(MenuItem& item);
+  // The user (or the desktop) moved the window, sized it or changed its state; a new size
+  // or state runs Resize.
+  void userMove(int left, int top);
+  void userResize(int width, int height);
+  void userWindowState(int state);
 
   std::function<void()> Load, Activate, Deactivate, Resize;
   std::function<void(int& cancel)> Unload;
@@ -284,6 +372,7 @@ class Form {
 
  private:
   friend class Control;
+  friend class MenuItem;
   friend class Desktop;
   void add(Control* control) { controls_.push_back(control); }
   void typeChar(Control* target, int keyAscii);
@@ -292,10 +381,12 @@ class Form {
   Desktop& desktop_;
   std::string name_;
   std::vector<Control*> controls_;
+  std::vector<MenuItem*> menuBar_;
   Control* active_ = nullptr;
   bool inFocusMove_ = false;
   bool loaded_ = false;
   bool visible_ = false;
+  bool shownSinceLoad_ = false;
 };
 
 // The program's windows as the user sees them: which one is active.

@@ -126,8 +126,7 @@ Form7::Form7(Program& program)
     for (forms::TextBox* d : {pn.fedDesc, pn.stateDesc}) d->maxLength = 25;
     for (forms::TextBox* a : {pn.fedAmount, pn.stateAmount}) {
       a->maxLength = 10;
-      a->alignment = 1;
-      a->multiLine = true;
+      a->alignment = 1;  // one line high: the key rule keeps line breaks out
       a->KeyPress = [a](int& keyAscii) { keyAscii = creditKey(a->text(), keyAscii); };
       // Only shown as an amount here; it counts at the next recalculation.
       a->LostFocus = [a] {

@@ -61,7 +61,8 @@ Form11::Form11(Program& program)
   Label3.foreColor = kBlue;
   Label3.autoSize = true;  // the spaced heading must not wrap
 
-  // Tax rows: multi-line boxes of at most 10 characters.
+  // Tax rows: boxes of at most 10 characters. Every box here is one line high: the key
+  // rules keep line breaks out, so none needs to be a multi-line box.
   struct Row {
     forms::Label* label;
     const char* text;
@@ -77,7 +78,6 @@ Form11::Form11(Program& program)
   for (const Row& r : taxRows) {
     putCaption(*r.label, r.text, &Frame1, kCaptionLeft, y + 30, kCaptionWidth);
     for (forms::TextBox* b : {r.nc, r.c}) {
-      b->multiLine = true;
       b->maxLength = 10;
       b->alignment = 1;
       b->container = &Frame1;
@@ -115,7 +115,6 @@ Form11::Form11(Program& program)
   for (const Row& r : childCareRows) {
     putCaption(*r.label, r.text, &Frame2, kCaptionLeft - 60, rowTop + 30, kCaptionWidth);
     for (forms::TextBox* b : {r.nc, r.c}) {
-      b->multiLine = true;
       b->alignment = 1;
       b->container = &Frame2;
     }
@@ -149,7 +148,6 @@ Form11::Form11(Program& program)
   Label15.visible = false;
   for (forms::TextBox* b : {&Text73, &Text74}) {
     b->visible = false;
-    b->multiLine = true;
     b->maxLength = 10;
     b->alignment = 1;
   }

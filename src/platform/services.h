@@ -86,6 +86,14 @@ struct System {
   virtual std::optional<std::string> findProgram(const std::string& name) = 0;
 };
 
+// The screen the windows stand on, as the windows measure it: twips, 15 to a pixel at the
+// desktop's usual density (1280 x 1024 pixels: 19200 x 15360).
+struct Screen {
+  virtual ~Screen() = default;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+};
+
 // The services together, as the program holds them.
 struct Services {
   Dialogs& dialogs;
@@ -93,6 +101,7 @@ struct Services {
   Printers& printers;
   Launcher& launcher;
   System& system;
+  Screen& screen;
   // The preview window's rich-text control.
   RichTextControl* richText = nullptr;
 };

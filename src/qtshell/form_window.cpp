@@ -10,10 +10,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScreen>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "qtshell/page_view.h"
 
 namespace qtshell {
 
@@ -81,6 +90,35 @@ QString wrapped(const QWidget* w, const QString& text, int width) {
   return lines.join('\n');
 }
 
+// A multi-line box shows "\n" where the model holds "\r\n" (or a lone "\r").
+QString shownLines(const std::string& text) {
+  QString shown = q(text);
+  shown.replace("\r\n", "\n");
+  shown.replace('\r', '\n');
+  return shown;
+}
+
+std::string heldLines(const QString& shown) {
+  QString held = shown;
+  held.replace('\n', "\r\n");
+  return held.toStdString();
+}
+
+// A position in the shown text as the model counts it (a line break counts two), and back.
+int heldPosition(const QString& shown, int position) {
+  return position + static_cast<int>(shown.left(position).count('\n'));
+}
+
+int shownPosition(const QString& shown, int held) {
+  int position = 0;
+  for (int k = 0; k < shown.size() && held > 0; ++k, ++position) held -= shown[k] == '\n' ? 2 : 1;
+  return position;
+}
+
+Qt::Alignment horizontal(int alignment) {
+  return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
 int shiftBits(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? forms::key::ShiftMask : 0) |
          (m & Qt::ControlModifier ? forms::key::CtrlMask : 0) |
@@ -90,21 +128,48 @@ int shiftBits(Qt::KeyboardModifiers m) {
 }  // namespace
 
 void useProgramFont(QApplication& app) {
-  QFont font("Liberation Sans");
+  QFont font(fontFamily("Arial"));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8.25);
   app.setFont(font);
 }
 
+QString fontFamily(const std::string& name) {
+  if (name == "Courier New") return "Liberation Mono";
+  if (name == "Arial" || name == "MS Sans Serif") return "Liberation Sans";
+  if (name == "Times New Roman") return "Liberation Serif";
+  return q(name);
+}
+
+namespace {
+
+double scaleOf(const QScreen* screen) { return screen ? screen->logicalDotsPerInch() / 96.0 : 1.0; }
+
+int toPixels(int twips, double scale) {
+  return static_cast<int>(std::lround(twips / 15.0 * scale));
+}
+
+int toTwips(int pixels, double scale) {
+  return static_cast<int>(std::lround(pixels * 15.0 / scale));
+}
+
+}  // namespace
+
+int pixels(const QScreen* screen, int twips) { return toPixels(twips, scaleOf(screen)); }
+
+int twips(const QScreen* screen, int pixels) { return toTwips(pixels, scaleOf(screen)); }
+
 FormWindow::FormWindow(forms::Form& form, std::function<void()> afterEvent)
     : form_(form), afterEvent_(std::move(afterEvent)) {
   setObjectName(q(form.name()));
-  if (QScreen* screen = this->screen()) scale_ = screen->logicalDotsPerInch() / 96.0;
+  scale_ = scaleOf(screen());
   build();
   refresh();
 }
 
-int FormWindow::px(int twips) const { return static_cast<int>(twips / 15.0 * scale_ + 0.5); }
+int FormWindow::px(int twips) const { return toPixels(twips, scale_); }
+
+int FormWindow::twipsOf(int pixels) const { return toTwips(pixels, scale_); }
 
 QWidget* FormWindow::widget(const std::string& controlName) const {
   forms::Control* c = form_.control(controlName);
@@ -112,7 +177,55 @@ QWidget* FormWindow::widget(const std::string& controlName) const {
   return it == widgets_.end() ? nullptr : it->second;
 }
 
+QAction* FormWindow::action(const forms::MenuItem& item) const {
+  auto it = actions_.find(&item);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+void FormWindow::buildMenu(QWidget* into, forms::MenuItem& item) {
+  QAction* action = nullptr;
+  if (item.isSeparator()) {
+    action = new QAction(into);
+    action->setSeparator(true);
+    into->addAction(action);
+  } else if (!item.items().empty()) {
+    // Opening a title's menu is that title's Click.
+    auto* menu = new QMenu(q(item.caption), into);
+    connect(menu, &QMenu::aboutToShow, this, [this, &item] {
+      if (refreshing_) return;
+      form_.userMenu(item);
+      done();
+    });
+    for (forms::MenuItem* sub : item.items()) buildMenu(menu, *sub);
+    action = menu->menuAction();
+    into->addAction(action);
+  } else {
+    action = new QAction(q(item.caption), into);
+    connect(action, &QAction::triggered, this, [this, &item] {
+      if (refreshing_) return;
+      form_.userMenu(item);
+      done();
+    });
+    into->addAction(action);
+  }
+  action->setObjectName(q(item.name()));
+  actions_[&item] = action;
+}
+
 void FormWindow::build() {
+  client_ = this;
+  if (!form_.menuBar().empty()) {
+    // The menu bar stands above the controls: their tops count from its lower edge.
+    menuBar_ = new QMenuBar(this);
+    for (forms::MenuItem* item : form_.menuBar()) buildMenu(menuBar_, *item);
+    client_ = new QWidget(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar_);
+    layout->addWidget(client_);
+  }
+
   // Frames first, so that the controls inside them find their parent.
   std::vector<forms::Control*> ordered;
   for (forms::Control* c : form_.controls())
@@ -121,13 +234,30 @@ void FormWindow::build() {
     if (c->kind() != forms::Kind::Frame) ordered.push_back(c);
 
   for (forms::Control* c : ordered) {
-    QWidget* parent = this;
+    QWidget* parent = client_;
     if (c->container && widgets_.count(c->container)) parent = widgets_[c->container];
     QWidget* w = nullptr;
     switch (c->kind()) {
       case forms::Kind::TextBox: {
-        auto* edit = new QLineEdit(parent);
         auto* box = static_cast<forms::TextBox*>(c);
+        if (box->multiLine) {
+          auto* lines = new QPlainTextEdit(parent);
+          lines->setTabChangesFocus(true);
+          // Presses and double-clicks land on the viewport: the model sees them there.
+          lines->viewport()->installEventFilter(this);
+          controlOf_[lines->viewport()] = c;
+          connect(lines, &QPlainTextEdit::textChanged, this, [this, box, lines] {
+            // Edits that bypass typing (paste, cut, undo) reach the model as a new text.
+            if (refreshing_) return;
+            QString shown = lines->toPlainText();
+            box->setText(heldLines(shown));
+            box->selStart = heldPosition(shown, lines->textCursor().position());
+            done();
+          });
+          w = lines;
+          break;
+        }
+        auto* edit = new QLineEdit(parent);
         connect(edit, &QLineEdit::textEdited, this, [this, box, edit](const QString& text) {
           // Edits that bypass typing (paste, cut, undo) reach the model as a new text.
           if (refreshing_) return;
@@ -207,6 +337,13 @@ void FormWindow::build() {
       case forms::Kind::Frame:
         w = new QGroupBox(parent);
         break;
+      case forms::Kind::PageArea: {
+        auto* view = new PageView(parent);
+        view->viewport()->installEventFilter(this);
+        controlOf_[view->viewport()] = c;
+        w = view;
+        break;
+      }
     }
     w->setObjectName(q(c->name()));
     w->installEventFilter(this);
@@ -216,10 +353,41 @@ void FormWindow::build() {
   }
 }
 
+void FormWindow::refreshGeometry() {
+  QSize size(px(form_.width), px(form_.height));
+  if (size != placedSize_) {
+    placedSize_ = size;
+    resize(size);
+  }
+  QPoint at(px(form_.left), px(form_.top));
+  if (at != placedAt_) {
+    placedAt_ = at;
+    move(at);
+  }
+  if (form_.windowState != placedState_) {
+    placedState_ = form_.windowState;
+    setWindowState(placedState_ == forms::Form::Minimized   ? Qt::WindowMinimized
+                   : placedState_ == forms::Form::Maximized ? Qt::WindowMaximized
+                                                            : Qt::WindowNoState);
+  }
+}
+
+void FormWindow::refreshMenus() {
+  for (auto& [item, action] : actions_) {
+    QSignalBlocker block(action);
+    if (!item->isSeparator()) action->setText(q(item->caption));
+    action->setCheckable(item->checked);
+    action->setChecked(item->checked);
+    action->setEnabled(item->enabled);
+    action->setVisible(item->visible);
+  }
+}
+
 void FormWindow::refresh() {
   refreshing_ = true;
   setWindowTitle(q(form_.caption));
-  resize(px(form_.width), px(form_.height));
+  refreshGeometry();
+  refreshMenus();
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, QColor(colour(form_.backColor)));
   setPalette(palette);
@@ -231,6 +399,7 @@ void FormWindow::refresh() {
     w->setToolTip(q(c->toolTipText));
     // The layouts are the original's twips, drawn for its 8.25-point font.
     QFont font = w->font();
+    font.setFamily(fontFamily(c->fontName));
     font.setBold(c->fontBold);
     font.setPointSizeF(c->fontSize);
     w->setFont(font);
@@ -238,6 +407,27 @@ void FormWindow::refresh() {
     switch (c->kind()) {
       case forms::Kind::TextBox: {
         auto* box = static_cast<forms::TextBox*>(c);
+        style += QString("background:%1;").arg(colour(c->backColor));
+        if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
+          QString shown = shownLines(box->text());
+          if (lines->toPlainText() != shown) {
+            lines->setPlainText(shown);
+            QTextCursor cursor = lines->textCursor();
+            cursor.setPosition(
+                std::min<int>(shownPosition(shown, box->selStart), static_cast<int>(shown.size())));
+            lines->setTextCursor(cursor);
+          }
+          lines->setReadOnly(box->locked);
+          lines->document()->setDefaultTextOption(QTextOption(horizontal(box->alignment)));
+          bool across = box->scrollBars & forms::TextBox::Horizontal;
+          lines->setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+          lines->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn
+                                                     : Qt::ScrollBarAlwaysOff);
+          lines->setVerticalScrollBarPolicy(box->scrollBars & forms::TextBox::Vertical
+                                                ? Qt::ScrollBarAlwaysOn
+                                                : Qt::ScrollBarAlwaysOff);
+          break;
+        }
         auto* edit = static_cast<QLineEdit*>(w);
         if (edit->text() != q(box->text())) {
           edit->setText(q(box->text()));
@@ -246,10 +436,7 @@ void FormWindow::refresh() {
         edit->setReadOnly(box->locked);
         edit->setMaxLength(box->maxLength > 0 ? box->maxLength : 32767);
         edit->setEchoMode(box->passwordChar ? QLineEdit::Password : QLineEdit::Normal);
-        edit->setAlignment(box->alignment == 1   ? Qt::AlignRight
-                           : box->alignment == 2 ? Qt::AlignHCenter
-                                                 : Qt::AlignLeft);
-        style += QString("background:%1;").arg(colour(c->backColor));
+        edit->setAlignment(horizontal(box->alignment));
         break;
       }
       case forms::Kind::Label: {
@@ -323,6 +510,16 @@ void FormWindow::refresh() {
       case forms::Kind::Frame:
         static_cast<QGroupBox*>(w)->setTitle(q(static_cast<forms::Frame*>(c)->caption));
         break;
+      case forms::Kind::PageArea: {
+        auto* view = static_cast<PageView*>(w);
+        QPalette ground = view->palette();
+        ground.setColor(QPalette::Dark, QColor(colour(c->backColor)));
+        view->setPalette(ground);
+        // The pages are drawn again at each refresh: the document may have changed.
+        if (c->visible) view->showPages(static_cast<forms::PageArea*>(c)->document, scale_ / 15);
+        style.clear();
+        break;
+      }
     }
     // Labels and frames draw a background only when the model gives them a colour of their
     // own, through the palette: a style sheet on a frame would reach its children.
@@ -355,6 +552,15 @@ void FormWindow::refresh() {
 
 void FormWindow::syncSelectionToModel(forms::Control& control) {
   QWidget* w = widgets_[&control];
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
+    QTextCursor cursor = lines->textCursor();
+    QString shown = lines->toPlainText();
+    int start = heldPosition(shown, cursor.selectionStart());
+    auto& box = static_cast<forms::TextBox&>(control);
+    box.selStart = start;
+    box.selLength = heldPosition(shown, cursor.selectionEnd()) - start;
+    return;
+  }
   QLineEdit* edit = qobject_cast<QLineEdit*>(w);
   if (!edit)
     if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
@@ -470,11 +676,41 @@ bool FormWindow::event(QEvent* event) {
     done();
   } else if (event->type() == QEvent::MouseMove && form_.MouseMove) {
     auto* m = static_cast<QMouseEvent*>(event);
-    form_.MouseMove(0, shiftBits(m->modifiers()), m->position().x() * 15 / scale_,
-                    m->position().y() * 15 / scale_);
+    QPointF at = client_->mapFrom(this, m->position());
+    form_.MouseMove(0, shiftBits(m->modifiers()), at.x() * 15 / scale_, at.y() * 15 / scale_);
     done();
   }
   return QWidget::event(event);
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  // The user, or the desktop, moved the window: the model learns where it stands.
+  if (refreshing_ || !form_.visible() || pos() == placedAt_) return;
+  placedAt_ = pos();
+  form_.userMove(twipsOf(placedAt_.x()), twipsOf(placedAt_.y()));
+  done();
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (refreshing_ || !form_.visible() || size() == placedSize_) return;
+  placedSize_ = size();
+  form_.userResize(twipsOf(placedSize_.width()), twipsOf(placedSize_.height()));
+  done();
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || refreshing_ || !form_.visible()) return;
+  Qt::WindowStates shown = windowState();
+  int state = shown & Qt::WindowMinimized   ? forms::Form::Minimized
+              : shown & Qt::WindowMaximized ? forms::Form::Maximized
+                                            : forms::Form::Normal;
+  if (state == placedState_) return;
+  placedState_ = state;
+  form_.userWindowState(state);
+  done();
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,20 +1,33 @@
 #pragma once
-// A real window over a headless one: one widget per control, placed from its twips. The
-// binder feeds the model only from the user's actions and mirrors the model into the widgets
-// with signals blocked, so every handler runs once, in the model.
+// A real window over a headless one: one widget per control, placed from its twips, and a
+// menu bar for its menus. The binder feeds the model only from the user's actions and mirrors
+// the model into the widgets with signals blocked, so every handler runs once, in the model.
+// The window stands where the model's left and top say (best effort: some desktops place
+// windows themselves) and reports the user's moves and sizes back.
 
+#include <QPoint>
+#include <QSize>
 #include <QWidget>
 #include <functional>
 #include <map>
 
 #include "forms/forms.h"
 
+class QAction;
 class QApplication;
+class QMenuBar;
+class QScreen;
 
 namespace qtshell {
 
 // The windows were laid out for Arial: Liberation Sans has its metrics.
 void useProgramFont(QApplication& app);
+// The font family that stands for a font name of the windows: the fonts-liberation family
+// with its metrics ("Courier New" -> "Liberation Mono"); other names pass unchanged.
+QString fontFamily(const std::string& name);
+// Pixels for twips on `screen` (15 twips a pixel at 96 dpi), and back.
+int pixels(const QScreen* screen, int twips);
+int twips(const QScreen* screen, int pixels);
 
 class FormWindow : public QWidget {
  public:
@@ -23,7 +36,10 @@ class FormWindow : public QWidget {
 
   forms::Form& form() const { return form_; }
   QWidget* widget(const std::string& controlName) const;
-  // Model -> widgets: texts, values, rows, visibility, geometry, colours and the focus.
+  // The menu bar's entry for a menu item; null for a window without menus.
+  QAction* action(const forms::MenuItem& item) const;
+  QMenuBar* menuBar() const { return menuBar_; }
+  // Model -> widgets: texts, values, rows, menus, visibility, geometry, colours and the focus.
   void refresh();
   // Pixels for a length in twips (15 twips a pixel at 96 dpi).
   int px(int twips) const;
@@ -33,17 +49,32 @@ class FormWindow : public QWidget {
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void build();
+  void buildMenu(QWidget* into, forms::MenuItem& item);
+  void refreshGeometry();
+  void refreshMenus();
   void syncSelectionToModel(forms::Control& control);
   bool forwardKey(forms::Control* control, QKeyEvent* event);
+  int twipsOf(int pixels) const;
   void done() { afterEvent_(); }
 
   forms::Form& form_;
   std::function<void()> afterEvent_;
+  // The controls' parent: the window itself, or the area under the menu bar.
+  QWidget* client_ = nullptr;
+  QMenuBar* menuBar_ = nullptr;
+  std::map<const forms::MenuItem*, QAction*> actions_;
   std::map<forms::Control*, QWidget*> widgets_;
   std::map<QObject*, forms::Control*> controlOf_;
+  // The geometry last put on the window or reported from it, in pixels.
+  QPoint placedAt_{-1, -1};
+  QSize placedSize_;
+  int placedState_ = forms::Form::Normal;
   bool refreshing_ = false;
   bool movingFocus_ = false;
   double scale_ = 1.0;

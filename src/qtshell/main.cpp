@@ -15,9 +15,10 @@ int main(int argc, char** argv) {
   qtshell::QtPrinters printers;
   qtshell::QtLauncher launcher;
   qtshell::QtSystem system;
+  qtshell::QtScreen screen;
   richtext::TextControl richText(&clipboard);
   brm::Program program(
-      platform::Services{dialogs, clipboard, printers, launcher, system, &richText});
+      platform::Services{dialogs, clipboard, printers, launcher, system, screen, &richText});
   qtshell::Shell shell(program);
   dialogs.beforeModal = [&shell] { shell.refreshAll(); };
   // The whole command line is the path of a case file to open.

@@ -11,9 +11,12 @@
 #include <QMimeData>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 #include <cstdlib>
+
+#include "qtshell/form_window.h"
 
 namespace qtshell {
 
@@ -245,6 +248,20 @@ std::optional<std::string> QtSystem::findProgram(const std::string& name) {
   QString path = QStandardPaths::findExecutable(q(name));
   if (path.isEmpty()) return std::nullopt;
   return path.toStdString();
+}
+
+}  // namespace qtshell
+
+namespace qtshell {
+
+int QtScreen::width() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? twips(screen, screen->geometry().width()) : 0;
+}
+
+int QtScreen::height() const {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? twips(screen, screen->geometry().height()) : 0;
 }
 
 }  // namespace qtshell

@@ -51,6 +51,12 @@ struct QtSystem : platform::System {
   std::unique_ptr<QLockFile> lock;
 };
 
+// The primary screen's size in twips, at the scale the windows are drawn with.
+struct QtScreen : platform::Screen {
+  int width() const override;
+  int height() const override;
+};
+
 // Qt's filter text for a filter in the program's form "Name (*.a)|*.a|All (*.*)|*.*".
 QString qtFilter(const std::string& filter);
 

@@ -186,6 +186,9 @@ TEST_F(StartupSequenceTest, AFirstStartPreparesTheMainScreenAndTheUserFolder) {
   EXPECT_EQ(m.Label45.caption(), "July 1st Guideline Revisions");
   EXPECT_EQ(m.Combo14.text(), "0 to 127");
   EXPECT_EQ(m.Combo14.listCount(), 4);
+  // Centred by its designed 9705 x 6690 on the 19200 x 15360 screen, then given its size.
+  EXPECT_EQ((std::vector<int>{m.left, m.top, m.width, m.height}),
+            (std::vector<int>{4748, 4335, 9780, 7230}));
   EXPECT_EQ(program.Form7.Combo3.listCount(), 3);
   EXPECT_EQ(program.Form7.Combo4.listCount(), 3);
   EXPECT_EQ(program.Form8.caption, "PREVIEW - " + programDir.str() + "confidentialform.rtf");

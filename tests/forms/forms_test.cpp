@@ -247,6 +247,135 @@ TEST_F(FormsTest, UserActionsMoveTheFocusAndRunTheHandlers) {
   EXPECT_EQ(f.Combo1.text(), "a");
 }
 
+TEST_F(FormsTest, AMultiLineBoxHoldsLineBreaksAsCrLf) {
+  struct Row {
+    const char* name;
+    bool multiLine;
+    const char* before;
+    int selStart;
+    int maxLength;
+    std::string typed;
+    const char* after;
+    int caret;
+  } rows[] = {
+      {"Enter types a line break", true, "ab", 1, 0, "\r", "a\r\nb", 3},
+      {"a one-line box takes no Enter", false, "ab", 1, 0, "\r", "ab", 1},
+      {"Backspace removes the whole line break", true, "a\r\nb", 3, 0, "\b", "ab", 1},
+      {"a line break counts two towards the limit", true, "abcd", 4, 5, "\r", "abcd", 4},
+      {"and fits where two are left", true, "abc", 3, 5, "\r", "abc\r\n", 5},
+  };
+  for (const Row& r : rows) {
+    f.Text1.multiLine = r.multiLine;
+    f.Text1.maxLength = r.maxLength;
+    f.Text1.setText(r.before);
+    f.Text1.setFocus();
+    f.Text1.selStart = r.selStart;
+    f.userType(r.typed);
+    EXPECT_EQ(f.Text1.text(), r.after) << r.name;
+    EXPECT_EQ(f.Text1.selStart, r.caret) << r.name;
+  }
+  f.Text1.maxLength = 0;
+  f.Text1.setText("a\r\nb");
+  f.Text1.selStart = 1;
+  f.userKey(forms::key::Delete);
+  EXPECT_EQ(f.Text1.text(), "ab") << "Delete removes the whole line break";
+}
+
+TEST_F(FormsTest, TextSetInCodeIsCutToMaxLength) {
+  f.Text1.maxLength = 10;
+  f.Text1.setText("66.6666666666667");
+  EXPECT_EQ(f.Text1.text(), "66.6666666");
+  EXPECT_EQ(f.log, std::vector<std::string>{"Text1.Change"});
+  f.Text1.setText("66.66666666");
+  EXPECT_EQ(f.log.size(), 1u) << "the same text once cut: no Change";
+  f.Text1.setText("äöü-äöü-äöü");
+  EXPECT_EQ(f.Text1.text(), "äöü-äöü-äö") << "the limit counts characters, not bytes";
+}
+
+// A window with a menu bar: a title with its items, a separator and a ticked item, and a
+// title that is a command of its own.
+struct MenuWindow : forms::Form {
+  explicit MenuWindow(forms::Desktop& d) : forms::Form(d, "MenuWindow") {
+    for (forms::MenuItem* m : {&options, &font, &line, &clear, &print})
+      m->Click = [this, m] { log.push_back(m->name()); };
+    Text1.LostFocus = [this] { log.push_back("Text1.LostFocus"); };
+    clear.checked = true;
+  }
+  forms::TextBox Text1{*this, "Text1"};
+  forms::MenuItem print{*this, "print", "  &Print  "};
+  forms::MenuItem options{*this, "options", "  Options  "};
+  forms::MenuItem font{options, "font", "Font For Viewing"};
+  forms::MenuItem line{options, "line", "-"};
+  forms::MenuItem clear{options, "clear", "Empty and &Clear the Clipboard"};
+  std::vector<std::string> log;
+};
+
+TEST(MenuBar, ItemsRunTheirClickWhileTheyAndTheirMenuAreAvailable) {
+  forms::Desktop desktop;
+  MenuWindow w(desktop);
+  w.show();
+  ASSERT_EQ(w.menuBar(), (std::vector<forms::MenuItem*>{&w.print, &w.options}));
+  EXPECT_EQ(w.options.items(), (std::vector<forms::MenuItem*>{&w.font, &w.line, &w.clear}));
+  EXPECT_TRUE(w.line.isSeparator());
+  w.userMenu(w.print);
+  w.userMenu(w.options);
+  w.userMenu(w.font);
+  w.userMenu(w.line);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"print", "options", "font"}))
+      << "a separator runs nothing; the focus stays in its box";
+  EXPECT_EQ(w.activeControl(), &w.Text1);
+
+  w.log.clear();
+  w.clear.visible = false;
+  w.userMenu(w.clear);
+  w.clear.visible = true;
+  w.options.enabled = false;
+  w.userMenu(w.clear);
+  w.userMenu(w.options);
+  EXPECT_TRUE(w.log.empty()) << "a hidden item, or one under a disabled title, runs nothing";
+  EXPECT_TRUE(w.clear.checked) << "the tick is the window's to set";
+}
+
+TEST(WindowGeometry, ResizeRunsOnTheFirstShowingAndOnEveryNewSize) {
+  forms::Desktop desktop;
+  forms::Form w(desktop, "W");
+  std::vector<std::string> log;
+  w.Resize = [&] {
+    log.push_back("Resize " + std::to_string(w.width) + "x" + std::to_string(w.height));
+  };
+  w.Activate = [&] { log.push_back("Activate"); };
+  w.move(0, 0, 12000, 9000);  // not loaded yet: no Resize
+  w.show();
+  w.hide();
+  w.show();
+  w.move(100, 200, 12000, 9000);  // placed, same size
+  w.userMove(300, 400);
+  w.userResize(11000, 8000);
+  w.userWindowState(forms::Form::Minimized);
+  w.move(0, 0, 12000, 9000);
+  EXPECT_EQ(log, (std::vector<std::string>{"Resize 12000x9000", "Activate", "Activate",
+                                           "Resize 11000x8000", "Resize 11000x8000",
+                                           "Resize 12000x9000"}));
+  EXPECT_EQ(w.windowState, forms::Form::Minimized);
+  w.unload();
+  w.show();
+  EXPECT_EQ(log.back(), "Activate");
+  EXPECT_EQ(log[log.size() - 2], "Resize 12000x9000") << "each load has its first showing";
+}
+
+TEST(PageArea, TakesTheFocusButNoTypedCharacters) {
+  forms::Desktop desktop;
+  forms::Form w(desktop, "Preview");
+  forms::PageArea pages(w, "Pages");
+  std::vector<int> keys;
+  pages.KeyPress = [&](int& k) { keys.push_back(k); };
+  w.show();
+  EXPECT_EQ(w.activeControl(), &pages);
+  w.userType("ab");
+  EXPECT_EQ(keys, (std::vector<int>{'a', 'b'}));
+  EXPECT_EQ(pages.document, nullptr);
+}
+
 }  // namespace
 
 // Code that names a control relies on it: a name the window lacks must fail loudly, never

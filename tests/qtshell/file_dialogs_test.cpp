@@ -56,7 +56,8 @@ TEST(FileDialogs, ACaseSavedAndOpenedThroughTheRealDialogs) {
   brm::test::FakePrinters printers;
   brm::test::FakeLauncher launcher;
   brm::test::FakeSystem system;
-  brm::Program program(platform::Services{dialogs, clipboard, printers, launcher, system});
+  brm::test::FakeScreen screen;
+  brm::Program program(platform::Services{dialogs, clipboard, printers, launcher, system, screen});
   program.Form1.ap = programDir.str();
   program.Form1.userp = home.str();
   std::ofstream(programDir.path / "brmnoc.txt") << "20000,900,1200,1500,1700,1900\r\n";

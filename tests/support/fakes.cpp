@@ -91,7 +91,8 @@ TempDir::~TempDir() {
 }
 
 ProgramFixture::ProgramFixture()
-    : program(platform::Services{dialogs, clipboard, printers, launcher, system, &richText}) {
+    : program(
+          platform::Services{dialogs, clipboard, printers, launcher, system, screen, &richText}) {
   system.programDir = programDir.str();
   system.home = homeDir.str();
   std::filesystem::create_directories(homeDir.path / "2009BRMConfig");

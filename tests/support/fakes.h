@@ -101,6 +101,13 @@ struct FakeSystem : platform::System {
   }
 };
 
+// A screen of 1280 x 1024 pixels.
+struct FakeScreen : platform::Screen {
+  int widthTwips = 19200, heightTwips = 15360;
+  int width() const override { return widthTwips; }
+  int height() const override { return heightTwips; }
+};
+
 // A rich-text control that only checks that a file is RTF and counts form feeds as pages.
 struct FakeRichText : platform::RichTextControl {
   std::string loaded;  // path of the last file loaded
@@ -176,6 +183,7 @@ struct ProgramFixture {
   FakePrinters printers;
   FakeLauncher launcher;
   FakeSystem system;
+  FakeScreen screen;
   FakeRichText richText;
   TempDir programDir, homeDir;
   Program program;
