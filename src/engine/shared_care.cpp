@@ -11,6 +11,7 @@
 
 #include "app/program.h"
 #include "common/error.h"
+#include "engine/case_guard.h"
 #include "engine/guideline.h"
 #include "engine/parent_fields.h"
 #include "engine/steps.h"
@@ -148,6 +149,22 @@ void calcsharedaskidschange(Program& p) {
   } catch (const StepFailed& f) {
     report(p, f);
   }
+}
+
+void recalcSharedCare(Program& p) {
+  calcshared(p);
+  calcsharedaskidschange(p);
+  p.Form5.calc();
+}
+
+void sharedCareRerun(Program& p) {
+  recalcSharedCare(p);
+  {
+    CaseGuard withoutSharedCare(p, {p.Form5.Check3});
+    p.Form5.Check3.setValue(0);
+    p.Form5.calc();
+  }
+  recalcSharedCare(p);
 }
 
 }  // namespace brm

@@ -11,56 +11,11 @@
 
 #include "app/program.h"
 #include "common/text_value.h"
+#include "engine/case_guard.h"
 #include "engine/steps.h"
 #include "input/reverse.h"
 
 namespace brm {
-
-namespace {
-
-// Puts the case back as it was entered, whatever happens between the runs: the parents
-// reversed back, the three counts restored and the case recomputed.
-class SplitGuard {
- public:
-  explicit SplitGuard(Program& p) : p_(p) {
-    Form1& m = p.Form1;
-    p.Form5.sp1 = m.Combo13.text();
-    p.Form5.sp2 = m.Combo4.text();
-    p.Form5.sp3 = m.Combo5.text();
-  }
-  SplitGuard(const SplitGuard&) = delete;
-  SplitGuard& operator=(const SplitGuard&) = delete;
-  ~SplitGuard() {
-    if (done_) return;
-    // Already unwinding: a second failure must not end the program.
-    try {
-      restore();
-    } catch (...) {
-    }
-  }
-
-  // Counted before the runs inside Reverse: a failure there leaves the parents exchanged.
-  void reverse() {
-    reversed_ = !reversed_;
-    reverseCase(p_);
-  }
-  void restore() {
-    done_ = true;
-    if (reversed_) reverse();
-    Form1& m = p_.Form1;
-    m.Combo13.setText(p_.Form5.sp1.str());
-    m.Combo4.setText(p_.Form5.sp2.str());
-    m.Combo5.setText(p_.Form5.sp3.str());
-    p_.Form5.calc();
-  }
-
- private:
-  Program& p_;
-  bool reversed_ = false;
-  bool done_ = false;
-};
-
-}  // namespace
 
 void split(Program& p) {
   Form1& m = p.Form1;
@@ -71,12 +26,18 @@ void split(Program& p) {
   if (mode != 1 && mode != 2) return;
 
   {
-    SplitGuard guard(p);
+    // The case as entered comes back whatever happens between the runs.
+    r.sp1 = m.Combo13.text();
+    r.sp2 = m.Combo4.text();
+    r.sp3 = m.Combo5.text();
+    CaseGuard guard(p, {m.Combo13, m.Combo4, m.Combo5});
     m.Combo13.setText(m.splitx.str());
     r.calc();
     r.sp4 = r.msa.num();
 
-    guard.reverse();
+    // Undone also when Reverse's own runs fail: by then the parents are exchanged.
+    guard.undoOnExit([&p] { reverseCase(p); });
+    reverseCase(p);
     m.Combo13.setText(m.splity.str());
     r.calc();
     r.sp5 = r.msa.num();

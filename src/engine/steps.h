@@ -13,6 +13,13 @@ void calcshared(Program& p);
 // The shared-care chain again from the amounts calcshared looked up, with the table columns
 // gaocsp/gaocsr and the net amount naocsfjpsao.
 void calcsharedaskidschange(Program& p);
+// The shared-care amounts with their health insurance shares, then the case recomputed with
+// them: calcshared, calcsharedaskidschange, calc.
+void recalcSharedCare(Program& p);
+// The rerun of a changed amount under shared physical care: recalcSharedCare, one run without
+// the shared-care flag (the flag comes back and the case is recomputed however that run
+// ends), then recalcSharedCare again.
+void sharedCareRerun(Program& p);
 // Refills the tax override boxes of the parents in the twenty-percent mode.
 void twentycalc(Program& p);
 // Split custody: one run per household, the parents reversed for the second, and the net

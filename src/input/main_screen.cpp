@@ -620,11 +620,7 @@ void Form1::wireAmountEntry() {
     p.Form5.Check3.setValue(Check17.value());
     if (silentload.num() == 1) return;
     p.Form5.calc();
-    if (Check17.value() == 1) {
-      calcshared(p);
-      calcsharedaskidschange(p);
-      p.Form5.calc();
-    }
+    if (Check17.value() == 1) recalcSharedCare(p);
   };
 }
 
@@ -672,18 +668,7 @@ void Form1::period() {
   List3.visible = false;
   List3.setListIndex(0);
   p.Form5.calc();
-  if (p.Form5.Check3.value() == 1) {
-    calcshared(p);
-    calcsharedaskidschange(p);
-    p.Form5.calc();
-    p.Form5.Check3.setValue(0);
-    p.Form5.calc();
-    p.Form5.Check3.setValue(1);
-    p.Form5.calc();
-    calcshared(p);
-    calcsharedaskidschange(p);
-    p.Form5.calc();
-  }
+  if (p.Form5.Check3.value() == 1) sharedCareRerun(p);
 }
 
 void Form1::overlimit() { p.msgbox("Exceeds annual gross income limit for this program!"); }
