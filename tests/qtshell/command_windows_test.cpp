@@ -24,11 +24,6 @@ struct CommandWindowsTest : ::testing::Test, ProgramFixture {
     shell->refreshAll();
     QApplication::processEvents();
   }
-  // With BRM_SCREENSHOT_DIR naming a folder, a picture of the window is kept there.
-  void keepPicture(QWidget* window, const char* name) {
-    if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
-      window->grab().save(QString(folder) + "/" + name + ".png");
-  }
 };
 
 TEST_F(CommandWindowsTest, WageCalculatorOpensFromTheIncomeSectionAndCloses) {

@@ -30,11 +30,6 @@ struct InputWindowsTest : ::testing::Test, ProgramFixture {
     shell->refreshAll();
     QApplication::processEvents();
   }
-  // With BRM_SCREENSHOT_DIR naming a folder, a picture of the window is kept there.
-  void keepPicture(QWidget* window, const char* name) {
-    if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
-      window->grab().save(QString(folder) + "/" + name + ".png");
-  }
   qtshell::FormWindow* activeWindowOf(forms::Form& form) {
     qtshell::FormWindow* w = shell->window(form);
     if (!w) return nullptr;

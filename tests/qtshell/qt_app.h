@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QWidget>
+#include <cstdlib>
 
 #include "qtshell/form_window.h"
 
@@ -15,4 +17,11 @@ inline QApplication& qtApp() {
     return app;
   }();
   return *instance;
+}
+
+// With BRM_SCREENSHOT_DIR naming a folder, a picture of the window is kept there as
+// <name>.png, so that it can be looked at.
+inline void keepPicture(QWidget* window, const char* name) {
+  if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
+    window->grab().save(QString(folder) + "/" + name + ".png");
 }
