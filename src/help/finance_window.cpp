@@ -131,6 +131,23 @@ struct Dialogue {
   void tell(const std::string& text) { p.msgbox(text); }
 };
 
+// Runs one calculation's dialogue and ends it as `ending` says when it backs out or fails;
+// a dialogue that ends normally leaves the focus on `exitButton`.
+void calculate(Program& p, forms::CommandButton& exitButton, const Ending& ending,
+               const std::function<void(Dialogue&)>& body) {
+  Dialogue d{p};
+  try {
+    body(d);
+    exitButton.setFocus();
+  } catch (const Cancelled&) {
+    d.tell(std::string(ending.cancelled) + (ending.numbered ? " 0" : ""));
+    if (ending.focusAfterCancel) exitButton.setFocus();
+  } catch (const common::Error& e) {
+    d.tell(std::string(ending.failed) + (ending.numbered ? " " + std::to_string(e.number()) : ""));
+    if (ending.focusAfterFailure) exitButton.setFocus();
+  }
+}
+
 }  // namespace
 
 Finance::Finance(Program& program) : forms::Form(program.desktop, "Finance"), p(program) {
@@ -196,27 +213,6 @@ void Finance::close() {
   unload();
   closing_ = false;
 }
-
-namespace {
-
-// Runs one calculation's dialogue and ends it as `ending` says when it backs out or fails;
-// a dialogue that ends normally leaves the focus on `exitButton`.
-void calculate(Program& p, forms::CommandButton& exitButton, const Ending& ending,
-               const std::function<void(Dialogue&)>& body) {
-  Dialogue d{p};
-  try {
-    body(d);
-    exitButton.setFocus();
-  } catch (const Cancelled&) {
-    d.tell(std::string(ending.cancelled) + (ending.numbered ? " 0" : ""));
-    if (ending.focusAfterCancel) exitButton.setFocus();
-  } catch (const common::Error& e) {
-    d.tell(std::string(ending.failed) + (ending.numbered ? " " + std::to_string(e.number()) : ""));
-    if (ending.focusAfterFailure) exitButton.setFocus();
-  }
-}
-
-}  // namespace
 
 void Finance::payment() {
   List1.clear();
