@@ -33,6 +33,7 @@ void Finance::layout() {
     forms::place(p.control, p.left, p.top, p.width, p.height);
     p.control.tabIndex = tab++;
   }
+  List1.fontName = "Fixedsys";
   List1.fontSize = 9;
   Label1.autoSize = true;
   Label1.backColor = kBackground;

@@ -135,7 +135,8 @@ void useProgramFont(QApplication& app) {
 }
 
 QString fontFamily(const std::string& name) {
-  if (name == "Courier New") return "Liberation Mono";
+  // Fixedsys, the fixed-pitch system font, has no metric twin: any fixed pitch keeps columns.
+  if (name == "Courier New" || name == "Fixedsys") return "Liberation Mono";
   if (name == "Arial" || name == "MS Sans Serif") return "Liberation Sans";
   if (name == "Times New Roman") return "Liberation Serif";
   return q(name);
