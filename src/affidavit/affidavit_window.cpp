@@ -2,40 +2,15 @@
 
 #include <algorithm>
 
+#include "affidavit/item_lines.h"
 #include "app/program.h"
+#include "help/section_help.h"
 
 namespace brm {
 
 namespace {
 
-void place(forms::Control& c, forms::Control* frame, int left, int top, int width,
-           int height = 285) {
-  c.container = frame;
-  forms::place(c, left, top, width, height);
-}
-
-void rows(forms::ComboBox& box, const std::vector<std::string>& texts) {
-  for (const std::string& t : texts) box.addItem(t);
-}
-
-const std::vector<std::string>& months() {
-  static const std::vector<std::string> m = {"January",   "February", "March",    "April",
-                                             "May",       "June",     "July",     "August",
-                                             "September", "October",  "November", "December"};
-  return m;
-}
-
-std::vector<std::string> days() {
-  std::vector<std::string> d;
-  for (int n = 1; n <= 31; ++n) {
-    const char* suffix = "th";
-    if (n % 10 == 1 && n != 11) suffix = "st";
-    if (n % 10 == 2 && n != 12) suffix = "nd";
-    if (n % 10 == 3 && n != 13) suffix = "rd";
-    d.push_back(std::to_string(n) + suffix);
-  }
-  return d;
-}
+constexpr int kUp = 38, kDown = 40, kHome = 36, kEnd = 35;
 
 const char* const kMenu[] = {"Exit Affidavit",
                              "",
@@ -71,126 +46,357 @@ const char* const kMenu[] = {"Exit Affidavit",
                              " - Installments and Other Debts",
                              "-Affiant Requests"};
 
+// The menu lines that show an item list: the asset categories, the expense categories and
+// the installments.
+constexpr int kFirstAsset = 5, kLastAsset = 13, kFirstExpense = 19, kLastExpense = 30;
+constexpr int kInstallments = 31, kRequests = 32;
+
+// Paragraphs of the information panel stand apart by an empty line.
+const char* const kIntroduction =
+    "This program allows you to easily prepare an Affidavit of Financial Status to be used in "
+    "dissolutions.\n\n"
+    "*  For ease and speed of use (and to prevent redundancy) information entered within the "
+    "Brindlemark is used to prepare the affidavit.  You can go back at any time to finish "
+    "entering any missing information.\n\n"
+    "*  After entering information you can view or print the affidavit.\n\n"
+    "*  Feel free to browse around the various selections to get accustomed to the overall "
+    "layout.  On the left, each item with a dash in front of it is a place where you can enter "
+    "information.";
+const char* const kDivisionOne =
+    "DIVISION I - NET WORTH is the positive side of the financial balance sheet.  In this "
+    "section you will add all the assets belonging to each party.  Income and expenses are not "
+    "listed in Division I.\n\n"
+    "*  Divsion II lists the expenses.";
+const char* const kDivisionTwo =
+    "DIVISION II - INCOME and EXPENSES represents income offset by expenses.  In Division II "
+    "you will list in detail all the expenses for your client as well as residential "
+    "arrangements.  Assets are not listed in Division II.\n\n"
+    "*  Divsion I lists the assets.";
+const char* const kPersonalExpenses =
+    "PERSONAL EXPENSES - This section allows you to list all the personal expenses experienced "
+    "by your client.  In each category you will find suggested examples to consider but you "
+    "need not include them all and may add many expenses not listed.\n\n"
+    "*  There is no limit to the number of expenses in this program.  However, the dollar "
+    "amount of the expense must be provided for the expense to appear on the Affidavit of "
+    "Financial Status.";
+
+const char* const kGeneralHelp =
+    "Highlight an item at the far left and press the F1 key for specific help.\r\r"
+    "When information for both parents is requested, information for the non-custodial parent "
+    "is always on the left or above the custodial information.  Information for the custodial "
+    "parent will be on the right or immediately below.";
+
+bool isDigit(int k) { return k >= '0' && k <= '9'; }
+
+// The amount key rule: Backspace, digits and one point pass (the whole text is looked at,
+// a selected part included); everything else is dropped.
+void amountKey(const forms::TextBox& box, int& key) {
+  if (key == forms::key::Back || isDigit(key)) return;
+  if (key == '.' && box.text().find('.') == std::string::npos) return;
+  key = 0;
+}
+
+// Runs `step` on each key before the box's own rule; a step that drops the key ends it.
+void keyFirst(forms::TextBox& box, std::function<void(int&)> step) {
+  auto rule = box.KeyPress;
+  box.KeyPress = [step = std::move(step), rule](int& key) {
+    step(key);
+    if (key != 0 && rule) rule(key);
+  };
+}
+
 }  // namespace
 
 Form2::Form2(Program& program)
     : forms::Form(program.desktop, "Form2",
                   "BRINDLEMARK 2009 - AFFIDAVIT PROGRAM - CORVANTIS RIVAVEZIVI"),
       p(program) {
-  width = 9690;
-  height = 6690;
-  keyPreview = true;
-  for (forms::ListBox* box : {&List2, &List3, &List4}) box->sorted = true;
-
-  place(List1, nullptr, 105, 105, 2955, 6150);
-  List1.backColor = 0xFFE0C0;
+  layOut();
   for (const char* line : kMenu) List1.addItem(line);
-  // Row 0 leads back to the main screen; clearing a case chooses it too.
-  List1.Click = [this] {
-    if (List1.listIndex() != 0) return;
-    p.Form1.List1.setListIndex(0);
-    if (!visible()) return;
-    p.Form1.show();
-    hide();
+  firstValues();
+  wireMenu();
+  wireKeysAndButtons();
+  wireFields();
+  // The window comes up where the main screen stands. Closing it keeps what was entered,
+  // so showing it again starts from the values it had.
+  Load = [this] {
+    left = p.Form1.left;
+    top = p.Form1.top;
   };
-
-  struct FramePlace {
-    forms::Frame* frame;
-    int left, top, width, height;
-  };
-  for (const FramePlace& f :
-       {FramePlace{&Frame1, 3465, 3990, 6000, 2010}, FramePlace{&Frame2, 2100, 0, 7260, 5265},
-        FramePlace{&Frame3, 3570, 840, 4740, 1380}, FramePlace{&Frame4, 3360, 105, 4845, 4005},
-        FramePlace{&Frame5, 3255, 1680, 5475, 1695}, FramePlace{&Frame6, 3150, 0, 5265, 4320},
-        FramePlace{&Frame7, 2100, 0, 7260, 5265}, FramePlace{&Frame8, 3150, 0, 4740, 2850}}) {
-    place(*f.frame, nullptr, f.left, f.top, f.width, f.height);
-    f.frame->visible = false;
-  }
-
-  // Dates.
-  rows(Combo4, months());
-  rows(Combo7, months());
-  rows(Combo5, days());
-  rows(Combo8, days());
-  rows(Combo6, {"2008", "2009", "2010"});
-  rows(Combo9, {"2008", "2009", "2010"});
-  place(Combo4, &Frame1, 240, 480, 1500);
-  place(Combo5, &Frame1, 1800, 480, 900);
-  place(Combo6, &Frame1, 2760, 480, 900);
-  place(Combo7, &Frame1, 240, 1320, 1500);
-  place(Combo8, &Frame1, 1800, 1320, 900);
-  place(Combo9, &Frame1, 2760, 1320, 900);
-  Combo6.setText("2009");
-  Combo9.setText("2009");
-
-  // Assets.
-  rows(Combo1, {"Joint", "Husband", "Wife", "With Child", "With 3rd Party"});
-  Combo1.setText("Joint");
-  place(Label3, &Frame2, 120, 120, 4000);
-  place(Text3, &Frame2, 120, 600, 3000);
-  place(Text4, &Frame2, 3240, 600, 1200);
-  place(Text5, &Frame2, 4560, 600, 1200);
-  place(Combo1, &Frame2, 5880, 600, 1260);
-  place(List2, &Frame2, 120, 1080, 7020, 3900);
-
-  // Retainer fees.
-  for (forms::TextBox* b : {&Text6, &Text7}) {
-    b->alignment = 1;
-    b->maxLength = 10;
-  }
-  place(Text6, &Frame3, 3240, 360, 1200);
-  place(Text7, &Frame3, 3240, 840, 1200);
-
-  // Monthly income deductions, noncustodial block above the custodial one.
-  for (forms::TextBox* b : {&Text8, &Text9, &Text10, &Text20, &Text22, &Text24}) {
-    b->alignment = 1;
-    b->maxLength = 10;
-  }
-  place(Text8, &Frame4, 3480, 480, 1200);
-  place(Text1, &Frame4, 1560, 840, 1800);
-  place(Text9, &Frame4, 3480, 840, 1200);
-  place(Text2, &Frame4, 1560, 1200, 1800);
-  place(Text10, &Frame4, 3480, 1200, 1200);
-  place(Text20, &Frame4, 3480, 2280, 1200);
-  place(Text21, &Frame4, 1560, 2640, 1800);
-  place(Text22, &Frame4, 3480, 2640, 1200);
-  place(Text23, &Frame4, 1560, 3000, 1800);
-  place(Text24, &Frame4, 3480, 3000, 1200);
-
-  // Residential arrangements.
-  rows(Combo2, {"No", "Yes"});
-  rows(Combo3, {"Family Dwelling", "Elsewhere"});
-  Combo2.setText("No");
-  Combo3.setText("Family Dwelling");
-  place(Combo2, &Frame5, 3960, 240, 1320);
-  place(Text11, &Frame5, 3960, 720, 1320);
-  place(Combo3, &Frame5, 3960, 1200, 1320);
-
-  // Expenses.
-  place(Label15, &Frame6, 120, 120, 5000);
-  place(Text12, &Frame6, 120, 600, 3000);
-  place(Text13, &Frame6, 3240, 600, 1200);
-  place(List3, &Frame6, 120, 1080, 5020, 3000);
-
-  // Installments.
-  place(Label16, &Frame7, 120, 120, 4000);
-  place(Text14, &Frame7, 120, 600, 3000);
-  place(Text15, &Frame7, 3240, 600, 1200);
-  place(Text16, &Frame7, 4560, 600, 1200);
-  place(List4, &Frame7, 120, 1080, 7020, 3900);
-  for (forms::TextBox* b : {&Text4, &Text5, &Text13, &Text15, &Text16}) b->alignment = 1;
-
-  // Affiant requests.
-  for (forms::TextBox* b : {&Text17, &Text18, &Text19}) {
-    b->alignment = 1;
-    b->maxLength = 10;
-  }
-  place(Text17, &Frame8, 2880, 960, 1200);
-  place(Text18, &Frame8, 2880, 1440, 1200);
-  place(Text19, &Frame8, 2880, 1920, 1200);
+  Unload = [this](int&) { p.Form1.show(); };
 }
 
-common::Variant& Form2::old(int n) {
+void Form2::firstValues() {
+  for (int n = 1; n <= 24; ++n) text(n).setText("");
+  Combo1.setText("Joint");
+  Combo2.setText("No");
+  Combo3.setText("Family Dwelling");
+  for (forms::ComboBox* date : {&Combo4, &Combo5, &Combo7, &Combo8}) date->setText("");
+  Combo6.setText("2009");
+  Combo9.setText("2009");
+}
+
+// ---- The menu
+
+void Form2::wireMenu() {
+  List1.Click = [this] { dispatch(); };
+  List1.DblClick = [this] { help(); };
+  List1.KeyPress = [](int& key) { key = 0; };  // no jump to a line by its first letter
+  List1.KeyDown = [this](int& key, int) {
+    int row = List1.listIndex(), last = List1.listCount() - 1;
+    if (key == kUp) {
+      if (row > 0) List1.setListIndex(row - 1);
+    } else if (key == kDown) {
+      List1.setListIndex(std::min(row + 1, last));
+    } else if (key == kHome) {
+      List1.setListIndex(0);
+    } else if (key == kEnd) {
+      List1.setListIndex(last);
+    } else {
+      return;
+    }
+    key = 0;
+  };
+}
+
+void Form2::returnToMain() {
+  p.Form1.List1.setListIndex(0);
+  // Clearing a case chooses the exit line while the main screen is where the user is.
+  if (!visible()) return;
+  p.Form1.show();
+  hide();
+}
+
+void Form2::dispatch() {
+  const int line = List1.listIndex();
+  auto within = [line](int first, int last) { return line >= first && line <= last; };
+  auto panel = [this](const char* text) {
+    Label18.setCaption(text);
+    Label18.visible = true;
+  };
+  auto showAt = [](forms::Frame& frame, int left) {
+    frame.left = left;
+    frame.top = 0;
+    frame.visible = true;
+  };
+
+  Command18.visible = false;
+  // A half-typed entry is dropped whenever a line is chosen.
+  for (forms::TextBox* box : {&Text3, &Text4, &Text5}) box->setText("");
+  Combo1.setText("Joint");
+  for (forms::TextBox* box : {&Text12, &Text13, &Text14, &Text15, &Text16}) box->setText("");
+  if (line != kRequests) Frame8.visible = false;
+  if (line != kInstallments) {
+    Frame7.visible = false;
+    List4.clear();
+  }
+  Command16.visible = false;
+  Command11.caption = "Add Item";
+  Command8.visible = Command17.visible = Command2.visible = false;
+  Command1.caption = "Add";
+
+  if (line == 0) returnToMain();
+  if (line == 2) panel(kIntroduction);
+  if (line != 2 && line != 4 && line != 15 && line != 18) Label18.visible = false;
+  if (line == 3)
+    showAt(Frame1, 3150);
+  else
+    Frame1.visible = false;
+  if (line == 4) panel(kDivisionOne);
+  if (within(kFirstAsset, kLastAsset)) {
+    showAt(Frame2, 2100);
+    List1.width = kMenuNarrow;
+    Command18.visible = true;
+    Label3.setCaption(kAssetCaptions[line - kFirstAsset]);
+    List2.clear();
+    loadassets();
+  } else {
+    Frame2.visible = false;
+    List1.width = kMenuNormal;
+  }
+  if (line == 14)
+    showAt(Frame3, 3100);
+  else
+    Frame3.visible = false;
+  if (line == 15) panel(kDivisionTwo);
+  if (line == 16)
+    showAt(Frame4, 3100);
+  else
+    Frame4.visible = false;
+  if (line == 17)
+    showAt(Frame5, 3100);
+  else
+    Frame5.visible = false;
+  if (line == 18) panel(kPersonalExpenses);
+
+  const bool expense = within(kFirstExpense, kLastExpense);
+  Command19.visible = expense;
+  if (expense) {
+    const int category = line - kFirstExpense;
+    showAt(Frame6, 3100);
+    List3.clear();
+    Label15.setCaption(kExpenseCaptions[category]);
+    if (templateFlag(category + 1).str() != "-1")
+      for (const std::string& item : suggestedExpenses(category)) List3.addItem(item);
+    loadexpenses();
+  } else {
+    Frame6.visible = false;
+    if (line == kInstallments) {
+      Frame7.visible = true;
+      Label16.setCaption("Installments and Other Debts");
+      List4.clear();
+      loadinstallments();
+      List1.width = kMenuNarrow;
+      Command18.visible = true;
+    } else if (line == kRequests) {
+      showAt(Frame8, 3100);
+      Label32.setCaption("Current Child Support Calculation is " + p.Form1.Label95.caption());
+    }
+  }
+}
+
+// ---- Keys and buttons
+
+void Form2::wireKeysAndButtons() {
+  // Every key reaches the window first, whatever control has the focus.
+  KeyDown = [this](int& key, int) {
+    switch (key) {
+      case forms::key::Return:
+        List1.setFocus();  // the box's own Enter handling runs after this
+        break;
+      case forms::key::Escape:
+        Command9.press();
+        break;
+      case kUp:
+        if (List1.listIndex() == -1) {
+          p.Form1.show();
+          hide();
+        }
+        break;
+      case forms::key::F1:
+        help();
+        break;
+      default:
+        break;
+    }
+  };
+
+  Command9.Click = [this] { returnToMain(); };
+  Command4.Click = [this] {
+    hide();
+    p.Form1.show();
+    p.Form1.List1.setListIndex(0);
+    p.Form1.Command4.press();
+  };
+  // "Find" opens the content list and "View-Print" builds the affidavit: neither window
+  // exists yet, so both buttons do nothing.
+  Command7.Click = [this] {
+    if (!p.svc.launcher.startCalculator()) p.msgbox("No calculator found");
+  };
+  Command6.Click = [this] { p.msgbox(kGeneralHelp, platform::Buttons::OK, "Help - Brindlemark"); };
+  Command18.Click = [this] {
+    List1.setFocus();
+    if (List1.width == kMenuNarrow)
+      List1.width = kMenuWide;
+    else if (List1.width == kMenuWide)
+      List1.width = kMenuNarrow;
+  };
+  Command10.Click = [this] {
+    Frame2.visible = false;
+    List1.visible = true;
+    List1.fontSize = kMenuFontSize;
+    List1.width = kMenuWide;
+    List1.setFocus();
+  };
+  Command15.Click = [this] {
+    Frame7.visible = false;
+    List1.width = kMenuWide;
+    List1.setFocus();
+  };
+
+  // The menu narrows to make room for the asset and installment frames once the focus
+  // arrives in them.
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &Text3, &Combo1, &Text4, &Text5, &Command17, &Command1, &Command2, &List2, &Command10,
+           &Text14, &Text15, &Text16, &List4})
+    c->GotFocus = [this] { List1.width = kMenuNarrow; };
+}
+
+// ---- Fields and amount entry
+
+void Form2::wireFields() {
+  Command20.Click = [this] {
+    Combo4.setText(std::string(10, ' '));
+    Combo5.setText(std::string(4, ' '));
+    Combo6.setText(std::string(5, ' '));
+  };
+  Command21.Click = [this] {
+    Combo7.setText(std::string(9, ' '));
+    Combo8.setText(std::string(4, ' '));
+    Combo9.setText(std::string(5, ' '));
+  };
+
+  // Amount boxes: the key rule while typing; all but the retainer fees are formatted
+  // "###0.00" on leaving.
+  for (forms::TextBox* box :
+       {&Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text13, &Text15, &Text16, &Text17,
+        &Text18, &Text19, &Text20, &Text22, &Text24}) {
+    box->KeyPress = [box](int& key) { amountKey(*box, key); };
+    if (box != &Text6 && box != &Text7)
+      box->LostFocus = [box] { box->setText(amountText(box->text())); };
+  }
+  for (forms::TextBox* box : {&Text4, &Text5})
+    keyFirst(*box, [box](int& key) {
+      if (key == 'U' || key == 'u') box->setText("Unknown");
+    });
+
+  // Enter: the window has put the focus on the menu; these boxes send it on.
+  keyFirst(Text4, [this](int& key) {
+    if (key == forms::key::Return) List2.setFocus();
+  });
+  for (forms::TextBox* box : {&Text15, &Text16})
+    keyFirst(*box, [this](int& key) {
+      if (key == forms::key::Return) List4.setFocus();
+    });
+  keyFirst(Text13, [this](int& key) {
+    if (key != forms::key::Return) return;
+    Command11.setFocus();
+    Command11.press();
+  });
+  for (forms::TextBox* box : {&Text1, &Text2, &Text21, &Text23, &Text11, &Text3, &Text12, &Text14})
+    box->KeyPress = [this, box](int& key) {
+      if (key != forms::key::Return) return;
+      box->setFocus();
+      help();
+    };
+
+  // A pick in a choice box sends the focus back to the menu; the residential answers are
+  // only picked, never typed.
+  for (forms::ComboBox* box :
+       {&Combo2, &Combo3, &Combo4, &Combo5, &Combo6, &Combo7, &Combo8, &Combo9})
+    box->Click = [this] { List1.setFocus(); };
+  for (forms::ComboBox* box : {&Combo2, &Combo3}) box->KeyPress = [](int& key) { key = 0; };
+}
+
+// ---- Help
+
+void Form2::help() {
+  const int line = List1.listIndex();
+  if (line == 0) return;
+  HelpLookup found = findHelpRecord(p.Form1.ap + "affhelp.txt", line);
+  if (found.outcome == HelpLookup::Outcome::Found) {
+    p.msgbox(found.text, platform::Buttons::OK, "Help - " + found.title);
+  } else if (found.matched) {
+    // A record that runs past the end of the file: what was read last tells where it broke.
+    p.msgbox(found.lastLine);
+  } else {
+    p.msgbox("No help is available for this subject");
+  }
+}
+
+// ---- Access by number
+
+common::Variant& Form2::templateFlag(int n) {
   common::Variant* flags[] = {&old1, &old2, &old3, &old4,  &old5,  &old6,
                               &old7, &old8, &old9, &old10, &old11, &old12};
   return *flags[std::clamp(n, 1, 12) - 1];
@@ -209,6 +415,8 @@ forms::ComboBox& Form2::combo(int n) {
                               &Combo6, &Combo7, &Combo8, &Combo9};
   return *boxes[std::clamp(n, 1, 9) - 1];
 }
+
+// ---- The item-list store behind the list boxes
 
 namespace {
 
@@ -233,7 +441,7 @@ void Form2::loadinstallments() { loadFrom(lists.installmentsToLoad(Label16.capti
 void Form2::restoreaffidavitlists(const AffidavitBlock& block) {
   List3.clear();
   // The suggested items of the categories that came from the file are not offered again.
-  for (int n = 1; n <= 11; ++n) old(n) = -1;
+  for (int n = 1; n <= 11; ++n) templateFlag(n) = -1;
   for (int i = 0; i < kAssetLists; ++i) {
     if (block.assets[i].empty()) continue;
     for (const std::string& line : block.assets[i]) List2.addItem(line);

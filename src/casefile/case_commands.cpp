@@ -67,20 +67,11 @@ void clear(Program& p) {
   p.Form1.Label13.setCaption("");
 
   Form2& a = p.Form2;
-  a.Combo1.setText("Joint");
-  a.Combo2.setText("No");
-  a.Combo3.setText("Family Dwelling");
-  a.Combo4.setText("January");
-  a.Combo7.setText("January");
-  a.Combo5.setText("1st");
-  a.Combo8.setText("1st");
-  a.Combo6.setText("2009");
-  a.Combo9.setText("2009");
-  for (int n = 1; n <= 24; ++n) a.text(n).setText("");
+  a.firstValues();
   a.List2.clear();
   a.List3.clear();
   a.List4.clear();
-  for (int n = 1; n <= 12; ++n) a.old(n) = "";
+  for (int n = 1; n <= 12; ++n) a.templateFlag(n) = "";
   a.lists.clearaffidavitlists();
 
   f.List1.setListIndex(0);

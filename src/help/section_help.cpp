@@ -60,6 +60,7 @@ HelpLookup findHelpRecord(const std::string& path, double section) {
     if (!open) return failed(common::kBadFileName);
     if (next >= lines.size()) return failed(common::kInputPastEnd);
     line = lines[next++];
+    r.lastLine = line;
     ok = true;
     return true;
   };
@@ -96,6 +97,7 @@ HelpLookup findHelpRecord(const std::string& path, double section) {
   }
 
   mark = 500;
+  r.matched = true;
   if (!read(line, ok)) return r;
   r.title = line;
   if (!read(line, ok)) return r;

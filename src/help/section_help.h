@@ -6,7 +6,7 @@
 // "Help - <title>"; row 6 goes on to the pension and child care boxes, row 8 brings the
 // overrides window up before and after the box.
 //
-// Record format (brmhelp.txt, and the affidavit's help file):
+// Record format (brmhelp.txt, and the affidavit's affhelp.txt):
 //   6 - Other Deductions          number line: the row, read from its leading number
 //   Other Deductions              title line
 //   ------                        separator, never shown; exactly "@" means no body
@@ -31,7 +31,9 @@ struct HelpLookup {
   };
   Outcome outcome = Outcome::NotFound;
   std::string title;
-  std::string text;  // each body line followed by "\r"
+  std::string text;      // each body line followed by "\r"
+  bool matched = false;  // a record with the number was found, whole or not
+  std::string lastLine;  // the last line read from the file, "" when none was
   // The failure messages to show, in order:
   // "Unexpected Error: 530...Attempting to resolve..." (error 53 before a record matched).
   std::vector<std::string> failures;

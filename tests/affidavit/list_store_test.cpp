@@ -155,8 +155,8 @@ TEST_F(Affidavit, RestoredListsComeBackInTheBoxesOrder) {
   EXPECT_EQ(f2.lists.installmentlist.items(), Lines{"loan"});
   EXPECT_TRUE(f2.List2.rows().empty() && f2.List3.rows().empty() && f2.List4.rows().empty());
   EXPECT_EQ(f2.Label3.caption(), "");
-  EXPECT_EQ(f2.old(11).str(), "-1");
-  EXPECT_EQ(f2.old(12).str(), "");
+  EXPECT_EQ(f2.templateFlag(11).str(), "-1");
+  EXPECT_EQ(f2.templateFlag(12).str(), "");
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#include "affidavit/item_lines.h"
+
+#include <cctype>
+
+#include "affidavit/list_store.h"
+#include "common/text_value.h"
+
+namespace brm {
+
+namespace {
+
+std::string padRight(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string padLeft(std::string text, std::size_t width) {
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+// Blanks, an optional sign, digits with at most one point (one digit at least), blanks.
+bool holdsNumber(std::string_view text) {
+  std::string t = trimBlanks(text);
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+  bool digit = false, point = false;
+  for (; i < t.size(); ++i) {
+    if (std::isdigit(static_cast<unsigned char>(t[i]))) {
+      digit = true;
+    } else if (t[i] == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+}  // namespace
+
+std::string columns(std::string_view line, std::size_t first, std::size_t last) {
+  if (first < 1 || first > line.size() || last < first) return "";
+  return std::string(line.substr(first - 1, last - first + 1));
+}
+
+std::string trimBlanks(std::string_view text) {
+  std::size_t from = text.find_first_not_of(' ');
+  if (from == std::string_view::npos) return "";
+  std::size_t to = text.find_last_not_of(' ');
+  return std::string(text.substr(from, to - from + 1));
+}
+
+char ownershipLetter(std::string_view choice) {
+  for (const Ownership& o : kOwnerships)
+    if (choice == o.choice) return o.letter;
+  return ' ';
+}
+
+const char* ownershipChoice(char letter) {
+  for (const Ownership& o : kOwnerships)
+    if (letter == o.letter) return o.choice;
+  return nullptr;
+}
+
+std::string assetline(std::string_view description, std::string_view ownership,
+                      std::string_view market, std::string_view encumbrance) {
+  return padRight(trimBlanks(description), 30) + "  " + ownershipLetter(trimBlanks(ownership)) +
+         "  " + padLeft(trimBlanks(market), 11) + " " + padLeft(trimBlanks(encumbrance), 11);
+}
+
+AssetFields readAssetLine(std::string_view line) {
+  AssetFields a;
+  a.description = trimBlanks(columns(line, 1, 30));
+  std::string letter = columns(line, 33, 33);
+  a.ownership = letter.empty() ? ' ' : letter[0];
+  a.market = columns(line, 36, 46);
+  a.encumbrance = columns(line, 48, 58);
+  return a;
+}
+
+double netValue(const AssetFields& asset) {
+  return common::val(asset.market) - common::val(asset.encumbrance);
+}
+
+std::string expenseline(std::string_view description, std::string_view amount) {
+  return padRight(trimBlanks(description), 30) + padLeft(trimBlanks(amountText(amount)), 9);
+}
+
+ExpenseFields readExpenseLine(std::string_view line) {
+  ExpenseFields e;
+  e.description = trimBlanks(columns(line, 1, 30));
+  e.amount = trimBlanks(columns(line, 31, line.size()));
+  return e;
+}
+
+std::string installmentline(std::string_view description, std::string_view payment,
+                            std::string_view balance) {
+  return padRight(trimBlanks(description), 30) + "  " + padLeft(trimBlanks(payment), 10) + "  " +
+         padLeft(trimBlanks(balance), 10);
+}
+
+InstallmentFields readInstallmentLine(std::string_view line) {
+  InstallmentFields i;
+  i.description = trimBlanks(columns(line, 1, 30));
+  i.payment = columns(line, 33, 42);
+  i.balance = columns(line, 45, 54);
+  return i;
+}
+
+std::string amountText(std::string_view text) {
+  if (!holdsNumber(text)) return std::string(text);
+  return common::format(common::val(trimBlanks(text)), "###0.00");
+}
+
+double assetsNetTotal(const AffidavitLists& lists) {
+  double total = 0;
+  for (int i = 0; i < kAssetLists - 1; ++i)
+    for (const std::string& line : lists.assetlists[i].items())
+      total += netValue(readAssetLine(line));
+  return total;
+}
+
+double expensesTotal(const AffidavitLists& lists) {
+  double total = 0;
+  for (const ItemList& list : lists.expenselists)
+    for (const std::string& line : list.items()) total += common::val(readExpenseLine(line).amount);
+  return total;
+}
+
+const std::vector<std::string>& suggestedExpenses(int category) {
+  static const std::array<std::vector<std::string>, kExpenseLists> items = [] {
+    const std::vector<std::vector<const char*>> descriptions = {
+        {"House Payment or Rent", "Household Insurance", "Real Estate Taxes",
+         "Repairs and Maintenance", "Lawn Care", "Snow Removal", "Association Fees",
+         "Electricity, Oil, Gas", "Water, Garbage, Sewer", "Telephone"},
+        {"Meals and Food", "Clothing (include children)", "Laundry and Dry Cleaning",
+         "Cosmetics/Personal Grooming", "Incidentals", "Vacation", "Club and Membership Dues",
+         "Pet Care and Maintenance"},
+        {"Car Payments", "Gas and Oil for Cars", "Car Insurance", "Car Registration",
+         "Car Maintenance/Repairs", "Parking Fees"},
+        {"Medical and Chiropractic", "Dental and Orthodontia", "Optical and Optometrist",
+         "Health Insurance", "Drugs, Prescription, Medicine", "Unreimbursed medical"},
+        {"School Activities/Supplies", "Classes, Lessons, Tutors", "YMCA, Campfire, Preschool",
+         "Allowances, Books, Games", "School lunches", "Special Events/Circumstances"},
+        {"Life Insurance", "Disability Insurance"},
+        {"Day Care", "Babysitting"},
+        {"Child Support", "Spouse Support"},
+        {"Recreation and Entertainment", "Cable-Satellite TV", "Newspapers", "Magazines",
+         "Books and Novels", "Hobbies (Sports and Crafts)"},
+        {"Donations", "Gifts"},
+        {"Attorney and Broker Fees", "Bank and Investment Fees", "Savings Plans", "IRA's",
+         "Tax Preparation / Accounting"},
+        {}};
+    std::array<std::vector<std::string>, kExpenseLists> lines;
+    for (int c = 0; c < kExpenseLists; ++c)
+      for (const char* d : descriptions[c]) lines[c].push_back(expenseline(d, "0"));
+    return lines;
+  }();
+  static const std::vector<std::string> none;
+  return category >= 0 && category < kExpenseLists ? items[category] : none;
+}
+
+}  // namespace brm

@@ -1,0 +1,125 @@
+// The affidavit window as a real window: opened from the main screen's navigator, every menu
+// line shows its page when clicked, amounts typed are formatted on leaving, and Esc goes back.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <cstdlib>
+
+#include "fakes.h"
+#include "qt_app.h"
+#include "qtshell/shell.h"
+
+namespace brm::test {
+namespace {
+
+struct AffidavitShell : ::testing::Test, ProgramFixture {
+  std::unique_ptr<qtshell::Shell> shell;
+  Form1& f1 = program.Form1;
+  Form2& a = program.Form2;
+  qtshell::FormWindow* window = nullptr;
+
+  void SetUp() override {
+    qtApp();
+    prepareMainScreen();
+    f1.show();
+    f1.List1.setListIndex(2);
+    f1.Label95.setCaption("$345.00");
+    shell = std::make_unique<qtshell::Shell>(program);
+    shell->refreshAll();
+    clickRow(shell->window(f1), 12);
+    window = shell->window(a);
+    ASSERT_TRUE(window);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    shell->refreshAll();
+  }
+  void clickRow(qtshell::FormWindow* w, int row) {
+    auto* list = static_cast<QListWidget*>(w->widget("List1"));
+    ASSERT_TRUE(list);
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(row)).center());
+    QApplication::processEvents();
+  }
+  template <typename W>
+  W* widget(const char* name) {
+    return static_cast<W*>(window->widget(name));
+  }
+  // With BRM_SCREENSHOT_DIR naming a folder, a picture of the window is kept there.
+  void keepPicture(const std::string& name) {
+    if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
+      window->grab().save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
+  }
+};
+
+TEST_F(AffidavitShell, EveryMenuLineShowsItsPage) {
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(shell->window(f1)->isVisible());
+  EXPECT_TRUE(widget<QLabel>("Label18")->isVisible());
+  const char* pages[] = {"",       "",        "Label18", "Frame1", "Label18", "Frame2", "Frame2",
+                         "Frame2", "Frame2",  "Frame2",  "Frame2", "Frame2",  "Frame2", "Frame2",
+                         "Frame3", "Label18", "Frame4",  "Frame5", "Label18", "Frame6", "Frame6",
+                         "Frame6", "Frame6",  "Frame6",  "Frame6", "Frame6",  "Frame6", "Frame6",
+                         "Frame6", "Frame6",  "Frame6",  "Frame7", "Frame8"};
+  for (int line = 1; line <= 32; ++line) {
+    SCOPED_TRACE(line);
+    clickRow(window, line);
+    EXPECT_EQ(a.List1.listIndex(), line);
+    if (*pages[line]) {
+      EXPECT_TRUE(window->widget(pages[line])->isVisible());
+    }
+    if (line == 2 || line == 3 || line == 5 || line == 14 || line == 16 || line == 17 ||
+        line == 19 || line == 31 || line == 32)
+      keepPicture("affidavit_line" + std::to_string(line));
+  }
+  EXPECT_EQ(widget<QLabel>("Label32")->text(), "Current Child Support Calculation is $345.00");
+
+  clickRow(window, 0);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(shell->window(f1)->isVisible());
+}
+
+TEST_F(AffidavitShell, AmountsAreFormattedOnLeavingAndEscGoesBack) {
+  clickRow(window, 16);
+  auto* box = widget<QLineEdit>("Text8");
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClicks(box, "12a.5-");
+  EXPECT_EQ(box->text(), "12.5");
+  QTest::keyClick(box, Qt::Key_Return);  // back to the menu
+  EXPECT_EQ(box->text(), "12.50");
+  EXPECT_EQ(a.Text8.text(), "12.50");
+  EXPECT_TRUE(widget<QListWidget>("List1")->hasFocus());
+
+  clickRow(window, 5);
+  auto* market = widget<QLineEdit>("Text4");
+  QTest::mouseClick(market, Qt::LeftButton);
+  QTest::keyClicks(market, "99u");
+  EXPECT_EQ(market->text(), "Unknown");
+
+  QTest::keyClick(market, Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(shell->window(f1)->isVisible());
+  EXPECT_EQ(f1.List1.listIndex(), 0);
+}
+
+TEST_F(AffidavitShell, ArrowKeysMoveThroughTheMenu) {
+  clickRow(window, 3);
+  auto* menu = widget<QListWidget>("List1");
+  QTest::keyClick(menu, Qt::Key_Down);
+  QTest::keyClick(menu, Qt::Key_Down);
+  EXPECT_EQ(a.List1.listIndex(), 5);
+  EXPECT_EQ(menu->currentRow(), 5);
+  EXPECT_TRUE(window->widget("Frame2")->isVisible());
+  QTest::keyClick(menu, Qt::Key_Up);
+  EXPECT_EQ(a.List1.listIndex(), 4);
+  QTest::keyClicks(menu, "xy");
+  EXPECT_EQ(a.List1.listIndex(), 4);
+}
+
+}  // namespace
+}  // namespace brm::test
