@@ -159,6 +159,11 @@ void Form2::wireMenu() {
   };
 }
 
+void Form2::open(int line) {
+  show();
+  List1.setListIndex(line);
+}
+
 void Form2::returnToMain() {
   p.Form1.List1.setListIndex(0);
   // Clearing a case chooses the exit line while the main screen is where the user is.

@@ -180,6 +180,9 @@ struct Form2 : forms::Form {
   // lists come back in the boxes' order), leaving the boxes empty and Label3 "".
   void restoreaffidavitlists(const AffidavitBlock& block);
 
+  // Shows the window and chooses the menu line, which shows its page.
+  void open(int line);
+
   // The help record of the selected menu line from affhelp.txt; nothing on line 0.
   void help();
 

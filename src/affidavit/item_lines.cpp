@@ -4,6 +4,7 @@
 
 #include "affidavit/list_store.h"
 #include "common/text_value.h"
+#include "common/trim.h"
 
 namespace brm {
 
@@ -21,7 +22,7 @@ std::string padLeft(std::string text, std::size_t width) {
 
 // Blanks, an optional sign, digits with at most one point (one digit at least), blanks.
 bool holdsNumber(std::string_view text) {
-  std::string t = trimBlanks(text);
+  std::string t = common::trimmed(text);
   std::size_t i = 0;
   if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
   bool digit = false, point = false;
@@ -44,13 +45,6 @@ std::string columns(std::string_view line, std::size_t first, std::size_t last) 
   return std::string(line.substr(first - 1, last - first + 1));
 }
 
-std::string trimBlanks(std::string_view text) {
-  std::size_t from = text.find_first_not_of(' ');
-  if (from == std::string_view::npos) return "";
-  std::size_t to = text.find_last_not_of(' ');
-  return std::string(text.substr(from, to - from + 1));
-}
-
 char ownershipLetter(std::string_view choice) {
   for (const Ownership& o : kOwnerships)
     if (choice == o.choice) return o.letter;
@@ -65,13 +59,14 @@ const char* ownershipChoice(char letter) {
 
 std::string assetline(std::string_view description, std::string_view ownership,
                       std::string_view market, std::string_view encumbrance) {
-  return padRight(trimBlanks(description), 30) + "  " + ownershipLetter(trimBlanks(ownership)) +
-         "  " + padLeft(trimBlanks(market), 11) + " " + padLeft(trimBlanks(encumbrance), 11);
+  return padRight(common::trimmed(description), 30) + "  " +
+         ownershipLetter(common::trimmed(ownership)) + "  " + padLeft(common::trimmed(market), 11) +
+         " " + padLeft(common::trimmed(encumbrance), 11);
 }
 
 AssetFields readAssetLine(std::string_view line) {
   AssetFields a;
-  a.description = trimBlanks(columns(line, 1, 30));
+  a.description = common::trimmed(columns(line, 1, 30));
   std::string letter = columns(line, 33, 33);
   a.ownership = letter.empty() ? ' ' : letter[0];
   a.market = columns(line, 36, 46);
@@ -84,25 +79,26 @@ double netValue(const AssetFields& asset) {
 }
 
 std::string expenseline(std::string_view description, std::string_view amount) {
-  return padRight(trimBlanks(description), 30) + padLeft(trimBlanks(amountText(amount)), 9);
+  return padRight(common::trimmed(description), 30) +
+         padLeft(common::trimmed(amountText(amount)), 9);
 }
 
 ExpenseFields readExpenseLine(std::string_view line) {
   ExpenseFields e;
-  e.description = trimBlanks(columns(line, 1, 30));
-  e.amount = trimBlanks(columns(line, 31, line.size()));
+  e.description = common::trimmed(columns(line, 1, 30));
+  e.amount = common::trimmed(columns(line, 31, line.size()));
   return e;
 }
 
 std::string installmentline(std::string_view description, std::string_view payment,
                             std::string_view balance) {
-  return padRight(trimBlanks(description), 30) + "  " + padLeft(trimBlanks(payment), 10) + "  " +
-         padLeft(trimBlanks(balance), 10);
+  return padRight(common::trimmed(description), 30) + "  " + padLeft(common::trimmed(payment), 10) +
+         "  " + padLeft(common::trimmed(balance), 10);
 }
 
 InstallmentFields readInstallmentLine(std::string_view line) {
   InstallmentFields i;
-  i.description = trimBlanks(columns(line, 1, 30));
+  i.description = common::trimmed(columns(line, 1, 30));
   i.payment = columns(line, 33, 42);
   i.balance = columns(line, 45, 54);
   return i;
@@ -110,7 +106,7 @@ InstallmentFields readInstallmentLine(std::string_view line) {
 
 std::string amountText(std::string_view text) {
   if (!holdsNumber(text)) return std::string(text);
-  return common::format(common::val(trimBlanks(text)), "###0.00");
+  return common::format(common::val(common::trimmed(text)), "###0.00");
 }
 
 double assetsNetTotal(const AffidavitLists& lists) {

@@ -32,8 +32,6 @@ inline constexpr double kInstallmentAmountLimit = 10000000;  // 10 characters
 // Columns `first` to `last` of a line, counted from 1, as far as the line reaches.
 // columns("abcdef", 2, 4) -> "bcd", columns("ab", 2, 9) -> "b", columns("ab", 5, 9) -> "".
 std::string columns(std::string_view line, std::size_t first, std::size_t last);
-// The text without blanks at either end. "  12.50 " -> "12.50".
-std::string trimBlanks(std::string_view text);
 
 // An asset's ownership: the choices of the ownership box, in list order, with their letters.
 struct Ownership {

@@ -64,6 +64,8 @@ CommandColumn::CommandColumn(Form1& window) : f1(window), p(window.p) {
   f1.Command14.Click = [this] {
     if (f1.chooserWaits()) return;
     leaveOuterSection();
+    p.Form2.open(2);
+    f1.hide();
   };
   f1.Command15.Click = [this] {
     if (p.Form5.petitioner.str().empty()) p.Form5.petitioner = "C";

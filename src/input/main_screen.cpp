@@ -734,8 +734,7 @@ void Form1::selectSection() {
       Label32.visible = true;
       break;
     case 12:
-      p.Form2.show();
-      p.Form2.List1.setListIndex(2);
+      p.Form2.open(2);
       hide();
       break;
     default:

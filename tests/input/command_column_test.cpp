@@ -550,6 +550,10 @@ TEST_F(CommandColumnTest, ButtonsOpenTheirWindows) {
       {"Start Over asks first", f1.Command3, titled("CLEARING ALL INFORMATION!")},
       {"the wage calculator", f1.Command27, [&] { return program.Form9.visible(); }},
       {"the additional tax credits window", f1.Command23, [&] { return program.Form7.visible(); }},
+      {"the affidavit on its introduction, in place of the main screen", f1.Command14,
+       [&] {
+         return program.Form2.visible() && program.Form2.List1.listIndex() == 2 && !f1.visible();
+       }},
       {"the cash medical report", f1.Command8,
        [&] {
          return !dialogs.messages.empty() && dialogs.messages[0].buttons == platform::Buttons::OK;
