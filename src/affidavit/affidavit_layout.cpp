@@ -259,7 +259,14 @@ void Form2::layOut() {
   for (forms::ComboBox* month : {&Combo4, &Combo7}) rows(*month, months());
   for (forms::ComboBox* day : {&Combo5, &Combo8}) rows(*day, days());
   for (forms::ComboBox* year : {&Combo6, &Combo9}) rows(*year, {"2008", "2009", "2010"});
-  for (forms::ListBox* box : {&List2, &List3, &List4}) box->sorted = true;
+  // The item lists line their columns up in a fixed-pitch font.
+  for (forms::ListBox* box : {&List2, &List3, &List4}) {
+    box->sorted = true;
+    box->fontName = "Fixedsys";
+    box->fontSize = 9;
+  }
+  for (forms::CommandButton* b : {&Command3, &Command4, &Command5, &Command7, &Command6})
+    b->fontName = "MS Sans Serif";
 }
 
 }  // namespace brm
