@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
-#include <cstdlib>
 
 #include "fakes.h"
 #include "qt_app.h"
@@ -50,11 +49,6 @@ struct AffidavitShell : ::testing::Test, ProgramFixture {
   W* widget(const char* name) {
     return static_cast<W*>(window->widget(name));
   }
-  // With BRM_SCREENSHOT_DIR naming a folder, a picture of the window is kept there.
-  void keepPicture(const std::string& name) {
-    if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
-      window->grab().save(QString(folder) + "/" + QString::fromStdString(name) + ".png");
-  }
 };
 
 TEST_F(AffidavitShell, EveryMenuLineShowsItsPage) {
@@ -75,7 +69,7 @@ TEST_F(AffidavitShell, EveryMenuLineShowsItsPage) {
     }
     if (line == 2 || line == 3 || line == 5 || line == 14 || line == 16 || line == 17 ||
         line == 19 || line == 31 || line == 32)
-      keepPicture("affidavit_line" + std::to_string(line));
+      keepPicture(window, ("affidavit_line" + std::to_string(line)).c_str());
   }
   EXPECT_EQ(widget<QLabel>("Label32")->text(), "Current Child Support Calculation is $345.00");
 
