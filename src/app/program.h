@@ -8,6 +8,7 @@
 #include "app/config_window.h"
 #include "app/side_programs.h"
 #include "app/start_window.h"
+#include "caseinfo/case_info_window.h"
 #include "documents/document_list.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
@@ -57,6 +58,7 @@ class Program {
   brm::Form19 Form19;
   brm::Form9 Form9;
   brm::Finance Finance{*this};
+  brm::Form4 Form4{*this};
   // The main screen's case-file panel; its controls belong to Form1.
 };
 

@@ -1,0 +1,412 @@
+#include "caseinfo/case_info_window.h"
+
+#include <exception>
+
+#include "app/program.h"
+#include "app/settings.h"
+#include "caseinfo/date_key.h"
+#include "help/web_help.h"
+
+namespace brm {
+
+namespace {
+
+constexpr forms::Color kWindowGrey = 0xE0E0E0;
+constexpr forms::Color kCategoryBack = 0xFFE0C0;
+// Labels drawn in the control face show the window behind them.
+constexpr forms::Color kTransparent = 0xF0F0F0;
+
+// The groups of category rows that share one page.
+bool samePage(int a, int b) {
+  auto group = [](int r) {
+    if (r >= 7 && r <= 10) return 7;
+    if (r >= 14 && r <= 17) return 14;
+    if (r >= 21 && r <= 25) return 21;
+    if (r == 30 || r == 31) return 30;
+    return -1;
+  };
+  return group(a) >= 0 && group(a) == group(b);
+}
+
+void toControlTemplate(forms::Control& c, int width, int height) {
+  c.visible = false;
+  c.enabled = true;
+  c.left = 0;
+  c.top = 0;
+  c.width = width;
+  c.height = height;
+  c.foreColor = forms::kBlack;
+  c.fontBold = false;
+  c.fontSize = 8.25;
+}
+
+std::string trimBlanks(const std::string& text) {
+  size_t from = text.find_first_not_of(' ');
+  if (from == std::string::npos) return "";
+  return text.substr(from, text.find_last_not_of(' ') - from + 1);
+}
+
+// The first `count` characters of UTF-8 text.
+std::string firstCharacters(const std::string& text, int count) {
+  size_t at = 0;
+  for (int n = 0; at < text.size(); ++at) {
+    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && n++ == count) break;
+  }
+  return text.substr(0, at);
+}
+
+// The longest name the main screen's name boxes hold.
+constexpr int kMainScreenName = 30;
+
+}  // namespace
+
+const std::array<std::string, 32>& Form4::categoryRows() {
+  static const std::array<std::string, 32> rows = {"COMMON INFORMATION",
+                                                   "",
+                                                   "  Petitioner / Respondent",
+                                                   "  Parent Information",
+                                                   "  Employer Information",
+                                                   "  Lawyer Name & PIN",
+                                                   "  Law Firm Information",
+                                                   "  County Where Filing",
+                                                   "  Exhibit #",
+                                                   "  Case #",
+                                                   "  Case Notes",
+                                                   "",
+                                                   "WORKSHEET FORM #1",
+                                                   "",
+                                                   "  Imputed Income",
+                                                   "  Estimated Income",
+                                                   "  Deviations",
+                                                   "  Requested Child Support",
+                                                   "",
+                                                   "WORKSHEET FORM #2",
+                                                   "",
+                                                   "  Deviations",
+                                                   "  Requested Child Support",
+                                                   "  Date on Worksheet",
+                                                   "  Dependents",
+                                                   "  Income Sources",
+                                                   "  Qualified Additional Dependents",
+                                                   "",
+                                                   "COVER PAGE",
+                                                   "",
+                                                   "  Copy to #1",
+                                                   "  Copy to #2"};
+  return rows;
+}
+
+Form4::Form4(Program& program)
+    : forms::Form(program.desktop, "Form4",
+                  "Brindlemark 2009  -  Information For Forms and Documents"),
+      p(program) {
+  left = 3930;
+  top = 2400;
+  width = 9615;
+  height = 6600;
+  backColor = kWindowGrey;
+  keyPreview = true;
+  place(List1, 75, 150, 2865, 6300);
+  List1.backColor = kCategoryBack;
+
+  Label1.toTemplate = [](forms::Label& l) {
+    toControlTemplate(l, 2115, 240);
+    l.backColor = kTransparent;
+    l.setCaption("");
+    l.alignment = 0;
+    l.autoSize = false;
+  };
+  auto textTemplate = [](bool multiLine) {
+    return [multiLine](forms::TextBox& b) {
+      toControlTemplate(b, 1140, 315);
+      b.backColor = forms::kWhite;
+      b.setText("");
+      b.selStart = b.selLength = 0;
+      b.maxLength = 0;
+      b.locked = false;
+      b.alignment = 0;
+      b.multiLine = multiLine;
+    };
+  };
+  Text1.toTemplate = textTemplate(false);
+  Text2.toTemplate = textTemplate(true);
+  Combo1.toTemplate = [](forms::ComboBox& c) {
+    toControlTemplate(c, 2340, 315);
+    c.backColor = forms::kWhite;
+    c.clear();
+    c.setText("");
+  };
+  Check1.toTemplate = [](forms::CheckBox& c) {
+    toControlTemplate(c, 2115, 315);
+    c.backColor = kWindowGrey;
+    c.caption.clear();
+    c.setDesignValue(0);
+  };
+  List2.toTemplate = [](forms::ListBox& l) {
+    toControlTemplate(l, 1140, 270);
+    l.backColor = forms::kWhite;
+    l.clear();
+  };
+  Command1.toTemplate = [](forms::CommandButton& b) {
+    toControlTemplate(b, 990, 315);
+    b.caption.clear();
+  };
+  wire();
+}
+
+void Form4::wire() {
+  Load = [this] {
+    List1.clear();
+    for (const std::string& row : categoryRows()) List1.addItem(row);
+    v = 0;
+    i = 0;
+    activated_ = false;
+    closedByUser_ = false;
+    nextTab_ = List1.tabIndex;
+  };
+  Activate = [this] {
+    if (!activated_) firstActivation();
+  };
+  KeyDown = [this](int& keyCode, int) {
+    if (keyCode != forms::key::Escape) return;
+    keyCode = 0;
+    storeEdited();
+    returnToMainScreen();
+  };
+  QueryUnload = [this](int&, int mode) {
+    closedByUser_ = mode == 0;
+    if (closedByUser_) storeEdited();
+  };
+  Unload = [this](int&) {
+    unloadcontrols();
+    removeAll(Command1);
+    if (closedByUser_) p.Form1.show();
+  };
+  List1.Click = [this] {
+    try {
+      chooseRow(List1.listIndex());
+    } catch (const std::exception&) {
+      // What was built stays; v keeps the page it named.
+    }
+  };
+
+  for (int k = 1; k <= Text1.size(); ++k) {
+    forms::TextBox& b = Text1(k);
+    b.KeyPress = [this, k](int& keyAscii) { textKeyPress(k, keyAscii); };
+    b.Change = [this, k] { textChanged(k); };
+    b.LostFocus = [this, k] { textLostFocus(k); };
+  }
+  Text2(1).LostFocus = [this] {
+    if (Text2.exists(1)) storetext1v7countynote();
+  };
+  for (int k = 1; k <= Combo1.size(); ++k) {
+    forms::ComboBox& c = Combo1(k);
+    c.LostFocus = [this, k] {
+      if (!Combo1.exists(k)) return;
+      i = k;
+      if (v == 2) storepetitioner();
+    };
+    // A pick is stored at once: the focus goes back to the category list.
+    c.Click = [this] {
+      if (!building_) List1.setFocus();
+    };
+    c.KeyPress = [](int& keyAscii) { keyAscii = 0; };
+  }
+  for (int k = 1; k <= Check1.size(); ++k) {
+    Check1(k).Click = [this, k] {
+      if (building_ || !Check1.exists(k)) return;
+      i = k;
+      storetext1v21form2();
+    };
+  }
+  for (int k = 1; k <= Command1.size(); ++k) {
+    Command1(k).Click = [this, k] {
+      try {
+        buttonClick(k);
+      } catch (const std::exception&) {
+      }
+    };
+  }
+  for (int k = 1; k <= Label1.size(); ++k) {
+    Label1(k).Click = [this] {
+      if (List1.listIndex() == 14) openWebHelp(p, "/support/july1/july1.html#imputeincome");
+    };
+  }
+}
+
+void Form4::firstActivation() {
+  activated_ = true;
+  try {
+    forms::CommandButton& back = create(Command1, 1);
+    place(back, 8325, 6210, 990, 315);
+    back.caption = "Return";
+    back.fontBold = true;
+    if (List1.listIndex() < 0) {
+      // v is 0 already, so the selection builds nothing and the start page is built once.
+      List1.setListIndex(0);
+      loadstart();
+      v = 0;
+    }
+    left = p.Form1.left;
+    top = p.Form1.top;
+    height = p.Form1.height;
+    width = p.Form1.width;
+    ccolors();
+  } catch (const std::exception&) {
+  } catch (const ElementExists&) {
+  }
+}
+
+void Form4::ccolors() {
+  cc = forms::kWhite;
+  if (auto colour = custodialColour(p.Form1.userp)) cc = *colour;
+}
+
+void Form4::unloadcontrols() {
+  removeAll(Label1);
+  removeAll(Combo1);
+  removeAll(Text1);
+  removeAll(Text2);
+  removeAll(Check1);
+  removeAll(List2);
+  removeAll(Command1, 2);
+}
+
+void Form4::chooseRow(int r) {
+  if (r < 0 || r == v || samePage(r, v)) return;
+  if (buildRow(r))
+    v = r;
+  else
+    v = -1;  // nothing shown: any row builds its page again
+}
+
+bool Form4::buildRow(int r) {
+  std::function<void()> build;
+  switch (r) {
+    case 0:
+      build = [this] { loadstart(); };
+      break;
+    case 2:
+      build = [this] { loadpetitioner(); };
+      break;
+    case 3:
+      build = [this] { loadparentinfo(); };
+      break;
+    case 4:
+      build = [this] { loademployerinfo(); };
+      break;
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+      build = [this] { loadcountycaseinfo(); };
+      break;
+    case 12:
+    case 19:
+    case 28:
+      build = [this, r] { infoText(r); };
+      break;
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+      build = [this] { loadform1(); };
+      break;
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+      build = [this] { loadform2(); };
+      break;
+    case 30:
+    case 31:
+      build = [this] { loadcopyto(); };
+      break;
+    default:
+      build = [] {};  // an empty row leaves the page area empty
+      break;
+  }
+  return rebuild(build, trimBlanks(categoryRows().at(r)));
+}
+
+bool Form4::rebuild(const std::function<void()>& build, const std::string& pageName) {
+  struct Building {
+    bool& flag;
+    explicit Building(bool& f) : flag(f) { flag = true; }
+    ~Building() { flag = false; }
+  };
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    unloadcontrols();
+    try {
+      Building building(building_);
+      build();
+      return true;
+    } catch (const ElementExists&) {
+      // A leftover of an earlier page: remove everything and build once more.
+    }
+  }
+  unloadcontrols();
+  p.msgbox("The page \"" + pageName + "\" could not be built.");
+  return false;
+}
+
+void Form4::textKeyPress(int k, int& keyAscii) {
+  if (!loaded()) return;
+  v = List1.listIndex();
+  i = k;
+  if ((v == 26 && k == 2) || (v == 3 && k >= 27 && k <= 30)) {
+    forms::TextBox& b = Text1(k);
+    std::string text = b.text();
+    keyAscii = dateKey(text, keyAscii);
+    if (text != b.text()) {
+      b.setText(text);
+      b.selStart = static_cast<int>(text.size());
+      b.selLength = 0;
+    }
+    return;
+  }
+  if (v == 5 || (v == 6 && k == 1)) keyAscii = 0;
+}
+
+void Form4::textChanged(int k) {
+  // The name boxes of the Parent Information page write the main screen's names as they
+  // change; the main screen's boxes hold 30 characters.
+  if (building_ || v != 3 || (k != 1 && k != 2) || !Text1.exists(k)) return;
+  std::string name = firstCharacters(trimBlanks(Text1(k).text()), kMainScreenName);
+  (k == 1 ? p.Form1.Text1 : p.Form1.Text2).setText(name);
+}
+
+void Form4::textLostFocus(int k) {
+  if (!Text1.exists(k)) return;
+  i = k;
+  storetext1v3parentinfo();
+  storetext1v4employerinfo();
+  storetext1v7countynote();
+  storetext1v14form1();
+  storetext1v21form2();
+  storetext1v30copyto();
+  storepetitioner();
+}
+
+void Form4::storeEdited() {
+  forms::Control* c = activeControl();
+  if (c && c->LostFocus) c->LostFocus();
+}
+
+void Form4::buttonClick(int k) {
+  switch (k) {
+    case 1:
+      returnToMainScreen();
+      break;
+    default:
+      break;
+  }
+}
+
+void Form4::returnToMainScreen() {
+  p.Form1.show();
+  unload();
+}
+
+}  // namespace brm
