@@ -33,7 +33,7 @@ struct PairRow {
   int width = 2000;
   int limit = 0;  // the most characters that can be typed; 0 none
   bool bold = false;
-  bool wideCaption = false;  // left 3000, width 1900: still ends at 4900
+  bool wideCaption = false;  // starts further left and still ends at 4900
 };
 
 const PairRow kParentRows[] = {
@@ -145,8 +145,8 @@ void Form4::infoText(int row) {
   const std::vector<std::string>& lines = texts[row == 12 ? 1 : row == 19 ? 2 : row == 28 ? 3 : 0];
   std::string text;
   for (size_t n = 0; n < lines.size(); ++n) text += (n ? "\r" : "") + lines[n];
-  // The label grows with its longest line.
-  forms::Label& l = note(1, text, 800, 3500, 3000, 5000);
+  // The label grows with its longest line: as wide as that line needs.
+  forms::Label& l = note(1, text, 800, 3500, 6000, 5000);
   l.fontSize = 10;
   l.autoSize = true;
 }
@@ -196,8 +196,9 @@ void Form4::loadparentinfo() {
   heading.foreColor = kHeadingBlue;
   int k = 2;
   for (const PairRow& row : kParentRows) {
+    // The marriage date's caption needs more room in this font than the others.
     if (row.wideCaption)
-      caption(k++, row.caption, row.top + kCaptionDrop, 3000, 1900);
+      caption(k++, row.caption, row.top + kCaptionDrop, 2700, 2200);
     else
       caption(k++, row.caption, row.top + kCaptionDrop);
   }
@@ -326,7 +327,7 @@ void Form4::storetext1v14form1() {
 
 void Form4::loadform2() {
   caption(1, "Deviations", 450);
-  caption(2, "Requested Child Support", 800);
+  caption(2, "Requested Child Support", 800, 2900, 2000);  // as on the first worksheet's page
   caption(3, "Date On Worksheet", 1150);
   caption(4, "Dependents", 1500);
   caption(5, "INCOME SOURCES", 2000, 3100, 2800);

@@ -443,7 +443,8 @@ void FormWindow::refresh() {
       case forms::Kind::Label: {
         auto* label = static_cast<forms::Label*>(c);
         auto* l = static_cast<QLabel*>(w);
-        l->setText(q(label->caption()));
+        // A carriage return alone breaks the line, as it does in the program's messages.
+        l->setText(q(label->caption()).replace("\r\n", "\n").replace('\r', '\n'));
         l->setWordWrap(!label->autoSize);
         l->setAlignment((label->alignment == 1   ? Qt::AlignRight
                          : label->alignment == 2 ? Qt::AlignHCenter

@@ -1,0 +1,146 @@
+// The case information window as a real window: every page is built, typed into and left
+// as a user does it, and what was typed is in the results record.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <cstdlib>
+
+#include "fakes.h"
+#include "qt_app.h"
+#include "qtshell/shell.h"
+
+namespace brm::test {
+namespace {
+
+struct CaseInfoShell : ::testing::Test, ProgramFixture {
+  std::unique_ptr<qtshell::Shell> shell;
+  Form4& w = program.Form4;
+  qtshell::FormWindow* window = nullptr;
+
+  void SetUp() override {
+    qtApp();
+    prepareMainScreen();
+    program.Form1.Text1.setText("Robert Jones");
+    program.Form1.Text2.setText("Mary Jones");
+    shell = std::make_unique<qtshell::Shell>(program);
+    program.Form1.show();
+    shell->refreshAll();
+    w.show();
+    program.Form1.hide();
+    shell->refreshAll();
+    window = shell->window(w);
+    ASSERT_TRUE(window);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    shell->refreshAll();
+  }
+  template <class T>
+  T* widget(const std::string& name) {
+    return qobject_cast<T*>(window->widget(name));
+  }
+  // A click on a row of the category list.
+  void choose(int row) {
+    auto* list = widget<QListWidget>("List1");
+    QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    QApplication::processEvents();
+  }
+  void typeInto(const std::string& box, const QString& keys) {
+    auto* edit = widget<QLineEdit>(box);
+    ASSERT_TRUE(edit && edit->isVisible()) << box;
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QApplication::processEvents();
+    QTest::keyClicks(edit, keys);
+    QApplication::processEvents();
+  }
+  void keepPicture(const char* name) {
+    shell->refreshAll();
+    QApplication::processEvents();
+    if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
+      window->grab().save(QString(folder) + "/" + name + ".png");
+  }
+};
+
+TEST_F(CaseInfoShell, EveryPageTakesWhatIsTypedIntoIt) {
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Brindlemark 2009  -  Information For Forms and Documents");
+  EXPECT_TRUE(widget<QLabel>("Label1(1)")->isVisible()) << "the start page";
+  struct Row {
+    const char* name;
+    int row;
+    const char* box;
+    const char* typed;
+    const common::Variant& field;
+    const char* stored;
+  } rows[] = {
+      {"parent information", 3, "Text1(3)", "12 Elm St", program.Form5.pstreet, "12 Elm St"},
+      {"a birth date through the filter", 3, "Text1(28)", "3/5/81", program.Form5.rdob, "03/05/81"},
+      {"employer information", 4, "Text1(14)", "$31,000", program.Form5.remp1gyi, "$31,000"},
+      {"court and case", 8, "Text1(2)", "12", program.Form5.exhibit, "12"},
+      {"first worksheet items", 14, "Text1(1)", "1000", program.Form5.incimpp, "1000"},
+      {"second worksheet items", 23, "Text1(3)", "July 1", program.Form5.form2date, "July 1"},
+      {"copy-to lines", 30, "Text1(1)", "Clerk of Court", program.Form5.copyto1, "Clerk of Court"},
+  };
+  for (const Row& row : rows) {
+    choose(row.row);
+    EXPECT_EQ(w.v, row.row) << row.name;
+    typeInto(row.box, row.typed);
+    choose(0);  // leaving the box for the category list stores it
+    EXPECT_EQ(row.field.str(), row.stored) << row.name;
+  }
+  // The name mirror reaches the main screen while the user types.
+  choose(3);
+  typeInto("Text1(1)", "-Smith");
+  EXPECT_EQ(program.Form1.Text1.text(), "Robert Jones-Smith");
+  // The headings' pages show their text.
+  for (int row : {12, 19, 28}) {
+    choose(row);
+    EXPECT_TRUE(widget<QLabel>("Label1(1)")->isVisible()) << row;
+    EXPECT_FALSE(widget<QLineEdit>("Text1(1)")->isVisible()) << row;
+  }
+  // A check box is stored at the click, a role at the pick.
+  choose(25);
+  QTest::mouseClick(widget<QCheckBox>("Check1(2)"), Qt::LeftButton, {}, QPoint(6, 8));
+  QApplication::processEvents();
+  EXPECT_EQ(program.Form5.rincsource1check.num(), 1);
+  choose(2);
+  auto* role = widget<QComboBox>("Combo1(2)");
+  ASSERT_TRUE(role && role->isVisible());
+  emit role->activated(0);
+  QApplication::processEvents();
+  EXPECT_EQ(program.Form5.petitioner.str(), "NC");
+  EXPECT_EQ(widget<QComboBox>("Combo1(3)")->currentText(), "Respondent");
+}
+
+TEST_F(CaseInfoShell, PicturesOfThreePages) {
+  program.Form5.pstreet = "12 Elm St";
+  program.Form5.pcity = "Des Moines";
+  program.Form5.pstate = "IA";
+  program.Form5.remp1name = "Acme Foods";
+  choose(3);
+  keepPicture("case_info_parents");
+  choose(4);
+  keepPicture("case_info_employers");
+  choose(25);
+  keepPicture("case_info_worksheet2");
+  choose(0);
+  keepPicture("case_info_start");
+  // Esc closes the window, the box being edited stored first.
+  choose(7);
+  typeInto("Text1(1)", "Polk");
+  QTest::keyClick(widget<QLineEdit>("Text1(1)"), Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_EQ(program.Form5.county.str(), "Polk");
+  EXPECT_FALSE(w.loaded());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(program.Form1.visible());
+}
+
+}  // namespace
+}  // namespace brm::test
