@@ -16,18 +16,6 @@ constexpr forms::Color kCategoryBack = 0xFFE0C0;
 // Labels drawn in the control face show the window behind them.
 constexpr forms::Color kTransparent = 0xF0F0F0;
 
-// The groups of category rows that share one page.
-bool samePage(int a, int b) {
-  auto group = [](int r) {
-    if (r >= 7 && r <= 10) return 7;
-    if (r >= 14 && r <= 17) return 14;
-    if (r >= 21 && r <= 25) return 21;
-    if (r == 30 || r == 31) return 30;
-    return -1;
-  };
-  return group(a) >= 0 && group(a) == group(b);
-}
-
 void toControlTemplate(forms::Control& c, int width, int height) {
   c.visible = false;
   c.enabled = true;
@@ -272,62 +260,37 @@ void Form4::unloadcontrols() {
   removeAll(Command1, 2);
 }
 
-void Form4::chooseRow(int r) {
-  if (r < 0 || r == v || samePage(r, v)) return;
-  if (buildRow(r))
-    v = r;
-  else
-    v = -1;  // nothing shown: any row builds its page again
+const Form4::Category* Form4::category(int row) {
+  using W = Form4;
+  static const Category categories[] = {
+      {0, 0, [](W& w, int) { w.loadstart(); }},
+      {2, 2, [](W& w, int) { w.loadpetitioner(); }},
+      {3, 3, [](W& w, int) { w.loadparentinfo(); }},
+      {4, 4, [](W& w, int) { w.loademployerinfo(); }},
+      {7, 10, [](W& w, int) { w.loadcountycaseinfo(); }},
+      {12, 12, [](W& w, int r) { w.infoText(r); }},
+      {14, 17, [](W& w, int) { w.loadform1(); }},
+      {19, 19, [](W& w, int r) { w.infoText(r); }},
+      {21, 25, [](W& w, int) { w.loadform2(); }},
+      {28, 28, [](W& w, int r) { w.infoText(r); }},
+      {30, 31, [](W& w, int) { w.loadcopyto(); }},
+  };
+  for (const Category& c : categories)
+    if (row >= c.first && row <= c.last) return &c;
+  return nullptr;
 }
 
-bool Form4::buildRow(int r) {
-  std::function<void()> build;
-  switch (r) {
-    case 0:
-      build = [this] { loadstart(); };
-      break;
-    case 2:
-      build = [this] { loadpetitioner(); };
-      break;
-    case 3:
-      build = [this] { loadparentinfo(); };
-      break;
-    case 4:
-      build = [this] { loademployerinfo(); };
-      break;
-    case 7:
-    case 8:
-    case 9:
-    case 10:
-      build = [this] { loadcountycaseinfo(); };
-      break;
-    case 12:
-    case 19:
-    case 28:
-      build = [this, r] { infoText(r); };
-      break;
-    case 14:
-    case 15:
-    case 16:
-    case 17:
-      build = [this] { loadform1(); };
-      break;
-    case 21:
-    case 22:
-    case 23:
-    case 24:
-    case 25:
-      build = [this] { loadform2(); };
-      break;
-    case 30:
-    case 31:
-      build = [this] { loadcopyto(); };
-      break;
-    default:
-      build = [] {};  // an empty row leaves the page area empty
-      break;
-  }
-  return rebuild(build, trimBlanks(categoryRows().at(r)));
+void Form4::chooseRow(int r) {
+  if (r < 0 || r == v) return;
+  const Category* shown = category(v);
+  const Category* chosen = category(r);
+  if (chosen && chosen == shown) return;  // a row of the page shown
+  // An empty row builds nothing: the page area stays empty.
+  auto build = [this, chosen, r] {
+    if (chosen) chosen->build(*this, r);
+  };
+  // A page that could not be built names no row, so that choosing any row tries again.
+  v = rebuild(build, trimBlanks(categoryRows().at(r))) ? r : -1;
 }
 
 bool Form4::rebuild(const std::function<void()>& build, const std::string& pageName) {

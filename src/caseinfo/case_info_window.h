@@ -137,8 +137,13 @@ struct Form4 : forms::Form {
 
   void wire();
   void firstActivation();
+  // What category rows show: rows first to last share one page, built by `build`.
+  struct Category {
+    int first, last;
+    void (*build)(Form4& w, int row);
+  };
+  static const Category* category(int row);  // nullptr for an empty row
   void chooseRow(int r);
-  bool buildRow(int r);
   void textKeyPress(int k, int& keyAscii);
   void textChanged(int k);
   void textLostFocus(int k);

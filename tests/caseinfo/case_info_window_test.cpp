@@ -6,7 +6,6 @@
 
 #include "case_info_fixture.h"
 #include "casefile/case_commands.h"
-#include "casefile/file_browser.h"
 
 namespace brm {
 namespace {
@@ -464,12 +463,12 @@ TEST_F(CaseInfo, EveryPageFilledComesBackFromTheCaseFile) {
   test::TempDir cases;
   const std::string file = cases.str() + "filled.brm";
   dialogs.files.push_back(file);
-  caseFiles(program).Command11.press();
+  m.Command11.press();
   clear(program);
   ASSERT_EQ(r.county.str(), "");
   ASSERT_EQ(m.Text1.text(), "");
   dialogs.files.push_back(file);
-  caseFiles(program).Command10.press();
+  m.Command10.press();
 
   w.show();
   for (const Page& page : pages) {
@@ -480,10 +479,13 @@ TEST_F(CaseInfo, EveryPageFilledComesBackFromTheCaseFile) {
       if (page.row == 15 && k >= 5) expected = value(24, k - 4, 0);
       EXPECT_EQ(w.Text1(k).text(), expected) << "row " << page.row << ", box " << k;
     }
-    if (page.row == 8) EXPECT_EQ(w.Text2(1).text(), "Line one\r\nLine two");
-    if (page.row == 24)
+    if (page.row == 8) {
+      EXPECT_EQ(w.Text2(1).text(), "Line one\r\nLine two");
+    }
+    if (page.row == 24) {
       for (int k = 1; k <= 6; ++k)
         EXPECT_EQ(w.Check1(k).value(), k == 1 || k == 4 || k == 6) << "income source " << k;
+    }
   }
   choose(2);
   EXPECT_EQ(w.Combo1(1).text(), "Respondent");
