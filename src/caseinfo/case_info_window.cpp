@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/settings.h"
 #include "caseinfo/date_key.h"
+#include "common/trim.h"
 #include "help/web_help.h"
 
 namespace brm {
@@ -26,25 +27,8 @@ void toControlTemplate(forms::Control& c, int width, int height) {
   c.foreColor = forms::kBlack;
   c.fontBold = false;
   c.fontSize = 8.25;
+  c.fontName = "Arial";
 }
-
-std::string trimBlanks(const std::string& text) {
-  size_t from = text.find_first_not_of(' ');
-  if (from == std::string::npos) return "";
-  return text.substr(from, text.find_last_not_of(' ') - from + 1);
-}
-
-// The first `count` characters of UTF-8 text.
-std::string firstCharacters(const std::string& text, int count) {
-  size_t at = 0;
-  for (int n = 0; at < text.size(); ++at) {
-    if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80 && n++ == count) break;
-  }
-  return text.substr(0, at);
-}
-
-// The longest name the main screen's name boxes hold.
-constexpr int kMainScreenName = 30;
 
 }  // namespace
 
@@ -114,10 +98,13 @@ Form4::Form4(Program& program)
       b.locked = false;
       b.alignment = 0;
       b.multiLine = multiLine;
+      b.scrollBars = multiLine ? forms::TextBox::Vertical : forms::TextBox::NoScrollBars;
     };
   };
   Text1.toTemplate = textTemplate(false);
   Text2.toTemplate = textTemplate(true);
+  // The shell makes a multi-line box of a box that is one from the start.
+  for (int k = 1; k <= Text2.size(); ++k) Text2.toTemplate(Text2(k));
   Combo1.toTemplate = [](forms::ComboBox& c) {
     toControlTemplate(c, 2340, 315);
     c.backColor = forms::kWhite;
@@ -132,6 +119,7 @@ Form4::Form4(Program& program)
   };
   List2.toTemplate = [](forms::ListBox& l) {
     toControlTemplate(l, 1140, 270);
+    l.fontName = "Courier New";  // the dependent lines' columns line up
     l.backColor = forms::kWhite;
     l.clear();
   };
@@ -290,7 +278,7 @@ void Form4::chooseRow(int r) {
     if (chosen) chosen->build(*this, r);
   };
   // A page that could not be built names no row, so that choosing any row tries again.
-  v = rebuild(build, trimBlanks(categoryRows().at(r))) ? r : -1;
+  v = rebuild(build, common::trimmed(categoryRows().at(r))) ? r : -1;
 }
 
 bool Form4::rebuild(const std::function<void()>& build, const std::string& pageName) {
@@ -334,10 +322,9 @@ void Form4::textKeyPress(int k, int& keyAscii) {
 
 void Form4::textChanged(int k) {
   // The name boxes of the Parent Information page write the main screen's names as they
-  // change; the main screen's boxes hold 30 characters.
+  // change; the main screen's boxes keep the first 30 characters.
   if (building_ || v != 3 || (k != 1 && k != 2) || !Text1.exists(k)) return;
-  std::string name = firstCharacters(trimBlanks(Text1(k).text()), kMainScreenName);
-  (k == 1 ? p.Form1.Text1 : p.Form1.Text2).setText(name);
+  (k == 1 ? p.Form1.Text1 : p.Form1.Text2).setText(common::trimmed(Text1(k).text()));
 }
 
 void Form4::textLostFocus(int k) {

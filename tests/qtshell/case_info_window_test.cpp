@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <cstdlib>
 
@@ -94,6 +95,16 @@ TEST_F(CaseInfoShell, EveryPageTakesWhatIsTypedIntoIt) {
     choose(0);  // leaving the box for the category list stores it
     EXPECT_EQ(row.field.str(), row.stored) << row.name;
   }
+  // The case notes take several lines.
+  choose(10);
+  auto* notes = widget<QPlainTextEdit>("Text2(1)");
+  ASSERT_TRUE(notes && notes->isVisible());
+  QTest::mouseClick(notes->viewport(), Qt::LeftButton);
+  QTest::keyClicks(notes, "Call Monday");
+  QTest::keyClick(notes, Qt::Key_Return);
+  QTest::keyClicks(notes, "File by June");
+  choose(0);
+  EXPECT_EQ(program.Form5.notes.str(), "Call Monday\r\nFile by June");
   // The name mirror reaches the main screen while the user types.
   choose(3);
   typeInto("Text1(1)", "-Smith");
