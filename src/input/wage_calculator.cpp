@@ -3,6 +3,8 @@
 #include "app/program.h"
 #include "app/settings.h"
 #include "common/text_value.h"
+#include "forms/amount_keys.h"
+#include "forms/layout.h"
 #include "input/income_limit.h"
 
 namespace brm {
@@ -13,81 +15,21 @@ constexpr const char* kAmount = "$##,##0.00";
 
 }  // namespace
 
-int wageKey(const std::string& text, int keyAscii) {
-  if (keyAscii == forms::key::Back) return keyAscii;
-  bool point = text.find('.') != std::string::npos;
-  if (keyAscii == '.') return point ? 0 : keyAscii;
-  if (keyAscii < '0' || keyAscii > '9') return 0;
-  // Eight digits at most before the point; after it the box takes any number of digits.
-  if (!point && text.size() >= 8) return 0;
-  return keyAscii;
-}
-
 Form9::Form9(Program& program) : forms::Form(program.desktop, "Form9", ""), p(program) {
-  width = 5400;
-  height = 4320;
-  backColor = 0xE2C4A0;
-  keyPreview = true;
-
-  Label1.setCaption("  Determining Wage Income  ");
-  Label1.alignment = 2;
-  Label1.fontBold = true;
-  Label1.fontSize = 12;
-  Label1.left = 120, Label1.top = 120, Label1.width = 5160, Label1.height = 360;
-  Label9.setCaption("Noncustodial              Custodial");
-  Label9.foreColor = 0x0000FF;
-  Label9.left = 2640, Label9.top = 600, Label9.width = 2640, Label9.height = 255;
-
-  struct Row {
-    forms::Label& label;
-    const char* caption;
-  };
-  Row rows[] = {{Label2, "Regular time hours per week"}, {Label3, "Wage per hour"},
-                {Label4, "Overtime hours per week"},     {Label5, "Overtime wage per hour"},
-                {Label6, "Time and a half is:"},         {Label12, "Yearly income"}};
-  int labelTop = 900;
-  for (Row& row : rows) {
-    row.label.setCaption(row.caption);
-    row.label.alignment = 1;
-    row.label.left = 60, row.label.top = labelTop + 30, row.label.width = 2520;
-    row.label.height = 255;
-    labelTop += 400;
-  }
-
-  int tab = 0;
+  layOut();
   for (Column* column : {&left_, &right_}) {
-    int left = column == &left_ ? 2640 : 3960;
-    int rowTop = 900;
     for (forms::TextBox* box :
          {&column->hours, &column->wage, &column->overtimeHours, &column->overtimeWage}) {
-      box->left = left, box->top = rowTop, box->width = 1215, box->height = 315;
-      box->alignment = 1;
-      box->tabIndex = tab++;
-      box->KeyPress = [box](int& keyAscii) { keyAscii = wageKey(box->text(), keyAscii); };
+      // Eight digits at most before the point; after it the box takes any number of digits.
+      forms::admitAmounts(*box, {.beforePoint = 8});
       box->Change = [this, column] { showYearly(*column); };
-      rowTop += 400;
     }
     column->wage.Change = [this, column] {
       column->timeAndAHalf.setCaption(
           common::format(common::val(column->wage.text()) * 1.5, kAmount));
       showYearly(*column);
     };
-    for (forms::Label* display : {&column->timeAndAHalf, &column->yearlyIncome}) {
-      display->alignment = 1;
-      display->left = left, display->top = rowTop + 30, display->width = 1215;
-      display->height = 255;
-      rowTop += 400;
-    }
   }
-  Label7.fontBold = Label8.fontBold = true;
-
-  Command1.left = 2640, Command2.left = 3960;
-  for (forms::CommandButton* button : {&Command1, &Command2}) {
-    button->top = 3300, button->width = 1215, button->height = 375;
-    button->tabIndex = tab++;
-  }
-  Command3.left = 120, Command3.top = 3300, Command3.width = 1215, Command3.height = 375;
-  Command3.tabIndex = tab++;
 
   Command1.Click = [this] { useThis(left_, p.Form1.Text3); };
   Command2.Click = [this] { useThis(right_, p.Form1.Text4); };
@@ -115,6 +57,50 @@ Form9::Form9(Program& program) : forms::Form(program.desktop, "Form9", ""), p(pr
     cancel = 1;
     hide();
   };
+}
+
+void Form9::layOut() {
+  width = 5400;
+  height = 4320;
+  backColor = forms::colour::kInputWindow;
+  keyPreview = true;
+  // Captions on the left, the noncustodial column, the custodial column.
+  constexpr forms::Rows rows{900, 400};
+  constexpr int kNc = 2640, kC = 3960, kBox = 1215, kCaption = 2520;
+  const forms::Look right{.align = forms::Align::Right};
+  const forms::Look yearly{.align = forms::Align::Right, .bold = true};
+  // clang-format off
+  forms::layOut({
+      // control  left  top              width     height  caption / look
+      {Label1,    120,  120,             5160,     360,    "  Determining Wage Income  ",
+       {.align = forms::Align::Centre, .bold = true, .size = 12}},
+      {Label9,    kNc,  600,             2640,     255,    "Noncustodial              Custodial",
+       {.fore = forms::colour::kBlue}},
+      {Label2,    60,   rows.caption(0), kCaption, 255,    "Regular time hours per week", right},
+      {Text1,     kNc,  rows[0],         kBox,     315,    nullptr, right},
+      {Text5,     kC,   rows[0],         kBox,     315,    nullptr, right},
+      {Label3,    60,   rows.caption(1), kCaption, 255,    "Wage per hour", right},
+      {Text2,     kNc,  rows[1],         kBox,     315,    nullptr, right},
+      {Text9,     kC,   rows[1],         kBox,     315,    nullptr, right},
+      {Label4,    60,   rows.caption(2), kCaption, 255,    "Overtime hours per week", right},
+      {Text3,     kNc,  rows[2],         kBox,     315,    nullptr, right},
+      {Text7,     kC,   rows[2],         kBox,     315,    nullptr, right},
+      {Label5,    60,   rows.caption(3), kCaption, 255,    "Overtime wage per hour", right},
+      {Text4,     kNc,  rows[3],         kBox,     315,    nullptr, right},
+      {Text8,     kC,   rows[3],         kBox,     315,    nullptr, right},
+      {Label6,    60,   rows.caption(4), kCaption, 255,    "Time and a half is:", right},
+      {Label10,   kNc,  rows.caption(4), kBox,     255,    nullptr, right},
+      {Label11,   kC,   rows.caption(4), kBox,     255,    nullptr, right},
+      {Label12,   60,   rows.caption(5), kCaption, 255,    "Yearly income", right},
+      {Label7,    kNc,  rows.caption(5), kBox,     255,    nullptr, yearly},
+      {Label8,    kC,   rows.caption(5), kBox,     255,    nullptr, yearly},
+      {Command3,  120,  3300,            kBox,     375},
+      {Command1,  kNc,  3300,            kBox,     375},
+      {Command2,  kC,   3300,            kBox,     375},
+  });
+  // clang-format on
+  forms::tabOrder({&Text1, &Text2, &Text3, &Text4, &Text5, &Text9, &Text7, &Text8, &Command1,
+                   &Command2, &Command3});
 }
 
 double Form9::showYearly(Column& column) {

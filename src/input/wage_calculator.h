@@ -63,13 +63,10 @@ struct Form9 : forms::Form {
   Column left_{Text1, Text2, Text3, Text4, Label10, Label7};
   Column right_{Text5, Text9, Text7, Text8, Label11, Label8};
 
+  void layOut();
   // (hours x wage + overtime hours x overtime wage) x 52, shown in the column's display.
   double showYearly(Column& column);
   void useThis(Column& column, forms::TextBox& wageIncome);
 };
-
-// The key filter of the calculator's boxes: Backspace, digits and one ".", at most eight
-// characters before the point. Returns the key to take, 0 to drop it.
-int wageKey(const std::string& text, int keyAscii);
 
 }  // namespace brm

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <utility>
 
 #include "app/startup.h"
 #include "casefile/file_browser.h"
@@ -53,6 +54,27 @@ TEST(Screenshots, ProgramWindows) {
   shoot(shell, m, "main_screen_income.png");
   m.List1.setListIndex(5);
   shoot(shell, m, "main_screen_tax.png");
+  // Every other section, and the menus the pointer opens over their buttons.
+  for (auto [row, file] : {std::pair{1, "main_screen_names.png"},
+                           {4, "main_screen_dependents.png"},
+                           {6, "main_screen_deductions.png"},
+                           {7, "main_screen_children.png"}}) {
+    m.List1.setListIndex(row);
+    shoot(shell, m, file);
+  }
+  m.Command5.MouseMove(0, 0, 0, 0);
+  shoot(shell, m, "main_screen_documents_menu.png");
+  m.Command7.MouseMove(0, 0, 0, 0);
+  shoot(shell, m, "main_screen_calculator_menu.png");
+  m.MouseMove(0, 0, 0, 0);  // the pointer back over the window: both menus close
+  m.List1.setListIndex(2);
+  m.Text3.setFocus();
+  m.Text3.setText("4000");
+  m.List1.setFocus();
+  shoot(shell, m, "main_screen_period_chooser.png");
+  m.Text3.setFocus();
+  m.userType("\b");  // the chooser insists; leave it for the panel
+  f.program.Form1.List3.visible = false;
   f.program.Form1.files.showPanel();
   shoot(shell, m, "case_files.png");
 }
