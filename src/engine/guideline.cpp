@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string_view>
 
 #include "app/program.h"
 #include "common/error.h"
@@ -56,12 +57,10 @@ ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children)
                         "The guideline schedule " + path + " cannot be opened");
   const double key = std::floor(cnmi);
   const int column = childrenRow(children) + 1;
-  std::string line;
-  char buffer[4096];
   int lineNumber = 0;
-  bool pendingCr = false;
   // Each complete line is checked as soon as it ends; true when it matched.
-  auto takeLine = [&](ScheduleMatch& match) {
+  ScheduleMatch match;
+  auto takeLine = [&](std::string_view line) {
     ++lineNumber;
     size_t commas[5];
     int found = 0;
@@ -71,35 +70,49 @@ ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children)
       throw common::Error(common::kInputPastEnd, "Line " + std::to_string(lineNumber) +
                                                      " of the guideline schedule " + path +
                                                      " has fewer than six fields");
-    if (common::val(std::string_view(line).substr(0, commas[0])) < key) return false;
+    if (common::val(line.substr(0, commas[0])) < key) return false;
     size_t from = commas[column - 1] + 1;
     size_t to = column < 5 ? commas[column] : line.size();
-    match.cs = common::val(std::string_view(line).substr(from, to - from));
+    match.cs = common::val(line.substr(from, to - from));
     return true;
   };
-  ScheduleMatch match;
+  // Lines are read in place from each chunk; only a line cut by a chunk's end is copied.
+  char buffer[16384];
+  std::string cut;
+  bool pendingCr = false;
   size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    for (size_t i = 0; i < got; ++i) {
-      char c = buffer[i];
-      if (pendingCr) {
-        pendingCr = false;
-        if (c == '\n') continue;
-      }
-      if (c == '\r' || c == '\n') {
-        pendingCr = c == '\r';
-        if (takeLine(match)) return match;
-        line.clear();
+    size_t i = pendingCr && buffer[0] == '\n' ? 1 : 0;
+    pendingCr = false;
+    size_t start = i;
+    for (; i < got; ++i) {
+      const char c = buffer[i];
+      if (c != '\r' && c != '\n') continue;
+      std::string_view piece(buffer + start, i - start);
+      bool matched = false;
+      if (cut.empty()) {
+        matched = takeLine(piece);
       } else {
-        line += c;
+        cut.append(piece);
+        matched = takeLine(cut);
+        cut.clear();
       }
+      if (matched) return match;
+      if (c == '\r') {
+        if (i + 1 == got)
+          pendingCr = true;
+        else if (buffer[i + 1] == '\n')
+          ++i;
+      }
+      start = i + 1;
     }
+    cut.append(buffer + start, got - start);
   }
   if (std::ferror(file.get()))
     throw common::Error(common::kPathAccessError,
                         "The guideline schedule " + path + " cannot be read");
   // A last line without a line end still counts.
-  if (!line.empty() && takeLine(match)) return match;
+  if (!cut.empty() && takeLine(cut)) return match;
   match.cs = beyondScheduleAmount(children);
   match.beyond = true;
   return match;

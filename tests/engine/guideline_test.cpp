@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "common/error.h"
@@ -185,6 +186,31 @@ TEST_F(Guideline, ScheduleFileFailures) {
     }
   }
   EXPECT_THROW(lookupSchedule(dir.str() + "missing.txt", 100, 1), common::Error);
+}
+
+TEST_F(Guideline, LineEndsAnywhereInALongSchedule) {
+  // Long enough to be read in several pieces; the padding moves every line end across the
+  // places where one piece ends and the next begins.
+  TempDir dir;
+  std::string path = dir.str() + "brmnoc.txt";
+  for (const char* end : {"\r\n", "\n", "\r"}) {
+    for (int pad = 0; pad < 40; ++pad) {
+      SCOPED_TRACE(std::string(end == std::string("\r") ? "CR"
+                               : end[0] == '\r'         ? "CR LF"
+                                                        : "LF") +
+                   " ends, padding " + std::to_string(pad));
+      std::string text;
+      const int lines = 2000;
+      for (int k = 1; k <= lines; ++k)
+        text += std::to_string(10 * k) + ",1,2,3," + std::to_string(k) + "," +
+                std::string(static_cast<size_t>(pad), ' ') + "5" + end;
+      std::ofstream(path, std::ios::binary) << text;
+      ScheduleMatch beyond = lookupSchedule(path, 1e9, 1);
+      EXPECT_TRUE(beyond.beyond);
+      EXPECT_EQ(lookupSchedule(path, 10.0 * lines, 4).cs, lines);
+      EXPECT_EQ(lookupSchedule(path, 10.0 * 1200 - 5, 4).cs, 1200);
+    }
+  }
 }
 
 }  // namespace
