@@ -14,6 +14,7 @@ Program::Program(platform::Services services)
       Form17(*this),
       Form2(*this),
       Form8(*this),
+      Form13(*this),
       Form19(*this),
       Form9(*this) {}
 

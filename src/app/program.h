@@ -19,6 +19,7 @@
 #include "input/wage_calculator.h"
 #include "platform/services.h"
 #include "preview/preview_window.h"
+#include "preview/printer_window.h"
 
 namespace brm {
 
@@ -55,6 +56,7 @@ class Program {
   brm::Form17 Form17;
   brm::Form2 Form2;
   brm::Form8 Form8;
+  brm::Form13 Form13;
   brm::Form19 Form19;
   brm::Form9 Form9;
   brm::Finance Finance{*this};

@@ -165,9 +165,11 @@ void readSites(Program& p) {
   }
 }
 
-// The rich-text control must load the confidential information form's template.
+// The rich-text control must load the confidential information form's template. The
+// preview window it belongs to is loaded (not shown) for the first document.
 void testRichText(Program& p) {
   const std::string path = p.Form1.ap + "confidentialform.rtf";
+  p.Form8.load();
   platform::RichTextControl* control = p.svc.richText;
   if (control) control->clear();
   if (!control || !control->loadRtf(path).ok) {
@@ -213,6 +215,7 @@ bool startup(Program& p, const std::string& commandLine) {
     return false;
   }
   readSites(p);
+  p.Form13.restoreChoice();
   testRichText(p);
   m.List1.clear();
   for (const std::string& row : Form1::navigatorRows()) m.List1.addItem(row);

@@ -21,10 +21,8 @@ std::optional<std::string> settingsFirstLine(const std::string& path) {
   }
 }
 
-std::optional<double> settingsFirstValue(const std::string& path) {
-  auto line = settingsFirstLine(path);
-  if (!line) return std::nullopt;
-  std::string item = trimmed(line->substr(0, line->find(',')));
+std::optional<double> settingsValue(std::string_view text) {
+  std::string item = trimmed(text);
   if (item.empty()) return std::nullopt;
   // A number only when the whole item is one.
   std::string_view digits = item;
@@ -33,6 +31,12 @@ std::optional<double> settingsFirstValue(const std::string& path) {
   auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
   if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
   return value;
+}
+
+std::optional<double> settingsFirstValue(const std::string& path) {
+  auto line = settingsFirstLine(path);
+  if (!line) return std::nullopt;
+  return settingsValue(std::string_view(*line).substr(0, line->find(',')));
 }
 
 std::optional<std::uint32_t> colourFromSetting(const std::string& text) {

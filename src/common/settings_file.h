@@ -5,12 +5,17 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace common {
 
 // The whole first line; nullopt when the file is missing, unreadable or empty.
 std::optional<std::string> settingsFirstLine(const std::string& path);
+
+// A number when the whole text, blanks around it ignored, is one: " 12000 " -> 12000,
+// "-48000" -> -48000, "12 px" -> nullopt, "" -> nullopt.
+std::optional<double> settingsValue(std::string_view text);
 
 // The first value: the first item of the file up to a comma or the end of the line, blanks
 // around it ignored, as a number. nullopt when the file is missing or the item is not a

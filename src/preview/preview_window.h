@@ -1,9 +1,14 @@
 #pragma once
 // Form8: the document preview window. Every document arrives here through previewfile; the
-// window shows it in the rich-text control of the platform services.
+// window shows it in the rich-text control of the platform services, prints it, hands it to
+// the word processor or copies it, and goes back to the main screen.
 //
 // Data flow: a generator's text -> the road (documents/document_road.h) writes the file ->
-// previewfile loads it into the control, names it in the caption, shows the window.
+// previewfile loads it into the control, names it in the caption, shows the window ->
+// its commands read the control (pages, text) and the caption (the file's name).
+// brmtxfont.txt -> font name and zoom on loading and each activation; the zoom commands and
+// the font commands write it back. brm-viewsize.txt -> the window's place on loading;
+// closing writes it back.
 // The "20%" menu -> twentypercentnc / twentypercentc -> calc runs twentycalc -> the tax
 // override boxes of Form11 -> the ordinary override rule in calc.
 
@@ -41,6 +46,55 @@ struct Form8 : forms::Form {
 
   // The rich-text control that shows the document; null when there is none.
   platform::RichTextControl* control() const;
+
+  // The document's pages, drawn by the rich-text control.
+  forms::PageArea TXTextControl1{*this, "TXTextControl1"};
+
+  // The menu bar, left to right.
+  forms::MenuItem menuprint{*this, "menuprint", "  Print  "};
+  forms::MenuItem menuselectprinter{*this, "menuselectprinter", "  Select Printer  "};
+  forms::MenuItem print{*this, "print", "  Edit in Word Processor  "};
+  forms::MenuItem Zoomin{*this, "Zoomin", "  Zoom In  "};
+  forms::MenuItem Zoomout{*this, "Zoomout", "  Zoom Out  "};
+  forms::MenuItem options{*this, "options", "  Options  "};
+  forms::MenuItem menufontforviewing{options, "menufontforviewing", "Font For Viewing"};
+  forms::MenuItem menudefaultfont{options, "menudefaultfont", "Default Font"};
+  forms::MenuItem copytoclipboard{options, "copytoclipboard", "Copy to Clipboard"};
+  forms::MenuItem clearclipboard{options, "clearclipboard", "Empty and Clear the Clipboard"};
+  forms::MenuItem Exit{*this, "Exit", "  RETURN  "};
+
+  // The menu commands.
+  void printDocument();        // "  Print  ": every page, in order, in one job
+  void selectPrinter();        // "  Select Printer  ": the printer choice window
+  void editInWordProcessor();  // "  Edit in Word Processor  ": offers to save the case first
+  void zoomIn();
+  void zoomOut();
+  void fontForViewing();  // the font dialog, for the whole document
+  void defaultFont();     // the whole document in Times New Roman, 10 points
+  void copyToClipboard();
+  void clearClipboard();
+  void returnToMainScreen();  // "  RETURN  "
+
+  // Ctrl+Alt+F9: the document to the word processor at once, asking nothing.
+  void handOffAtOnce();
+
+ private:
+  void loading();
+  void activated();
+  void resized();
+  void closing();
+  // Applies the font name and zoom of brmtxfont.txt; a file that cannot be read is written
+  // anew with the defaults, which are not applied then.
+  enum class ViewFontApplied { Yes, Unreadable, Refused };
+  ViewFontApplied applyViewFont();
+  void keepOnScreen();
+  void placeAtDefault();
+  // Writes brmtxfont.txt with the control's font name (or `font`) and zoom.
+  void storeViewFont(const std::string& font = "");
+  // Hands the file `name` of the user data folder to the word processor; when it cannot
+  // start, the main screen comes back and says so.
+  void handOff(const std::string& name);
+  void showMainScreen();
 };
 
 }  // namespace brm

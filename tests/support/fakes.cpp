@@ -78,6 +78,31 @@ int FakeRichText::pageCount() const {
   return pages;
 }
 
+std::unique_ptr<platform::RichTextPrintJob> FakeRichText::startPrintJob(
+    const std::string& printerName, platform::RichTextResult& error) {
+  if (!printerWorks) {
+    error = {false, "the printer refused the job"};
+    return nullptr;
+  }
+  struct PrintJob : platform::RichTextPrintJob {
+    FakeRichText& control;
+    std::size_t job;
+    PrintJob(FakeRichText& c, std::size_t j) : control(c), job(j) {}
+    platform::RichTextResult printPage(int page) override {
+      if (page == control.failPage) return {false, "the page cannot be printed"};
+      control.jobs[job].pages.push_back(page);
+      return {};
+    }
+    platform::RichTextResult finish() override {
+      control.jobs[job].finished = true;
+      return {};
+    }
+  };
+  jobs.push_back({printerName, {}, false});
+  error = {};
+  return std::make_unique<PrintJob>(*this, jobs.size() - 1);
+}
+
 TempDir::TempDir() {
   std::random_device rd;
   path = std::filesystem::temp_directory_path() /

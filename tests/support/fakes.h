@@ -108,48 +108,78 @@ struct FakeScreen : platform::Screen {
   int height() const override { return heightTwips; }
 };
 
-// A rich-text control that only checks that a file is RTF and counts form feeds as pages.
+// A rich-text control that only checks that a file is RTF and counts "\page" words as pages.
+// It keeps the selection and records what is applied to it, copied and printed.
 struct FakeRichText : platform::RichTextControl {
   std::string loaded;  // path of the last file loaded
   std::string content;
   int zoomPercent = 100;
   std::string font = "Times New Roman";
   int clears = 0;
+  int selStart = 0, selLength = 0;
+  // Each font name or size applied, with the length of the selection it went to:
+  // "font Arial on 12", "size 10 on 0".
+  std::vector<std::string> applied;
+  std::optional<std::string> dialogChoice;  // the font the dialog returns; none: cancelled
+  int copiedLength = -1;                    // the selection last copied
+  bool copyWorks = true;
+  struct Job {
+    std::string printer;
+    std::vector<int> pages;
+    bool finished = false;
+  };
+  std::vector<Job> jobs;
+  bool printerWorks = true;
+  int failPage = 0;  // a page that cannot be printed
+  int widthTwips = 0, heightTwips = 0;
+
   void clear() override {
     ++clears;
     loaded.clear();
     content.clear();
+    selStart = selLength = 0;
   }
   platform::RichTextResult loadRtf(const std::string& path) override;
   platform::RichTextResult saveRtf(const std::string& path) const override;
   std::string text() const override { return content; }
   std::string fontName() const override { return font; }
   bool setFontName(const std::string& name) override {
+    if (name.empty()) return false;
     font = name;
-    return !name.empty();
+    applied.push_back("font " + name + " on " + std::to_string(selLength));
+    return true;
   }
-  bool setFontSize(double points) override { return points >= 1; }
-  bool fontDialog() override { return false; }
+  bool setFontSize(double points) override {
+    if (points < 1) return false;
+    applied.push_back("size " + std::to_string(static_cast<int>(points)) + " on " +
+                      std::to_string(selLength));
+    return true;
+  }
+  bool fontDialog() override { return dialogChoice && setFontName(*dialogChoice); }
   int zoom() const override { return zoomPercent; }
   bool setZoom(int percent) override {
     if (percent < 10 || percent > 400) return false;
     zoomPercent = percent;
     return true;
   }
-  void setSelection(int, int) override {}
-  void selectAll() override {}
-  int selectionStart() const override { return 0; }
-  int selectionLength() const override { return 0; }
-  bool copy() override { return true; }
+  void setSelection(int start, int length) override { selStart = start, selLength = length; }
+  void selectAll() override { setSelection(0, static_cast<int>(content.size())); }
+  int selectionStart() const override { return selStart; }
+  int selectionLength() const override { return selLength; }
+  bool copy() override {
+    copiedLength = selLength;
+    return copyWorks && selLength > 0;
+  }
   int pageCount() const override;
   std::unique_ptr<platform::RichTextPrintJob> startPrintJob(
-      const std::string&, platform::RichTextResult& error) override {
-    error = {false, "no printer in tests"};
-    return nullptr;
+      const std::string& printerName, platform::RichTextResult& error) override;
+  bool resize(int w, int h) override {
+    if (w < 0 || h < 0) return false;
+    widthTwips = w, heightTwips = h;
+    return true;
   }
-  bool resize(int, int) override { return true; }
-  int width() const override { return 0; }
-  int height() const override { return 0; }
+  int width() const override { return widthTwips; }
+  int height() const override { return heightTwips; }
 };
 
 // A guideline schedule: one line every `step` dollars of combined net monthly income up to
