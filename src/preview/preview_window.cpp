@@ -89,6 +89,7 @@ void Form8::keepOnScreen() {
 }
 
 void Form8::loading() {
+  TXTextControl1.document = control();
   std::optional<Placement> stored = readPlacement(p.Form1.userp);
   if (!stored) {
     // The font and zoom come with the activation.

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
   qtshell::QtSystem system;
   qtshell::QtScreen screen;
   richtext::TextControl richText(&clipboard);
+  richText.setFontDialog(qtshell::chooseFont);
   brm::Program program(
       platform::Services{dialogs, clipboard, printers, launcher, system, screen, &richText});
   qtshell::Shell shell(program);

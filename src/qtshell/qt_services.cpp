@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMimeData>
@@ -262,6 +263,16 @@ int QtScreen::width() const {
 int QtScreen::height() const {
   QScreen* screen = QGuiApplication::primaryScreen();
   return screen ? twips(screen, screen->geometry().height()) : 0;
+}
+
+bool chooseFont(std::string& font, double& points) {
+  bool ok = false;
+  QFont chosen = QFontDialog::getFont(&ok, QFont(QString::fromStdString(font), qRound(points)),
+                                      nullptr, "Font For Viewing");
+  if (!ok) return false;
+  font = chosen.family().toStdString();
+  points = chosen.pointSizeF() > 0 ? chosen.pointSizeF() : points;
+  return true;
 }
 
 }  // namespace qtshell

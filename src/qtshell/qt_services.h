@@ -57,6 +57,9 @@ struct QtScreen : platform::Screen {
   int height() const override;
 };
 
+// The font dialog of the preview's rich-text control: false when the user cancels.
+bool chooseFont(std::string& font, double& points);
+
 // Qt's filter text for a filter in the program's form "Name (*.a)|*.a|All (*.*)|*.*".
 QString qtFilter(const std::string& filter);
 

@@ -1,0 +1,132 @@
+// The preview window on the screen: a built document arrives, is zoomed, printed to a PDF
+// printer and left again. With $BRM_SCREENSHOT_DIR set, the preview is saved at two zooms.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "common/rtf_builder.h"
+#include "documents/document_road.h"
+#include "fakes.h"
+#include "qt_app.h"
+#include "qtshell/page_view.h"
+#include "qtshell/shell.h"
+#include "richtext/text_control.h"
+
+namespace {
+
+// The printing service of the test: one PDF printer.
+struct PdfPrinterControl : richtext::TextControl {
+  using TextControl::TextControl;
+  std::string pdf;
+  std::vector<std::string> printers;
+  std::unique_ptr<platform::RichTextPrintJob> startPrintJob(
+      const std::string& printer, platform::RichTextResult& error) override {
+    printers.push_back(printer);
+    return startPdfJob(pdf, error);
+  }
+};
+
+std::string run(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) out += buffer;
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+// Three pages of a worksheet-like document with a name that needs escaping.
+std::string threePages() {
+  common::RtfBuilder doc;
+  doc.header({}).crlf().fs(18).delimit().crlf();
+  for (int page = 1; page <= 3; ++page) {
+    if (page > 1) doc.page().crlf();
+    doc.pard({common::TabStop::left(360), common::TabStop::right(8800)}).plain();
+    doc.b().text("Page " + std::to_string(page) + " of the worksheet").b0().par().crlf();
+    for (int row = 1; row <= 20; ++row) {
+      doc.plain().delimit().tab().text("Row " + std::to_string(row) + " for M\xC3\xBCller {J}");
+      doc.tab().text("$1,234.50").par().crlf();
+    }
+  }
+  return doc.end().crlf().str();
+}
+
+TEST(PreviewShell, ABuiltDocumentIsShownZoomedPrintedAndLeft) {
+  qtApp();
+  brm::test::ProgramFixture f;
+  f.prepareMainScreen();
+  PdfPrinterControl control(&f.clipboard);
+  f.program.svc.richText = &control;
+  f.printers.names = {"PDF"};
+  control.pdf = (f.homeDir.path / "printed.pdf").string();
+  qtshell::Shell shell(f.program);
+  f.program.Form1.show();
+  shell.refreshAll();
+
+  std::ofstream(f.program.Form1.userp + "brmtxfont.txt") << "Times New Roman\r\n110\r\n";
+
+  brm::Document document;
+  document.title = "Test Form";
+  document.fileName = "~test.rtf";
+  document.errorMessage = "An error occured generating the Test Form.  Error code: ";
+  document.build = [](brm::Program&) { return std::optional<std::string>(threePages()); };
+  brm::produceDocument(f.program, document);
+  shell.refreshAll();
+  brm::Form8& model = f.program.Form8;
+  qtshell::FormWindow* window = shell.window(model);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->windowTitle(), "PREVIEW - ~test.rtf");
+  auto* pages = dynamic_cast<qtshell::PageView*>(window->widget("TXTextControl1"));
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->pageCount(), 3);
+  ASSERT_NE(window->menuBar(), nullptr);
+  EXPECT_EQ(window->action(model.menuprint)->text(), "  Print  ");
+
+  auto shoot = [&](const char* file) {
+    shell.refreshAll();
+    QApplication::processEvents();
+    if (const char* dir = std::getenv("BRM_SCREENSHOT_DIR"))
+      window->grab().save(QString(dir) + "/" + file);
+  };
+  EXPECT_EQ(control.zoom(), 110);
+  window->action(model.Zoomout)->trigger();
+  EXPECT_EQ(control.zoom(), 90);
+  shoot("preview_zoom_90.png");
+  window->action(model.Zoomin)->trigger();
+  window->action(model.Zoomin)->trigger();
+  window->action(model.Zoomin)->trigger();
+  EXPECT_EQ(control.zoom(), 150);
+  shoot("preview_zoom_150.png");
+  EXPECT_GT(pages->pageRect(1).width(), 12240 / 15 * 1.4) << "the pages are drawn larger";
+
+  window->action(model.menuprint)->trigger();
+  EXPECT_TRUE(f.dialogs.messages.empty()) << f.dialogs.lastPrompt();
+  EXPECT_EQ(control.printers, std::vector<std::string>{""}) << "the system's default printer";
+  EXPECT_NE(run("pdfinfo '" + control.pdf + "'").find("Pages:           3"), std::string::npos);
+  for (int page = 1; page <= 3; ++page) {
+    std::string text = run("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) +
+                           " '" + control.pdf + "' -");
+    EXPECT_NE(text.find("Page " + std::to_string(page) + " of the worksheet"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Row 20 for Müller {J}"), std::string::npos) << text;
+  }
+
+  window->action(model.Exit)->trigger();
+  shell.refreshAll();
+  EXPECT_FALSE(model.loaded());
+  EXPECT_FALSE(window->isVisible());
+  qtshell::FormWindow* main = shell.window(f.program.Form1);
+  ASSERT_NE(main, nullptr);
+  EXPECT_TRUE(main->isVisible());
+}
+
+}  // namespace
