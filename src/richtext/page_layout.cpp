@@ -88,6 +88,8 @@ PageLayout::PageLayout(const Document& doc)
   text_->rootFrame()->setFrameFormat(frame);
 
   QTextCursor cursor(text_.get());
+  // One edit: the layout hears of the whole text once, not of every run.
+  cursor.beginEditBlock();
   bool first = true;
   for (const Paragraph& p : doc.paragraphs) {
     if (first) {
@@ -99,6 +101,7 @@ PageLayout::PageLayout(const Document& doc)
     }
     for (const Run& r : p.runs) cursor.insertText(toQt(r.text), toQt(r.format));
   }
+  cursor.endEditBlock();
   text_->pageCount();  // lays the whole document out now, while it is cheap to reason about
 }
 
