@@ -4,6 +4,7 @@
 #include "app/side_programs.h"
 #include "common/trim.h"
 #include "common/utf8.h"
+#include "forms/layout.h"
 #include "platform/rich_text_control.h"
 #include "preview/preview_settings.h"
 
@@ -25,10 +26,12 @@ int textLength(const platform::RichTextControl& c) {
 Form8::Form8(Program& program) : forms::Form(program.desktop, "Form8"), p(program) {
   width = 12000;
   height = 9000;
-  backColor = 0xE0E0E0;
+  backColor = forms::colour::kPanel;
+  // The window sees keys first: Esc and Ctrl+Alt+F9 work while the pages have the focus.
   keyPreview = true;
   TXTextControl1.document = p.svc.richText;
-  place(TXTextControl1, kPageLeft, kPageTop, width - kWidthTaken, height - kHeightTaken);
+  forms::layOut(
+      {{TXTextControl1, kPageLeft, kPageTop, width - kWidthTaken, height - kHeightTaken}});
 
   menuprint.Click = [this] { printDocument(); };
   menuselectprinter.Click = [this] { selectPrinter(); };

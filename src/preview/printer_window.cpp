@@ -4,6 +4,7 @@
 
 #include "app/program.h"
 #include "common/settings_file.h"
+#include "forms/layout.h"
 
 namespace brm {
 
@@ -15,20 +16,25 @@ constexpr const char* kDesignPrompt = " Select a printer below";
 
 Form13::Form13(Program& program)
     : forms::Form(program.desktop, "Form13", "Printer Selection"), p(program) {
-  left = 2895, top = 2175, width = 5130, height = 2970;
-  backColor = 0xFFE0C0;
-  Label2.autoSize = true;
-  Label2.backColor = backColor;
-  place(Label2, 180, 90, 3000, 450);
-  place(List1, 135, 540, 4845, 1815);
-  place(Label1, 135, 2475, 5025, 390);
-  Label1.backColor = backColor;
-  Label1.fontBold = true;
-  Label1.fontName = "MS Sans Serif";
+  layOut();
   Load = [this] { fill(); };
   List1.Click = [this] { choose(); };
   // A window for one choice: it goes as soon as the user turns to another window.
   Deactivate = [this] { unload(); };
+}
+
+void Form13::layOut() {
+  move(2895, 2175, 5130, 2970);
+  backColor = forms::bgr(0x00C0E0FF);
+  // clang-format off
+  forms::layOut({
+      // control  left  top   width  height  caption / look
+      {Label2,    180,  90,   3000,  450,    kDesignPrompt},
+      {List1,     135,  540,  4845,  1815},
+      {Label1,    135,  2475, 5025,  390,    "", {.bold = true, .size = 8.25, .font = "MS Sans Serif"}},
+  });
+  // clang-format on
+  Label2.autoSize = true;
 }
 
 void Form13::restoreChoice() {

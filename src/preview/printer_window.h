@@ -36,6 +36,7 @@ struct Form13 : forms::Form {
   std::string printerInUse() const;
 
  private:
+  void layOut();
   void fill();
   void choose();
 };

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QTest>
 #include <cstdio>
@@ -119,6 +120,23 @@ TEST(PreviewShell, ABuiltDocumentIsShownZoomedPrintedAndLeft) {
         << text;
     EXPECT_NE(text.find("Row 20 for Müller {J}"), std::string::npos) << text;
   }
+
+  // The printer choice: a click on a row makes it the printer and closes the window.
+  window->action(model.menuselectprinter)->trigger();
+  shell.refreshAll();
+  qtshell::FormWindow* choice = shell.window(f.program.Form13);
+  ASSERT_NE(choice, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(choice));
+  if (const char* dir = std::getenv("BRM_SCREENSHOT_DIR"))
+    choice->grab().save(QString(dir) + "/printer_choice.png");
+  auto* list = qobject_cast<QListWidget*>(choice->widget("List1"));
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), 1);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualItemRect(list->item(0)).center());
+  shell.refreshAll();
+  EXPECT_FALSE(choice->isVisible());
+  EXPECT_EQ(f.program.Form13.currentPrinter, "PDF");
 
   window->action(model.Exit)->trigger();
   shell.refreshAll();
