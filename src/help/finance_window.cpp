@@ -151,7 +151,6 @@ void calculate(Program& p, forms::CommandButton& exitButton, const Ending& endin
 }  // namespace
 
 Finance::Finance(Program& program) : forms::Form(program.desktop, "Finance"), p(program) {
-  keyPreview = true;
   layout();
   // Every opening starts on the buttons face with an empty table.
   Load = [this] { layout(); };

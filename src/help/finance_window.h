@@ -21,22 +21,19 @@ struct Finance : forms::Form {
   explicit Finance(Program& program);
   Program& p;
 
-  forms::CommandButton Command9{*this, "Command9", "Find the monthly payment for a debt"};
-  forms::CommandButton Command7{*this, "Command7",
-                                "Monthly payment known, find the number of months to repay a debt"};
-  forms::CommandButton Command4{*this, "Command4", "Find the interest owed on a debt"};
-  forms::CommandButton Command11{*this, "Command11",
-                                 "Find the interest rate behind a debt payment"};
-  forms::CommandButton Command1{*this, "Command1", "Future Value"};
-  forms::CommandButton Command3{*this, "Command3",
-                                "Asset Depreciation (DDB Method, Straight Line, Sum of Years)"};
-  forms::CommandButton Command2{*this, "Command2", "Calculator"};
-  forms::CommandButton Command5{*this, "Command5", "Exit"};
-  forms::ListBox List1{*this, "List1"};  // the amortization table
-  forms::Label Label1{*this, "Label1"};  // the table's column heading
+  forms::CommandButton Command9{*this, "Command9"};
+  forms::CommandButton Command7{*this, "Command7"};
+  forms::CommandButton Command4{*this, "Command4"};
+  forms::CommandButton Command11{*this, "Command11"};
+  forms::CommandButton Command1{*this, "Command1"};
+  forms::CommandButton Command3{*this, "Command3"};
+  forms::CommandButton Command2{*this, "Command2"};  // the desktop's calculator
+  forms::CommandButton Command5{*this, "Command5"};  // "Exit", or "Return" on the table face
+  forms::ListBox List1{*this, "List1"};              // the amortization table
+  forms::Label Label1{*this, "Label1"};              // the table's column heading
 
  private:
-  // The geometry and the design values, as every opening starts (finance_layout.cpp).
+  // The geometry, captions and design values, as every opening starts (finance_layout.cpp).
   void layout();
   // The table face (the table in place of the calculation buttons) or the buttons face.
   void showTable(bool shown);
