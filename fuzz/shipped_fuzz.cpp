@@ -1,0 +1,37 @@
+// The shipped text files of the program folder that the program reads: the input is the
+// school district list and the help texts at once. The start-up repairs their line ends and
+// loads the districts; the credits window reads the list again and every district chosen
+// gives its surtax rate to a calculation; the section help reads the record of every row of
+// the navigator.
+
+#include <string>
+
+#include "app/program.h"
+#include "app/startup.h"
+#include "fuzz_support.h"
+#include "help/section_help.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  brm::test::ProgramFixture f;
+  brm::Program& p = f.program;
+  const std::string content = brm::fuzz::asBytes(data, size);
+  f.writeProgramFile("brmsrtx.txt", content);
+  f.writeProgramFile("brmhelp.txt", content);
+  f.writeProgramFile("brmnoc.txt", brm::test::scheduleFixture());
+
+  if (!brm::startup(p, "")) return 0;
+  p.Form1.Text3.setText("45000.00");
+  p.Form1.Text4.setText("30000.00");
+  p.Form7.show();
+  for (forms::ComboBox* list : {&p.Form7.Combo3, &p.Form7.Combo4}) {
+    int rows = list->listCount() < 40 ? list->listCount() : 40;
+    for (int k = 0; k < rows; ++k) list->setListIndex(k);
+  }
+  p.Form1.show();
+  for (int row = 0; row < p.Form1.List1.listCount(); ++row) {
+    p.Form1.List1.setListIndex(row);
+    brm::showSectionHelp(p);
+    p.Form1.show();
+  }
+  return 0;
+}
