@@ -14,28 +14,21 @@
 
 namespace {
 
-bool sameFormat(const richtext::CharFormat& a, const richtext::CharFormat& b) { return a == b; }
-
 // Where two documents differ, "" when they do not.
 std::string difference(const richtext::Document& a, const richtext::Document& b) {
+  if (a == b) return "";
   if (!(a.margins == b.margins)) return "the margins differ";
   if (a.paragraphs.size() != b.paragraphs.size())
     return std::to_string(a.paragraphs.size()) + " paragraphs became " +
            std::to_string(b.paragraphs.size());
   for (std::size_t i = 0; i < a.paragraphs.size(); ++i) {
-    const richtext::Paragraph& p = a.paragraphs[i];
-    const richtext::Paragraph& q = b.paragraphs[i];
-    bool same = p.tabs == q.tabs && p.align == q.align && p.pageBreakBefore == q.pageBreakBefore &&
-                sameFormat(p.mark, q.mark) && p.runs.size() == q.runs.size();
-    for (std::size_t r = 0; same && r < p.runs.size(); ++r)
-      same = p.runs[r].text == q.runs[r].text && sameFormat(p.runs[r].format, q.runs[r].format);
-    if (!same) {
-      richtext::Document one, other;
-      one.paragraphs = {p};
-      other.paragraphs = {q};
-      return "paragraph " + std::to_string(i + 1) + " " + richtext::describe(one) + " became " +
-             richtext::describe(other);
-    }
+    if (a.paragraphs[i] == b.paragraphs[i]) continue;
+    richtext::Document one, other;
+    one.paragraphs = {a.paragraphs[i]};
+    other.paragraphs = {b.paragraphs[i]};
+    return "paragraph " + std::to_string(i + 1) + " " + richtext::describe(one) + " became " +
+           richtext::describe(other) +
+           (a.paragraphs[i].mark == b.paragraphs[i].mark ? "" : " (its mark differs)");
   }
   return "";
 }

@@ -29,6 +29,7 @@ struct CharFormat {
 struct Run {
   std::u32string text;
   CharFormat format;
+  bool operator==(const Run&) const = default;
 };
 
 enum class TabKind { kLeft, kRight, kCenter };
@@ -47,6 +48,7 @@ struct Paragraph {
   Align align = Align::kLeft;
   bool pageBreakBefore = false;
   CharFormat mark;  // the format at the paragraph's end: it sizes an empty paragraph
+  bool operator==(const Paragraph&) const = default;
 };
 
 struct Margins {
@@ -60,6 +62,7 @@ struct Margins {
 struct Document {
   Margins margins;
   std::vector<Paragraph> paragraphs;  // never empty once read
+  bool operator==(const Document&) const = default;
 };
 
 }  // namespace richtext

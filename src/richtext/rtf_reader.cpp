@@ -181,10 +181,10 @@ class Reader {
         text(static_cast<unsigned char>(c));
         break;
       case '~':
-        emit(U'\u00A0');
+        literal(U'\u00A0');
         break;
       case '_':
-        emit(U'\u2011');
+        literal(U'\u2011');
         break;
       case '\'': {
         if (pos_ + 2 > in_.size()) {
@@ -246,6 +246,19 @@ class Reader {
       return;
     }
     if (state_.dest == Dest::kSkip) return;
+    // Characters count alike in the text and in the font table's names.
+    if (w == "uc") {
+      state_.uc = clampInt(p, 0, 16);
+      return;
+    }
+    if (w == "u") {
+      if (!param) return;  // no character without its number
+      long long v = p;
+      if (v < 0) v += 65536;
+      unicode(static_cast<char32_t>(std::clamp(v, 0LL, 0xFFFFLL)));
+      skipCount_ = state_.uc;
+      return;
+    }
     if (state_.dest == Dest::kFontTable) {
       if (w == "f" && param) fontNumber_ = clampInt(p, 0, 1 << 20);
       return;
@@ -318,13 +331,6 @@ class Reader {
       doc_.margins.top = clampInt(p, 0, kPageHeight);
     } else if (w == "margb") {
       doc_.margins.bottom = clampInt(p, 0, kPageHeight);
-    } else if (w == "uc") {
-      state_.uc = clampInt(p, 0, 16);
-    } else if (w == "u") {
-      long long v = p;
-      if (v < 0) v += 65536;
-      unicode(static_cast<char32_t>(std::clamp(v, 0LL, 0xFFFFLL)));
-      skipCount_ = state_.uc;
     }
   }
 
@@ -356,7 +362,10 @@ class Reader {
     literal(common::cp1252Char(byte));
   }
 
+  // A character of the document. Control characters have no meaning in it, whichever way
+  // they were written; a tab or a line break counts only in the text.
   void literal(char32_t c) {
+    if (c < 0x20 && ((c != U'\t' && c != U'\n') || state_.dest != Dest::kText)) return;
     switch (state_.dest) {
       case Dest::kText:
         emit(c);

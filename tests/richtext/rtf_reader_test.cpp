@@ -139,6 +139,32 @@ TEST(RtfReader, DamagedInputFailsClearlyOrShowsWhatItCan) {
   }
 }
 
+TEST(RtfReader, WhatItTakesTheWriterWritesBackAlike) {
+  const Row rows[] = {
+      {"\\u with no number is no character", wrap("a\\u?b\\par"), "[<>a?b]"},
+      {"\\u0 is no character", wrap("a\\u0?b\\par"), "[<>ab]"},
+      {"a control character written as a hex escape", wrap("a\\'01b\\'1fc\\par"), "[<>abc]"},
+      {"a control character written as \\u", wrap("a\\u2?b\\par"), "[<>ab]"},
+      {"a control character in the font table", "{\\rtf1{\\fonttbl{\\f0 Ti\\'01mes;}}\\f0 a\\par}",
+       "[<f:Times>a]"},
+      {"a tab in the font table", "{\\rtf1{\\fonttbl{\\f0 A\\'09B\\tab C;}}\\f0 a\\par}",
+       "[<f:ABC>a]"},
+      {"a no-break space in the font table", "{\\rtf1{\\fonttbl{\\f0 A\\'a0B\\~C;}}\\f0 a\\par}",
+       "[<f:A\u00a0B\u00a0C>a]"},
+      {"a non-breaking hyphen in the font table", "{\\rtf1{\\fonttbl{\\f0 A\\_B;}}\\f0 a\\par}",
+       "[<f:A\u2011B>a]"},
+  };
+  for (const Row& row : rows) {
+    ReadResult read = readRtf(row.rtf);
+    ASSERT_TRUE(read.ok) << row.name << ": " << read.message;
+    EXPECT_EQ(describe(read.document), row.expected) << row.name;
+    ReadResult again = readRtf(writeRtf(read.document));
+    ASSERT_TRUE(again.ok) << row.name;
+    EXPECT_EQ(describe(again.document), describe(read.document)) << row.name;
+    EXPECT_TRUE(again.document == read.document) << row.name;
+  }
+}
+
 // Mangled copies of a real document: every one reads, or fails with a message, and lays out.
 TEST(RtfReader, MangledDocumentsNeverCrash) {
   const std::string base = wrap(
