@@ -64,3 +64,27 @@ void BM_OpenFullCase(benchmark::State& state) {
 BENCHMARK(BM_OpenFullCase)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// Every affidavit list at the format's limit of 32,767 lines, each saved in reverse order of
+// its descriptions: opening sorts them all back into their list boxes.
+void BM_OpenCaseWithEveryListAtItsLimit(benchmark::State& state) {
+  FullCase c;
+  brm::AffidavitLists& lists = c.f.program.Form2.lists;
+  auto fill = [](brm::ItemList& list, std::size_t width) {
+    std::vector<std::string> lines;
+    for (int n = brm::kMaxListLines; n >= 1; --n) {
+      std::string line = "Item " + std::to_string(100000 + n);
+      line.resize(width, ' ');
+      lines.push_back(line);
+    }
+    list.store(lines);
+  };
+  for (brm::ItemList& list : lists.assetlists) fill(list, 58);
+  for (brm::ItemList& list : lists.expenselists) fill(list, 39);
+  fill(lists.installmentlist, 54);
+  c.save();
+  for (auto _ : state) c.open();
+  if (c.f.program.Form2.lists.installmentlist.count != brm::kMaxListLines)
+    state.SkipWithError("not opened");
+}
+BENCHMARK(BM_OpenCaseWithEveryListAtItsLimit)->Unit(benchmark::kMillisecond)->MinTime(2);

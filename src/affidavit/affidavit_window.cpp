@@ -431,7 +431,7 @@ void storeInto(ItemList* list, const forms::ListBox& box) {
 
 void loadFrom(ItemList* list, forms::ListBox& box) {
   if (!list || list->count == 0) return;
-  for (std::string& line : list->load()) box.addItem(std::move(line));
+  box.addItems(list->load());
 }
 
 }  // namespace
@@ -449,7 +449,7 @@ void Form2::restoreaffidavitlists(const AffidavitBlock& block) {
   for (int n = 1; n <= 11; ++n) templateFlag(n) = -1;
   for (int i = 0; i < kAssetLists; ++i) {
     if (block.assets[i].empty()) continue;
-    for (const std::string& line : block.assets[i]) List2.addItem(line);
+    List2.addItems(block.assets[i]);
     Label3.setCaption(kAssetCaptions[i]);
     storeassets();
     List2.clear();
@@ -460,7 +460,7 @@ void Form2::restoreaffidavitlists(const AffidavitBlock& block) {
   for (int i = 0; i < kExpenseLists; ++i) {
     lists.expenselists[i].count = block.expenseCounts[i];
     if (block.expenseCounts[i] <= 0) continue;
-    for (const std::string& line : block.expenses[i]) List3.addItem(line);
+    List3.addItems(block.expenses[i]);
     Label15.setCaption(kExpenseCaptions[i]);
     storeexpenses();
     List3.clear();
@@ -468,7 +468,7 @@ void Form2::restoreaffidavitlists(const AffidavitBlock& block) {
   List3.clear();
   lists.installmentlist.count = block.installmentCount;
   if (block.installmentCount > 0) {
-    for (const std::string& line : block.installments) List4.addItem(line);
+    List4.addItems(block.installments);
     Label16.setCaption("Installments");
     storeinstallments();
     List4.clear();

@@ -147,19 +147,46 @@ void ListControl::setList(int index, std::string text) {
   if (index >= 0 && index < listCount()) rows_[index] = std::move(text);
 }
 
+namespace {
+
+// The order of a sorted list: byte by byte, the ASCII letters in either case alike.
+bool beforeIgnoringCase(const std::string& a, const std::string& b) {
+  auto folded = [](char c) {
+    auto u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? static_cast<unsigned char>(u + ('a' - 'A')) : u;
+  };
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [&](char x, char y) { return folded(x) < folded(y); });
+}
+
+}  // namespace
+
 void ListControl::addItem(std::string text) {
   if (!sorted) {
     rows_.push_back(std::move(text));
     return;
   }
-  auto lower = [](std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-  };
-  std::string key = lower(text);
-  int at = 0;
-  while (at < listCount() && lower(rows_[at]) <= key) ++at;
-  addItem(std::move(text), at);
+  auto at = std::upper_bound(rows_.begin(), rows_.end(), text, beforeIgnoringCase);
+  addItem(std::move(text), static_cast<int>(at - rows_.begin()));
+}
+
+void ListControl::addItems(std::vector<std::string> texts) {
+  const auto first = static_cast<std::ptrdiff_t>(rows_.size());
+  if (!sorted) {
+    rows_.insert(rows_.end(), std::make_move_iterator(texts.begin()),
+                 std::make_move_iterator(texts.end()));
+    return;
+  }
+  // Sorting the new rows stably and merging them after equal old ones places each where
+  // addItem would; that holds while the rows stand in order and no row is selected.
+  if (index_ >= 0 || !std::is_sorted(rows_.begin(), rows_.end(), beforeIgnoringCase)) {
+    for (std::string& text : texts) addItem(std::move(text));
+    return;
+  }
+  rows_.insert(rows_.end(), std::make_move_iterator(texts.begin()),
+               std::make_move_iterator(texts.end()));
+  std::stable_sort(rows_.begin() + first, rows_.end(), beforeIgnoringCase);
+  std::inplace_merge(rows_.begin(), rows_.begin() + first, rows_.end(), beforeIgnoringCase);
 }
 
 void ListControl::addItem(std::string text, int index) {

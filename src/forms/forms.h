@@ -192,9 +192,13 @@ class ListControl : public Control {
   // An absent row reads as "".
   std::string list(int index) const;
   void setList(int index, std::string text);
-  // Appends, or with `sorted` inserts in order of the text, letter case ignored.
+  // Appends, or with `sorted` inserts in order of the text, letter case ignored, after the
+  // rows that compare equal to it.
   void addItem(std::string text);
   void addItem(std::string text, int index);
+  // Adds the texts in order as addItem would, one by one, in O(n log n) for a sorted list
+  // (a case file fills a list of 32,767 rows at once).
+  void addItems(std::vector<std::string> texts);
   bool sorted = false;
   void removeItem(int index);
   // Empties the rows; the index becomes -1 without Click.

@@ -367,6 +367,32 @@ TEST_F(CaseFileTest, DamagedFilesGiveAMessageAndAClearedCase) {
   }
 }
 
+TEST_F(CaseFileTest, ListsAtTheLimitOfTheFormatOpenWholeInTheirOrder) {
+  // Installments and one expense category with 32,767 lines each, saved in reverse order.
+  Lines lines;
+  for (int n = kMaxListLines; n >= 1; --n) lines.push_back("Item " + std::to_string(100000 + n));
+  p.Form2.lists.installmentlist.store(lines);
+  p.Form2.lists.expenselists[3].store(lines);
+  save(path("full.brm"));
+  clear(p);
+  open(path("full.brm"));
+  ASSERT_FALSE(shown("The case has been cleared.")) << dialogs.lastPrompt();
+  Lines sorted(lines.rbegin(), lines.rend());
+  EXPECT_EQ(p.Form2.lists.installmentlist.items(), sorted);
+  EXPECT_EQ(p.Form2.lists.expenselists[3].items(), sorted);
+
+  // One more line than the format holds.
+  Lines file = common::readLines(path("full.brm"));
+  std::size_t count = 784 + kAssetLists + kExpenseLists + kMaxListLines;  // its index
+  ASSERT_EQ(file[count], " 32767 ");
+  file[count] = " 32768 ";
+  file.insert(file.begin() + static_cast<long>(count) + 1, "Item 099999");
+  common::writeLines(path("over.brm"), file);
+  open(path("over.brm"));
+  EXPECT_TRUE(shown("line " + std::to_string(count + 1))) << dialogs.lastPrompt();
+  expectCleared("a count beyond the limit");
+}
+
 TEST_F(CaseFileTest, TheFailureMessageNamesTheLine) {
   save(path("good.brm"));
   Lines file = common::readLines(path("good.brm"));

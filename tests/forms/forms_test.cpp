@@ -91,6 +91,43 @@ TEST_F(FormsTest, SortedListsInsertInOrderOfTheText) {
                                                    "Polk - Des Moines 4%"}));
 }
 
+TEST_F(FormsTest, ASortedListFilledAtOnceHoldsWhatRowByRowWouldGive) {
+  using Rows = std::vector<std::string>;
+  struct Row {
+    const char* name;
+    Rows before, added, expected;
+  } rows[] = {
+      {"letter case is ignored", {}, {"b", "A", "c"}, {"A", "b", "c"}},
+      {"equal rows keep the order they came in",
+       {},
+       {"ab", "AB", "Ab", "a"},
+       {"a", "ab", "AB", "Ab"}},
+      {"new rows go after equal old ones",
+       {"B old", "d"},
+       {"b old", "a", "e"},
+       {"a", "B old", "b old", "d", "e"}},
+      {"characters beyond ASCII sort after it",
+       {},
+       {"Zoë", "zoe", "Zoz", "zo"},
+       {"zo", "zoe", "Zoz", "Zoë"}},
+  };
+  for (const Row& r : rows) {
+    forms::ListBox& oneByOne = f.List1;
+    oneByOne.clear();
+    oneByOne.sorted = true;
+    for (const std::string& text : r.before) oneByOne.addItem(text);
+    forms::Desktop desktop;
+    forms::Form window(desktop, "Window");
+    forms::ListBox atOnce(window, "atOnce");
+    atOnce.sorted = true;
+    for (const std::string& text : r.before) atOnce.addItem(text);
+    for (const std::string& text : r.added) oneByOne.addItem(text);
+    atOnce.addItems(r.added);
+    EXPECT_EQ(oneByOne.rows(), r.expected) << r.name;
+    EXPECT_EQ(atOnce.rows(), r.expected) << r.name;
+  }
+}
+
 TEST_F(FormsTest, OptionButtonsOfOneContainerExcludeEachOther) {
   f.Option1.setValue(true);
   f.Option2.setValue(true);
