@@ -7,6 +7,7 @@
 #include "casefile/case_text.h"
 #include "common/text_value.h"
 #include "common/trim.h"
+#include "input/parent_pairs.h"
 
 namespace brm::casefile {
 
@@ -53,50 +54,148 @@ struct Builder {
   void result(int line, const char* name, VariantRef ref) {
     skipped(line, name, [ref](Program& p) { return printValue(ref(p)); });
   }
+
+  // A pair of the parents' fields on two lines: the noncustodial parent's, then the
+  // custodial parent's, each named and kept as its kind of field is.
+  void pair(const ParentPair<forms::TextBox>& pair, int line1, int line2) {
+    for (int which : {1, 2})
+      text(which == 1 ? line1 : line2, pair.name(which),
+           [&pair, which](Program& p) -> forms::TextBox& { return pair(p, which); });
+  }
+  void pair(const ParentPair<forms::ComboBox>& pair, int line1, int line2,
+            std::function<std::string(const std::string&)> convert = nullptr) {
+    for (int which : {1, 2})
+      combo(
+          which == 1 ? line1 : line2, pair.name(which),
+          [&pair, which](Program& p) -> forms::ComboBox& { return pair(p, which); }, convert);
+  }
+  void pair(const ParentPair<forms::CheckBox>& pair, int line1, int line2) {
+    for (int which : {1, 2})
+      check(which == 1 ? line1 : line2, pair.name(which),
+            [&pair, which](Program& p) -> forms::CheckBox& { return pair(p, which); });
+  }
+  // Case information held as text.
+  void pair(const ParentPair<common::Variant>& pair, int line1, int line2) {
+    for (int which : {1, 2})
+      field(which == 1 ? line1 : line2, pair.name(which),
+            [&pair, which](Program& p) -> common::Variant& { return pair(p, which); });
+  }
+  // Case information held as numbers.
+  void numbers(const ParentPair<common::Variant>& pair, int line1, int line2) {
+    for (int which : {1, 2})
+      number(which == 1 ? line1 : line2, pair.name(which),
+             [&pair, which](Program& p) -> common::Variant& { return pair(p, which); });
+  }
 };
 
-#define F1TEXT(n) [](Program& p) -> forms::TextBox& { return p.Form1.Text##n; }
-#define F11TEXT(n) [](Program& p) -> forms::TextBox& { return p.Form11.Text##n; }
-#define F7TEXT(n) [](Program& p) -> forms::TextBox& { return p.Form7.Text##n; }
 #define F1COMBO(n) [](Program& p) -> forms::ComboBox& { return p.Form1.Combo##n; }
-#define F1CHECK(n) [](Program& p) -> forms::CheckBox& { return p.Form1.Check##n; }
 #define RESULT(name) [](Program& p) -> common::Variant& { return p.Form5.name; }
+
+// The parents' fields, each pair on its two lines: the noncustodial parent's, then the
+// custodial parent's.
+void pairLines(Builder& b) {
+  using namespace parent;
+  b.pair(parentname, 2, 3);
+  b.pair(wageincome, 4, 5);
+  b.pair(selfemployincome, 6, 7);
+  b.pair(alimony, 8, 9);
+  b.pair(interestincome, 10, 11);
+  b.pair(uniondues, 12, 20);
+  b.pair(mandatorypension, 13, 21);
+  b.pair(childhealthins, 14, 22);
+  b.pair(cashmedical, 15, 23);
+  b.pair(priorchildsupport, 16, 24);
+  b.pair(priorspousalsupport, 17, 25);
+  b.pair(priormedicalsupport, 18, 26);
+  b.pair(childcareexpense, 19, 27);
+  b.pair(otherdesca, 28, 34);
+  b.pair(otheramounta, 29, 35);
+  b.pair(otherdescb, 30, 36);
+  b.pair(otheramountb, 31, 37);
+  b.pair(fedtaxoverride, 32, 41);
+  b.pair(statetaxoverride, 33, 42);
+  b.pair(ficaoverride, 38, 43);
+  b.pair(fedstddedoverride, 39, 44);
+  b.pair(statestddedoverride, 40, 45);
+  b.pair(emp1name, 46, 48);
+  b.pair(emp2name, 47, 49);
+  b.pair(incimp, 55, 57);
+  b.pair(estinc, 58, 59);
+  b.pair(eicoverride, 74, 75);
+  b.pair(qadcount, 77, 78);
+  b.pair(taxdependents, 79, 81);
+  b.pair(eicchildren, 80, 82);
+  b.pair(overagesixtyfive, 83, 84);
+  b.pair(blind, 85, 86);
+  // Files of older versions hold the married filing statuses as "Separated" or "Joint".
+  b.pair(filingstatus, 87, 88, [](const std::string& v) {
+    return v == "Separated" || v == "Joint" ? std::string("Married-Separated") : v;
+  });
+  b.pair(childcarecount, 91, 93);
+  b.pair(otherfedtaxa, 97, 105);
+  b.pair(otherstatetaxa, 98, 106);
+  b.pair(otherficaa, 99, 107);
+  b.pair(othereica, 100, 108);
+  b.pair(otherfedtaxb, 101, 109);
+  b.pair(otherstatetaxb, 102, 110);
+  b.pair(otherficab, 103, 111);
+  b.pair(othereicb, 104, 112);
+  b.numbers(incsource1check, 113, 115);
+  b.numbers(incsource2check, 114, 116);
+  b.pair(otherded1desc, 126, 146);
+  b.pair(otherded2desc, 127, 148);
+  b.pair(retainerfee, 131, 132);
+  b.pair(disabilityins, 133, 145);
+  b.pair(otherded1amt, 134, 147);
+  b.pair(otherded2amt, 135, 149);
+  b.pair(fedcreditdesc, 154, 158);
+  b.pair(fedcreditamt, 155, 159);
+  b.pair(statecreditdesc, 156, 160);
+  b.pair(statecreditamt, 157, 161);
+  b.pair(street, 162, 167);
+  b.pair(city, 163, 168);
+  b.pair(state, 164, 169);
+  b.pair(zip, 165, 170);
+  b.pair(ssn, 166, 171);
+  b.pair(countyrez, 185, 186);
+  b.pair(streetm, 187, 195);
+  b.pair(citym, 188, 196);
+  b.pair(statem, 189, 197);
+  b.pair(zipm, 190, 198);
+  b.pair(homephone, 191, 199);
+  b.pair(workphone, 192, 200);
+  b.pair(dln, 193, 201);
+  b.pair(emp1phone, 194, 202);
+  b.numbers(incsource3check, 206, 209);
+  b.pair(emp1street, 207, 208);
+  b.pair(ccfedcreditoverride, 212, 216);
+  b.pair(ccstatecreditoverride, 213, 217);
+  b.pair(ccstaterefundoverride, 214, 218);
+  b.pair(ccnetexpenseoverride, 215, 219);
+  // Dependents aged seventeen and older: read as a number and put back as its text.
+  b.pair(olderdependents, 283, 284,
+         [](const std::string& v) { return common::trimmed(printNumber(common::val(v))); });
+  b.pair(schooldistrict, 288, 289);
+  b.pair(spouseexemption, 290, 291);
+  b.pair(dob, 383, 384);
+  b.pair(mdate, 385, 386);
+  b.pair(emp1city, 387, 388);
+  b.pair(emp1state, 389, 390);
+  b.pair(emp1zip, 391, 392);
+  b.pair(emp1gyi, 393, 394);
+  b.pair(emp2street, 395, 396);
+  b.pair(emp2city, 397, 398);
+  b.pair(emp2state, 399, 400);
+  b.pair(emp2zip, 401, 402);
+  b.pair(emp2phone, 403, 404);
+  b.pair(emp2gyi, 405, 406);
+  b.pair(cashmedoverride, 521, 522);
+}
 
 std::vector<LineField> build() {
   Builder b;
 
-  // Form1.Text1 to Text30 on lines 2 to 31.
-  forms::TextBox& (*form1Text[])(Program&) = {
-      F1TEXT(1),  F1TEXT(2),  F1TEXT(3),  F1TEXT(4),  F1TEXT(5),  F1TEXT(6),
-      F1TEXT(7),  F1TEXT(8),  F1TEXT(9),  F1TEXT(10), F1TEXT(11), F1TEXT(12),
-      F1TEXT(13), F1TEXT(14), F1TEXT(15), F1TEXT(16), F1TEXT(17), F1TEXT(18),
-      F1TEXT(19), F1TEXT(20), F1TEXT(21), F1TEXT(22), F1TEXT(23), F1TEXT(24),
-      F1TEXT(25), F1TEXT(26), F1TEXT(27), F1TEXT(28), F1TEXT(29), F1TEXT(30)};
-  const char* form1TextNames[] = {
-      "parentname1",          "parentname2",       "wageincome1",        "wageincome2",
-      "selfemployincome1",    "selfemployincome2", "alimony1",           "alimony2",
-      "interestincome1",      "interestincome2",   "uniondues1",         "mandatorypension1",
-      "childhealthins1",      "cashmedical1",      "priorchildsupport1", "priorspousalsupport1",
-      "priormedicalsupport1", "childcareexpense1", "uniondues2",         "mandatorypension2",
-      "childhealthins2",      "cashmedical2",      "priorchildsupport2", "priorspousalsupport2",
-      "priormedicalsupport2", "childcareexpense2", "otherdesca1",        "otheramounta1",
-      "otherdescb1",          "otheramountb1"};
-  for (int i = 0; i < 30; ++i) b.text(2 + i, form1TextNames[i], form1Text[i]);
-
-  b.text(32, "fedtaxoverride1", F11TEXT(31));
-  b.text(33, "statetaxoverride1", F11TEXT(32));
-  b.text(34, "otherdesca2", F1TEXT(33));
-  b.text(35, "otheramounta2", F1TEXT(34));
-  b.text(36, "otherdescb2", F1TEXT(35));
-  b.text(37, "otheramountb2", F1TEXT(36));
-  b.text(38, "ficaoverride1", F11TEXT(37));
-  b.text(39, "fedstddedoverride1", F11TEXT(38));
-  b.text(40, "statestddedoverride1", F11TEXT(39));
-  b.text(41, "fedtaxoverride2", F11TEXT(40));
-  b.text(42, "statetaxoverride2", F11TEXT(41));
-  b.text(43, "ficaoverride2", F11TEXT(42));
-  b.text(44, "fedstddedoverride2", F11TEXT(43));
-  b.text(45, "statestddedoverride2", F11TEXT(44));
+  pairLines(b);
 
   struct Named {
     const char* name;
@@ -106,56 +205,15 @@ std::vector<LineField> build() {
     for (const Named& n : list) b.field(first++, n.name, n.ref);
   };
 #define NAMED(name) Named{#name, RESULT(name)}
-  fields(46, {NAMED(pemp1name),
-              NAMED(pemp2name),
-              NAMED(remp1name),
-              NAMED(remp2name),
-              NAMED(docket),
-              NAMED(exhibit),
-              NAMED(requestedsupportamt),
-              NAMED(county),
-              NAMED(deviations),
-              NAMED(incimpp),
-              NAMED(lawyername),
-              NAMED(incimpr),
-              NAMED(estincp),
-              NAMED(estincr),
-              NAMED(form2date),
-              NAMED(form2dependents),
-              NAMED(firmname),
-              NAMED(firmstreet),
-              NAMED(firmcity),
-              NAMED(firmstate),
-              NAMED(firmzip),
-              NAMED(firmphone),
-              NAMED(copyto1),
-              NAMED(copyto2),
-              NAMED(days2answer),
-              NAMED(courtcity),
-              NAMED(courtzip),
+  fields(50, {NAMED(docket), NAMED(exhibit), NAMED(requestedsupportamt), NAMED(county),
+              NAMED(deviations)});
+  b.field(56, "lawyername", RESULT(lawyername));
+  fields(60, {NAMED(form2date), NAMED(form2dependents), NAMED(firmname), NAMED(firmstreet),
+              NAMED(firmcity), NAMED(firmstate), NAMED(firmzip), NAMED(firmphone), NAMED(copyto1),
+              NAMED(copyto2), NAMED(days2answer), NAMED(courtcity), NAMED(courtzip),
               NAMED(adaphonenumber)});
-  b.text(74, "eicoverride1", F11TEXT(73));
-  b.text(75, "eicoverride2", F11TEXT(74));
 
-  // Older versions wrote the married filing statuses as "Separated" or "Joint".
-  auto filingStatus = [](const std::string& v) {
-    return v == "Separated" || v == "Joint" ? std::string("Married-Separated") : v;
-  };
-  b.combo(77, "qadcount1", F1COMBO(1));
-  b.combo(78, "qadcount2", F1COMBO(2));
-  b.combo(79, "taxdependents1", F1COMBO(4));
-  b.combo(80, "eicchildren1", F1COMBO(3));
-  b.combo(81, "taxdependents2", F1COMBO(5));
-  b.combo(82, "eicchildren2", F1COMBO(6));
-  b.combo(83, "overagesixtyfive1", F1COMBO(7));
-  b.combo(84, "overagesixtyfive2", F1COMBO(8));
-  b.combo(85, "blind1", F1COMBO(9));
-  b.combo(86, "blind2", F1COMBO(10));
-  b.combo(87, "filingstatus1", F1COMBO(11), filingStatus);
-  b.combo(88, "filingstatus2", F1COMBO(12), filingStatus);
   b.combo(89, "supportchildren", F1COMBO(13));
-  b.combo(91, "childcarecount1", F1COMBO(15));
-  b.combo(93, "childcarecount2", F1COMBO(17));
 
   // The party roles: two lines, each able to set one role; older files hold "Petitioner".
   auto petitionerLine = [&](int line, const char* role) {
@@ -169,36 +227,30 @@ std::vector<LineField> build() {
   petitionerLine(95, "C");
   b.field(96, "represent", RESULT(represent));
 
-  forms::CheckBox& (*form1Check[])(Program&) = {F1CHECK(1),  F1CHECK(2),  F1CHECK(3),  F1CHECK(4),
-                                                F1CHECK(5),  F1CHECK(6),  F1CHECK(7),  F1CHECK(8),
-                                                F1CHECK(9),  F1CHECK(10), F1CHECK(11), F1CHECK(12),
-                                                F1CHECK(13), F1CHECK(14), F1CHECK(15), F1CHECK(16)};
-  const char* form1CheckNames[] = {"otherfedtaxa1", "otherstatetaxa1", "otherficaa1", "othereica1",
-                                   "otherfedtaxb1", "otherstatetaxb1", "otherficab1", "othereicb1",
-                                   "otherfedtaxa2", "otherstatetaxa2", "otherficaa2", "othereica2",
-                                   "otherfedtaxb2", "otherstatetaxb2", "otherficab2", "othereicb2"};
-  for (int i = 0; i < 16; ++i) b.check(97 + i, form1CheckNames[i], form1Check[i]);
-  b.number(113, "pincsource1check", RESULT(pincsource1check));
-  b.number(114, "pincsource2check", RESULT(pincsource2check));
-  b.number(115, "rincsource1check", RESULT(rincsource1check));
-  b.number(116, "rincsource2check", RESULT(rincsource2check));
-
   const char* affidavitComboNames[] = {"assetowner",  "samedwelling", "childrenreside",
                                        "statusmonth", "statusday",    "statusyear",
                                        "swornmonth",  "swornday",     "swornyear"};
   for (int n = 1; n <= 9; ++n)
     b.combo(116 + n, affidavitComboNames[n - 1],
             [n](Program& p) -> forms::ComboBox& { return p.Form2.combo(n); });
-  const char* affidavitTextNames[] = {
-      "otherded1desc1",      "otherded2desc1",        "assetdesc",           "assetmarket",
-      "assetencumbrance",    "retainerfee1",          "retainerfee2",        "disabilityins1",
-      "otherded1amt1",       "otherded2amt1",         "physicalcare",        "expensedesc",
-      "expenseamount",       "installmentdesc",       "installmentpayment",  "installmentbalance",
-      "requestchildsupport", "requestspousalsupport", "requestattorneyfees", "disabilityins2",
-      "otherded1desc2",      "otherded1amt2",         "otherded2desc2",      "otherded2amt2"};
-  for (int n = 1; n <= 24; ++n)
-    b.text(125 + n, affidavitTextNames[n - 1],
-           [n](Program& p) -> forms::TextBox& { return p.Form2.text(n); });
+  struct Numbered {
+    int number;
+    const char* name;
+  };
+  for (Numbered text : {Numbered{3, "assetdesc"},
+                        {4, "assetmarket"},
+                        {5, "assetencumbrance"},
+                        {11, "physicalcare"},
+                        {12, "expensedesc"},
+                        {13, "expenseamount"},
+                        {14, "installmentdesc"},
+                        {15, "installmentpayment"},
+                        {16, "installmentbalance"},
+                        {17, "requestchildsupport"},
+                        {18, "requestspousalsupport"},
+                        {19, "requestattorneyfees"}})
+    b.text(125 + text.number, text.name,
+           [n = text.number](Program& p) -> forms::TextBox& { return p.Form2.text(n); });
   b.field(150, "lawyerpin", RESULT(lawyerpin));
   b.number(151, "split", [](Program& p) -> common::Variant& { return p.Form1.split; });
   // Written as numbers, read back as the whole line.
@@ -208,52 +260,15 @@ std::vector<LineField> build() {
   b.lines.push_back({153, "splity", Reading::Text,
                      [](Program& p) { return printValue(p.Form1.splity); },
                      [](Program& p, const std::string& v) { p.Form1.splity = v; }});
-  const char* creditNames[] = {"fedcreditdesc1",   "fedcreditamt1",  "statecreditdesc1",
-                               "statecreditamt1",  "fedcreditdesc2", "fedcreditamt2",
-                               "statecreditdesc2", "statecreditamt2"};
-  forms::TextBox& (*creditBoxes[])(Program&) = {F7TEXT(1), F7TEXT(2), F7TEXT(3), F7TEXT(4),
-                                                F7TEXT(5), F7TEXT(6), F7TEXT(7), F7TEXT(8)};
-  for (int i = 0; i < 8; ++i) b.text(154 + i, creditNames[i], creditBoxes[i]);
-  fields(162, {NAMED(pstreet), NAMED(pcity), NAMED(pstate), NAMED(pzip), NAMED(pssn),
-               NAMED(rstreet), NAMED(rcity), NAMED(rstate), NAMED(rzip), NAMED(rssn)});
-  fields(185, {NAMED(pcountyrez), NAMED(rcountyrez), NAMED(pstreetm), NAMED(pcitym), NAMED(pstatem),
-               NAMED(pzipm), NAMED(phomephone), NAMED(pworkphone), NAMED(pdln), NAMED(pemp1phone),
-               NAMED(rstreetm), NAMED(rcitym), NAMED(rstatem), NAMED(rzipm), NAMED(rhomephone),
-               NAMED(rworkphone), NAMED(rdln), NAMED(remp1phone), NAMED(tcsamt)});
+  b.field(203, "tcsamt", RESULT(tcsamt));
   b.field(205, "pcsamt", RESULT(pcsamt));
-  b.number(206, "pincsource3check", RESULT(pincsource3check));
-  b.field(207, "pemp1street", RESULT(pemp1street));
-  b.field(208, "remp1street", RESULT(remp1street));
-  b.number(209, "rincsource3check", RESULT(rincsource3check));
   b.field(210, "firmfax", RESULT(firmfax));
   b.check(211, "noautocredits", [](Program& p) -> forms::CheckBox& { return p.Form7.Check1; });
-  const char* childCareNames[] = {"ccfedcreditoverride1",   "ccstatecreditoverride1",
-                                  "ccstaterefundoverride1", "ccnetexpenseoverride1",
-                                  "ccfedcreditoverride2",   "ccstatecreditoverride2",
-                                  "ccstaterefundoverride2", "ccnetexpenseoverride2"};
-  forms::TextBox& (*childCareBoxes[])(Program&) = {F11TEXT(1), F11TEXT(2), F11TEXT(3), F11TEXT(4),
-                                                   F11TEXT(5), F11TEXT(6), F11TEXT(7), F11TEXT(8)};
-  for (int i = 0; i < 8; ++i) b.text(212 + i, childCareNames[i], childCareBoxes[i]);
-
-  // Dependents aged seventeen and older: read as a number and put back as its text.
-  auto countText = [](const std::string& v) {
-    return common::trimmed(printNumber(common::val(v)));
-  };
-  b.combo(
-      283, "olderdependents1", [](Program& p) -> forms::ComboBox& { return p.Form7.Combo1; },
-      countText);
-  b.combo(
-      284, "olderdependents2", [](Program& p) -> forms::ComboBox& { return p.Form7.Combo2; },
-      countText);
   b.combo(285, "visitationband", F1COMBO(14),
           [](const std::string& v) { return v.size() < 3 ? std::string("0 to 127") : v; });
   b.skipped(286, "weekly", [](Program& p) { return printNumber(p.Form5.Check2.value()); });
   b.check(287, "keepspousalsupport",
           [](Program& p) -> forms::CheckBox& { return p.Form11.Check1; });
-  b.combo(288, "schooldistrict1", [](Program& p) -> forms::ComboBox& { return p.Form7.Combo3; });
-  b.combo(289, "schooldistrict2", [](Program& p) -> forms::ComboBox& { return p.Form7.Combo4; });
-  b.check(290, "spouseexemption1", [](Program& p) -> forms::CheckBox& { return p.Form11.Check2; });
-  b.check(291, "spouseexemption2", [](Program& p) -> forms::CheckBox& { return p.Form11.Check3; });
 
   // The computed results of the last calculation; sd1 and sd2 are texts.
   int line = kFirstResultLine;
@@ -282,15 +297,9 @@ std::vector<LineField> build() {
     b.result(line++, n.name, n.ref);
 
   b.field(382, "notes", RESULT(notes));
-  fields(383, {NAMED(pdob),        NAMED(rdob),        NAMED(pmdate),     NAMED(rmdate),
-               NAMED(pemp1city),   NAMED(remp1city),   NAMED(pemp1state), NAMED(remp1state),
-               NAMED(pemp1zip),    NAMED(remp1zip),    NAMED(pemp1gyi),   NAMED(remp1gyi),
-               NAMED(pemp2street), NAMED(remp2street), NAMED(pemp2city),  NAMED(remp2city),
-               NAMED(pemp2state),  NAMED(remp2state),  NAMED(pemp2zip),   NAMED(remp2zip),
-               NAMED(pemp2phone),  NAMED(remp2phone),  NAMED(pemp2gyi),   NAMED(remp2gyi)});
 #undef NAMED
   b.check(407, "sharedcustody", [](Program& p) -> forms::CheckBox& { return p.Form5.Check3; });
-  b.check(408, "sharedcare", F1CHECK(17));
+  b.check(408, "sharedcare", [](Program& p) -> forms::CheckBox& { return p.Form1.Check17; });
 
   // The children table: column k, row r; the noncustodial cell first. A row is created when
   // the file gives it a text, so a table saved unbuilt comes back empty and rebuilds itself.
@@ -313,8 +322,6 @@ std::vector<LineField> build() {
       }
     }
   }
-  b.text(521, "cashmedoverride1", F11TEXT(9));
-  b.text(522, "cashmedoverride2", F11TEXT(10));
   b.combo(523, "splitchildren1", [](Program& p) -> forms::ComboBox& { return p.Form19.Combo1; });
   b.combo(524, "splitchildren2", [](Program& p) -> forms::ComboBox& { return p.Form19.Combo2; });
   b.number(525, "form19visible",

@@ -1,6 +1,7 @@
 #pragma once
 // The case file's vocabulary: where each value stands. The reader finds values by their
-// line numbers, so this table is the format.
+// line numbers, so this table is the format. The parents' fields take their names and boxes
+// from the pairs of input/parent_pairs.h; this table gives each pair its two lines.
 //
 //   1          "TBRM09" (readers test "TBRM")
 //   2..525     the fixed part: one value a line (fixedLines below); 294..381 computed results

@@ -1,7 +1,9 @@
 #pragma once
 // The engine's view of one parent: the boxes that parent's figures come from and the
 // results-record members they go to. Every step is written once against this view and
-// run for the noncustodial parent (1), then the custodial parent (2).
+// run for the noncustodial parent (1), then the custodial parent (2). The boxes are the
+// parent's side of the named pairs of input/parent_pairs.h; the view binds each member by
+// name, so no order of members or pairs can pair the wrong boxes.
 
 #include <string>
 

@@ -39,83 +39,87 @@ struct Form1 : forms::Form {
   Program& p;
 
   // ---- The case input
+  //
+  // The parents' boxes come in pairs, the noncustodial parent's first; the pairs and their
+  // field names (wageincome1 and wageincome2 for Text3 and Text4) are the table of
+  // input/parent_pairs.h.
 
   // Parent names (frame Frame1).
-  forms::TextBox Text1{*this, "Text1"};  // parentname1
-  forms::TextBox Text2{*this, "Text2"};  // parentname2
+  forms::TextBox Text1{*this, "Text1"};
+  forms::TextBox Text2{*this, "Text2"};
 
   // Income (frame Frame2), yearly amounts.
-  forms::TextBox Text3{*this, "Text3"};    // wageincome1
-  forms::TextBox Text4{*this, "Text4"};    // wageincome2
-  forms::TextBox Text5{*this, "Text5"};    // selfemployincome1
-  forms::TextBox Text6{*this, "Text6"};    // selfemployincome2
-  forms::TextBox Text7{*this, "Text7"};    // alimony1
-  forms::TextBox Text8{*this, "Text8"};    // alimony2
-  forms::TextBox Text9{*this, "Text9"};    // interestincome1
-  forms::TextBox Text10{*this, "Text10"};  // interestincome2
+  forms::TextBox Text3{*this, "Text3"};
+  forms::TextBox Text4{*this, "Text4"};
+  forms::TextBox Text5{*this, "Text5"};
+  forms::TextBox Text6{*this, "Text6"};
+  forms::TextBox Text7{*this, "Text7"};
+  forms::TextBox Text8{*this, "Text8"};
+  forms::TextBox Text9{*this, "Text9"};
+  forms::TextBox Text10{*this, "Text10"};
 
   // Other income (frame Frame7): two rows per parent of a description, an amount and the
   // flags saying which taxes the amount counts for (the EIC flags are never read).
-  forms::TextBox Text27{*this, "Text27"};     // otherdesca1
-  forms::TextBox Text28{*this, "Text28"};     // otheramounta1
-  forms::TextBox Text29{*this, "Text29"};     // otherdescb1
-  forms::TextBox Text30{*this, "Text30"};     // otheramountb1
-  forms::TextBox Text33{*this, "Text33"};     // otherdesca2
-  forms::TextBox Text34{*this, "Text34"};     // otheramounta2
-  forms::TextBox Text35{*this, "Text35"};     // otherdescb2
-  forms::TextBox Text36{*this, "Text36"};     // otheramountb2
-  forms::CheckBox Check1{*this, "Check1"};    // otherfedtaxa1
-  forms::CheckBox Check2{*this, "Check2"};    // otherstatetaxa1
-  forms::CheckBox Check3{*this, "Check3"};    // otherficaa1
-  forms::CheckBox Check4{*this, "Check4"};    // othereica1
-  forms::CheckBox Check5{*this, "Check5"};    // otherfedtaxb1
-  forms::CheckBox Check6{*this, "Check6"};    // otherstatetaxb1
-  forms::CheckBox Check7{*this, "Check7"};    // otherficab1
-  forms::CheckBox Check8{*this, "Check8"};    // othereicb1
-  forms::CheckBox Check9{*this, "Check9"};    // otherfedtaxa2
-  forms::CheckBox Check10{*this, "Check10"};  // otherstatetaxa2
-  forms::CheckBox Check11{*this, "Check11"};  // otherficaa2
-  forms::CheckBox Check12{*this, "Check12"};  // othereica2
-  forms::CheckBox Check13{*this, "Check13"};  // otherfedtaxb2
-  forms::CheckBox Check14{*this, "Check14"};  // otherstatetaxb2
-  forms::CheckBox Check15{*this, "Check15"};  // otherficab2
-  forms::CheckBox Check16{*this, "Check16"};  // othereicb2
+  forms::TextBox Text27{*this, "Text27"};
+  forms::TextBox Text28{*this, "Text28"};
+  forms::TextBox Text29{*this, "Text29"};
+  forms::TextBox Text30{*this, "Text30"};
+  forms::TextBox Text33{*this, "Text33"};
+  forms::TextBox Text34{*this, "Text34"};
+  forms::TextBox Text35{*this, "Text35"};
+  forms::TextBox Text36{*this, "Text36"};
+  forms::CheckBox Check1{*this, "Check1"};
+  forms::CheckBox Check2{*this, "Check2"};
+  forms::CheckBox Check3{*this, "Check3"};
+  forms::CheckBox Check4{*this, "Check4"};
+  forms::CheckBox Check5{*this, "Check5"};
+  forms::CheckBox Check6{*this, "Check6"};
+  forms::CheckBox Check7{*this, "Check7"};
+  forms::CheckBox Check8{*this, "Check8"};
+  forms::CheckBox Check9{*this, "Check9"};
+  forms::CheckBox Check10{*this, "Check10"};
+  forms::CheckBox Check11{*this, "Check11"};
+  forms::CheckBox Check12{*this, "Check12"};
+  forms::CheckBox Check13{*this, "Check13"};
+  forms::CheckBox Check14{*this, "Check14"};
+  forms::CheckBox Check15{*this, "Check15"};
+  forms::CheckBox Check16{*this, "Check16"};
 
   // Qualified additional dependents (frame Frame3), "0" to "15".
-  forms::ComboBox Combo1{*this, "Combo1"};  // qadcount1
-  forms::ComboBox Combo2{*this, "Combo2"};  // qadcount2
+  forms::ComboBox Combo1{*this, "Combo1"};
+  forms::ComboBox Combo2{*this, "Combo2"};
 
   // Tax information (frame Frame4).
-  forms::ComboBox Combo4{*this, "Combo4"};    // taxdependents1
-  forms::ComboBox Combo5{*this, "Combo5"};    // taxdependents2
-  forms::ComboBox Combo3{*this, "Combo3"};    // eicchildren1, hidden, never read
-  forms::ComboBox Combo6{*this, "Combo6"};    // eicchildren2, hidden, never read
-  forms::ComboBox Combo7{*this, "Combo7"};    // overagesixtyfive1
-  forms::ComboBox Combo8{*this, "Combo8"};    // overagesixtyfive2
-  forms::ComboBox Combo9{*this, "Combo9"};    // blind1
-  forms::ComboBox Combo10{*this, "Combo10"};  // blind2
-  forms::ComboBox Combo11{*this, "Combo11"};  // filingstatus1
-  forms::ComboBox Combo12{*this, "Combo12"};  // filingstatus2
+  forms::ComboBox Combo4{*this, "Combo4"};
+  forms::ComboBox Combo5{*this, "Combo5"};
+  forms::ComboBox Combo3{*this, "Combo3"};  // hidden, never read
+  forms::ComboBox Combo6{*this, "Combo6"};  // hidden, never read
+  forms::ComboBox Combo7{*this, "Combo7"};
+  forms::ComboBox Combo8{*this, "Combo8"};
+  forms::ComboBox Combo9{*this, "Combo9"};
+  forms::ComboBox Combo10{*this, "Combo10"};
+  forms::ComboBox Combo11{*this, "Combo11"};
+  forms::ComboBox Combo12{*this, "Combo12"};
 
   // Other deductions (frame Frame5), yearly amounts.
-  forms::TextBox Text11{*this, "Text11"};     // uniondues1
-  forms::TextBox Text12{*this, "Text12"};     // mandatorypension1
-  forms::TextBox Text13{*this, "Text13"};     // childhealthins1
-  forms::TextBox Text14{*this, "Text14"};     // cashmedical1, computed
-  forms::TextBox Text15{*this, "Text15"};     // priorchildsupport1
-  forms::TextBox Text16{*this, "Text16"};     // priorspousalsupport1
-  forms::TextBox Text17{*this, "Text17"};     // priormedicalsupport1
-  forms::TextBox Text18{*this, "Text18"};     // childcareexpense1
-  forms::ComboBox Combo15{*this, "Combo15"};  // childcarecount1
-  forms::TextBox Text19{*this, "Text19"};     // uniondues2
-  forms::TextBox Text20{*this, "Text20"};     // mandatorypension2
-  forms::TextBox Text21{*this, "Text21"};     // childhealthins2
-  forms::TextBox Text22{*this, "Text22"};     // cashmedical2, computed
-  forms::TextBox Text23{*this, "Text23"};     // priorchildsupport2
-  forms::TextBox Text24{*this, "Text24"};     // priorspousalsupport2
-  forms::TextBox Text25{*this, "Text25"};     // priormedicalsupport2
-  forms::TextBox Text26{*this, "Text26"};     // childcareexpense2
-  forms::ComboBox Combo17{*this, "Combo17"};  // childcarecount2
+  forms::TextBox Text11{*this, "Text11"};
+  forms::TextBox Text12{*this, "Text12"};
+  forms::TextBox Text13{*this, "Text13"};
+  forms::TextBox Text14{*this, "Text14"};  // computed
+  forms::TextBox Text15{*this, "Text15"};
+  forms::TextBox Text16{*this, "Text16"};
+  forms::TextBox Text17{*this, "Text17"};
+  forms::TextBox Text18{*this, "Text18"};
+  forms::ComboBox Combo15{*this, "Combo15"};
+  forms::TextBox Text19{*this, "Text19"};
+  forms::TextBox Text20{*this, "Text20"};
+  forms::TextBox Text21{*this, "Text21"};
+  forms::TextBox Text22{*this, "Text22"};  // computed
+  forms::TextBox Text23{*this, "Text23"};
+  forms::TextBox Text24{*this, "Text24"};
+  forms::TextBox Text25{*this, "Text25"};
+  forms::TextBox Text26{*this, "Text26"};
+  forms::ComboBox Combo17{*this, "Combo17"};
 
   // Number of children for support (frame Frame6).
   forms::ComboBox Combo13{*this, "Combo13"};  // supportchildren, "1" to "15"
