@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "app/program.h"
 #include "common/error.h"
@@ -95,13 +96,30 @@ std::string desktopEntry(const std::string& executable) {
          "\nTerminal=false\nCategories=Office;\nMimeType=application/x-brindlemark-case;\n";
 }
 
+std::string fileUrl(const std::string& path) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : fs::absolute(path).string()) {
+    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
+    if (plain) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
 bool openInWordProcessor(Program& p, const std::string& document) {
   std::string chosen = common::settingsFirstLine(p.Form1.userp + kWordProcessorFile).value_or("");
   if (chosen.empty()) {
     if (auto writer = p.svc.system.findProgram("lowriter")) chosen = *writer;
   }
   if (!chosen.empty()) return p.svc.launcher.start(chosen, {document});
-  return p.svc.launcher.openUrl("file://" + fs::absolute(document).string());
+  return p.svc.launcher.openUrl(fileUrl(document));
 }
 
 bool startSideProgram(Program& p, const std::string& name,

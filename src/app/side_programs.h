@@ -27,8 +27,14 @@ bool startSideProgram(Program& p, const std::string& name,
 // path, or empty for the desktop's default application for the document.
 inline constexpr const char* kWordProcessorFile = "brm-wordprocessor.txt";
 
-// Opens `document` with the word processor chosen in the user data folder.
+// Opens `document` with the word processor chosen in the user data folder, or else with the
+// desktop's default program for it.
 bool openInWordProcessor(Program& p, const std::string& document);
+
+// The file URL of a path, every byte that is not plain in a URL percent-encoded, so that a
+// "#", "?" or "%" in a folder's name stays part of the path:
+// "/home/a b/#1/~form1.rtf" -> "file:///home/a%20b/%231/~form1.rtf".
+std::string fileUrl(const std::string& path);
 
 // Writes the freedesktop launcher text for the executable at `executable`.
 std::string desktopEntry(const std::string& executable);

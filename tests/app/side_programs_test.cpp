@@ -62,6 +62,13 @@ TEST_F(SideProgramsTest, TheChosenWordProcessorReceivesHandOffs) {
   EXPECT_EQ(chooser.List1.listIndex(), 1);
 }
 
+TEST_F(SideProgramsTest, WithoutAChoiceTheDesktopOpensTheDocumentItself) {
+  ASSERT_TRUE(startSideProgram(program, "brm-wp.exe", {"/home/a b/#1 50%?/~form1 \xC3\xBC.rtf"}));
+  EXPECT_TRUE(launcher.starts.empty());
+  EXPECT_EQ(launcher.urls,
+            std::vector<std::string>{"file:///home/a%20b/%231%2050%25%3F/~form1%20%C3%BC.rtf"});
+}
+
 TEST_F(SideProgramsTest, TheCopyToolBringsTheEarlierSettings) {
   test::TempDir earlier;
   std::ofstream(earlier.path / "brm-ccolor.txt") << "&H00FFF0F8\r\n";
