@@ -48,7 +48,9 @@ Form8::Form8(Program& program) : forms::Form(program.desktop, "Form8"), p(progra
   Activate = [this] { activated(); };
   Deactivate = [this] {
     // Another of the program's windows took over while the main screen is hidden: the
-    // user must not be left without it.
+    // user must not be left without it. The preview's own printer choice is no other
+    // window: the main screen taking over would close it at once.
+    if (p.desktop.activeForm() == &p.Form13) return;
     if (!p.Form1.visible()) p.Form1.show();
   };
   Resize = [this] { resized(); };

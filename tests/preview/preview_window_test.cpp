@@ -237,6 +237,11 @@ TEST_F(PreviewTest, AnotherWindowBringsBackAHiddenMainScreen) {
   main.hide();
   w.previewfile("~form2.rtf");
   EXPECT_FALSE(main.visible());
+  w.userMenu(w.menuselectprinter);
+  EXPECT_TRUE(program.Form13.visible()) << "the printer choice stays open";
+  EXPECT_FALSE(main.visible());
+  program.Form13.userClose();
+  w.show();
   program.Form11.show();
   EXPECT_TRUE(main.visible());
 }
