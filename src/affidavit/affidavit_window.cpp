@@ -117,6 +117,7 @@ Form2::Form2(Program& program)
   wireMenu();
   wireKeysAndButtons();
   wireFields();
+  wireEditors();
   // The window comes up where the main screen stands. Closing it keeps what was entered,
   // so showing it again starts from the values it had.
   Load = [this] {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "affidavit/list_editor.h"
 #include "affidavit/list_store.h"
 #include "common/variant.h"
 #include "forms/forms.h"
@@ -156,8 +157,17 @@ struct Form2 : forms::Form {
   // old1..old12 by number (1 to 12).
   common::Variant& templateFlag(int n);
 
+  // The asset editor's skip flag: "-1" while the next change of the description is not
+  // looked up (a match arms it, so that the change it causes keeps the editor replacing).
+  common::Variant old;
+
   // The item-list store; it lives as long as the program, whatever the window does.
   AffidavitLists lists;
+
+  // The editors of the asset, expense and installment frames.
+  ListEditor assetEditor = makeAssetEditor();
+  ListEditor expenseEditor = makeExpenseEditor();
+  ListEditor installmentEditor = makeInstallmentEditor();
 
   // The text boxes Text1..Text24 and choice boxes Combo1..Combo9 by number (1-based).
   forms::TextBox& text(int n);
@@ -197,6 +207,10 @@ struct Form2 : forms::Form {
   void wireMenu();
   void wireKeysAndButtons();
   void wireFields();
+  void wireEditors();
+  ListEditor makeAssetEditor();
+  ListEditor makeExpenseEditor();
+  ListEditor makeInstallmentEditor();
   // The menu dispatch for the selected line.
   void dispatch();
   // Back to the main screen: its first section, this window hidden.

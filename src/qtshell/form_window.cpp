@@ -316,8 +316,11 @@ void FormWindow::build() {
         // Presses land on the viewport: the model sees them there (eventFilter).
         list->viewport()->installEventFilter(this);
         controlOf_[list->viewport()] = c;
-        connect(list, &QListWidget::currentRowChanged, this, [this, model](int row) {
+        connect(list, &QListWidget::currentRowChanged, this, [this, model, list](int row) {
           if (refreshing_) return;
+          // A list taking the focus with no row makes its first row current without
+          // selecting it: that is no pick of the user's.
+          if (row >= 0 && !list->item(row)->isSelected()) return;
           form_.userPick(*model, row);
           done();
         });

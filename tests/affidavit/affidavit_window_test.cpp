@@ -6,8 +6,8 @@
 
 #include <filesystem>
 
+#include "affidavit_fixture.h"
 #include "casefile/case_commands.h"
-#include "fakes.h"
 #include "help/section_help.h"
 
 namespace brm {
@@ -15,25 +15,7 @@ namespace {
 
 constexpr int kUp = 38, kDown = 40;
 
-struct AffidavitWindow : ::testing::Test, test::ProgramFixture {
-  Form2& a = program.Form2;
-  Form1& f1 = program.Form1;
-
-  void SetUp() override {
-    prepareMainScreen();
-    f1.show();
-    open();
-  }
-  // The main screen's navigator line that opens the affidavit on its introduction.
-  void open() {
-    f1.List1.setListIndex(0);
-    f1.List1.setListIndex(12);
-  }
-  void choose(int line) { a.userPick(a.List1, line); }
-  void typeInto(forms::Control& box, const std::string& typed) {
-    box.setFocus();
-    a.userType(typed);
-  }
+struct AffidavitWindow : test::AffidavitFixture {
   void key(int code) { a.userKey(code); }
   void enter() { a.userPress(forms::key::Return, 0, "\r"); }
   std::string lastPrompt() const { return dialogs.lastPrompt(); }

@@ -1,5 +1,6 @@
 // The affidavit window as a real window: opened from the main screen's navigator, every menu
-// line shows its page when clicked, amounts typed are formatted on leaving, and Esc goes back.
+// line shows its page when clicked, amounts typed are formatted on leaving, Esc goes back, and
+// the list editors add an asset, an expense and an installment.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include "fakes.h"
@@ -113,6 +115,70 @@ TEST_F(AffidavitShell, ArrowKeysMoveThroughTheMenu) {
   EXPECT_EQ(a.List1.listIndex(), 4);
   QTest::keyClicks(menu, "xy");
   EXPECT_EQ(a.List1.listIndex(), 4);
+}
+
+TEST_F(AffidavitShell, AddsAnAssetAnExpenseAndAnInstallment) {
+  auto type = [&](const char* box, const char* text) {
+    QWidget* w = window->widget(box);
+    QTest::mouseClick(w, Qt::LeftButton);
+    QTest::keyClicks(w, text);
+  };
+  auto click = [&](const char* button) {
+    QTest::mouseClick(window->widget(button), Qt::LeftButton);
+    QApplication::processEvents();
+  };
+  auto rows = [&](const char* list) {
+    std::vector<std::string> out;
+    auto* l = widget<QListWidget>(list);
+    for (int k = 0; k < l->count(); ++k) out.push_back(l->item(k)->text().toStdString());
+    return out;
+  };
+
+  clickRow(window, 5);
+  type("Text3", "Family home");
+  type("Combo1", "w");
+  EXPECT_EQ(widget<QComboBox>("Combo1")->currentText(), "Wife");
+  type("Text4", "150000");
+  type("Text5", "90000.5");
+  click("Command1");
+  EXPECT_EQ(rows("List2"),
+            std::vector<std::string>{"Family home                     W    150000.00    90000.50"});
+  EXPECT_EQ(widget<QLineEdit>("Text3")->text(), "");
+  EXPECT_EQ(widget<QPushButton>("Command1")->text(), "Add");
+  type("Text3", "FAMILY HOME");
+  EXPECT_EQ(widget<QLineEdit>("Text3")->text(), "Family home") << "the matched line shows";
+  EXPECT_EQ(widget<QPushButton>("Command1")->text(), "Replace");
+  EXPECT_TRUE(window->widget("Command2")->isVisible());
+  keepPicture(window, "affidavit_asset_replacing");
+  click("Command17");
+
+  clickRow(window, 19);
+  auto telephone = widget<QListWidget>("List3")->findItems("Telephone", Qt::MatchStartsWith);
+  ASSERT_EQ(telephone.size(), 1);
+  QTest::mouseClick(widget<QListWidget>("List3")->viewport(), Qt::LeftButton, {},
+                    widget<QListWidget>("List3")->visualItemRect(telephone[0]).center());
+  EXPECT_EQ(widget<QLineEdit>("Text12")->text(), "Telephone");
+  EXPECT_EQ(widget<QPushButton>("Command11")->text(), "Replace Item");
+  auto* amount = widget<QLineEdit>("Text13");
+  QTest::mouseClick(amount, Qt::LeftButton);
+  amount->selectAll();
+  QTest::keyClicks(amount, "85");
+  QTest::keyClick(amount, Qt::Key_Return);
+  EXPECT_EQ(a.lists.expenselists[0].count, 10);
+  EXPECT_EQ(rows("List3")[8], "Telephone                         85.00");
+  keepPicture(window, "affidavit_expenses");
+
+  clickRow(window, 31);
+  type("Text14", "Car loan");
+  type("Text15", "310");
+  type("Text16", "9000");
+  click("Command13");
+  EXPECT_EQ(rows("List4"),
+            std::vector<std::string>{"Car loan                            310.00     9000.00"});
+  EXPECT_TRUE(widget<QListWidget>("List4")->hasFocus());
+  keepPicture(window, "affidavit_installments");
+  EXPECT_EQ(a.lists.installmentlist.items(), rows("List4"));
+  EXPECT_EQ(a.lists.assetlists[0].count, 1);
 }
 
 }  // namespace
