@@ -27,12 +27,16 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
+// A prompt's line breaks, CR LF or CR as the program writes them, as Qt draws them.
+QString promptText(const std::string& prompt) {
+  return q(prompt).replace("\r\n", "\n").replace('\r', '\n');
+}
+
 }  // namespace
 
 platform::Answer QtDialogs::message(const platform::Message& m) {
   if (beforeModal) beforeModal();
-  QString text = q(m.prompt);
-  text.replace("\r\n", "\n").replace('\r', '\n');
+  QString text = promptText(m.prompt);
   QMessageBox box(parentWindow());
   box.setWindowTitle(q(m.title));
   box.setText(text);
@@ -91,8 +95,8 @@ std::optional<std::string> QtDialogs::input(const std::string& prompt, const std
                                             const std::string& defaultText) {
   if (beforeModal) beforeModal();
   bool ok = false;
-  QString text = QInputDialog::getText(parentWindow(), q(title), q(prompt), QLineEdit::Normal,
-                                       q(defaultText), &ok);
+  QString text = QInputDialog::getText(parentWindow(), q(title), promptText(prompt),
+                                       QLineEdit::Normal, q(defaultText), &ok);
   if (!ok) return std::nullopt;
   return text.toStdString();
 }
@@ -101,8 +105,8 @@ std::optional<std::string> QtDialogs::password(const std::string& prompt,
                                                const std::string& title) {
   if (beforeModal) beforeModal();
   bool ok = false;
-  QString text =
-      QInputDialog::getText(parentWindow(), q(title), q(prompt), QLineEdit::Password, "", &ok);
+  QString text = QInputDialog::getText(parentWindow(), q(title), promptText(prompt),
+                                       QLineEdit::Password, "", &ok);
   if (!ok) return std::nullopt;
   return text.toStdString();
 }
