@@ -1,5 +1,6 @@
 #include "input/credits_window.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -11,6 +12,8 @@
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
+#include "forms/amount_keys.h"
+#include "forms/layout.h"
 
 namespace brm {
 
@@ -18,10 +21,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr forms::Color kWindowColour = 0xE2C4A0;
-constexpr forms::Color kPanelColour = 0xE0E0E0;
-constexpr forms::Color kGrey = 0x808080;
-constexpr forms::Color kTeal = 0x008080;
 constexpr const char* kNoDistrict = "(none selected)";
 // Lists longer than this were filled already; they are not read again during the run.
 constexpr int kFilledList = 100;
@@ -51,16 +50,23 @@ bool writableFile(const std::string& path) {
   return probe.is_open();
 }
 
-}  // namespace
+// A parent's panel: the two panels hold the same controls in the same places.
+struct Panel {
+  forms::Frame& frame;
+  forms::Label &party, &heading, &fedCaption, &stateCaption, &olderCaption, &surtaxCaption;
+  forms::TextBox &fedDesc, &fedAmount, &stateDesc, &stateAmount;
+  forms::ComboBox &older, &district;
+  const char* partyText;
+};
 
-int creditKey(const std::string& text, int keyAscii) {
-  if (keyAscii == forms::key::Back) return keyAscii;
-  if (keyAscii < '.' || keyAscii > '9' || keyAscii == '/') return 0;
-  bool point = text.find('.') != std::string::npos;
-  if (keyAscii == '.') return point ? 0 : keyAscii;
-  if (!point && text.size() > 7) return 0;
-  return keyAscii;
+std::array<Panel, 2> panels(Form7& w) {
+  return {Panel{w.Frame1, w.Label1, w.Label2, w.Label3, w.Label4, w.Label5, w.Label6, w.Text1,
+                w.Text2, w.Text3, w.Text4, w.Combo1, w.Combo3, "Noncustodial Parent"},
+          Panel{w.Frame2, w.Label7, w.Label8, w.Label9, w.Label10, w.Label11, w.Label12, w.Text5,
+                w.Text6, w.Text7, w.Text8, w.Combo2, w.Combo4, "Custodial Parent"}};
 }
+
+}  // namespace
 
 std::string schoolDistrictFile(Program& p, bool makeCopy) {
   const std::string shipped = p.Form1.ap + kSchoolDistrictFile;
@@ -77,109 +83,37 @@ std::string schoolDistrictFile(Program& p, bool makeCopy) {
 
 Form7::Form7(Program& program)
     : forms::Form(program.desktop, "Form7", "ADDITIONAL TAX CREDITS & SURCHARGES"), p(program) {
-  width = 5100;
-  height = 6150;
-  backColor = kWindowColour;
-  keyPreview = true;
-
-  struct Panel {
-    forms::Frame* frame;
-    forms::Label *party, *heading, *fedCaption, *stateCaption, *olderCaption, *surtaxCaption;
-    forms::TextBox *fedDesc, *fedAmount, *stateDesc, *stateAmount;
-    forms::ComboBox *older, *district;
-    const char* partyText;
-    int top;
-  } panels[] = {{&Frame1, &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Text1, &Text2,
-                 &Text3, &Text4, &Combo1, &Combo3, "Noncustodial Parent", 60},
-                {&Frame2, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12, &Text5, &Text6,
-                 &Text7, &Text8, &Combo2, &Combo4, "Custodial Parent", 2400}};
-  int tab = 0;
-  for (const Panel& pn : panels) {
-    pn.frame->backColor = kPanelColour;
-    place(*pn.frame, 60, pn.top, 4890, 2280);
-    struct Caption {
-      forms::Label* label;
-      const char* text;
-      int left, top, width;
-    } captions[] = {
-        {pn.party, pn.partyText, 120, 60, 2400},
-        {pn.heading, "Description                                            Amount", 700, 340,
-         4140},
-        {pn.fedCaption, "Federal Credits", 120, 630, 1440},
-        {pn.stateCaption, "State Credits", 120, 960, 1440},
-        {pn.olderCaption, "Number of Dependents Age Seventeen and Older", 120, 1290, 3760},
-        {pn.surtaxCaption, "School District Surtax  ", 120, 1650, 2400},
-    };
-    for (const Caption& c : captions) {
-      c.label->setCaption(c.text);
-      c.label->container = pn.frame;
-      c.label->backColor = kPanelColour;
-      place(*c.label, c.left, c.top, c.width, 255);
-    }
-    // Room for a second line where the desktop's font runs wider than the design's.
-    pn.olderCaption->top = 1230;
-    pn.olderCaption->height = 420;
-    pn.party->fontBold = true;
-    pn.heading->autoSize = true;  // the spaced heading must not wrap
-    pn.surtaxCaption->foreColor = kGrey;
-
-    for (forms::TextBox* d : {pn.fedDesc, pn.stateDesc}) d->maxLength = 25;
-    for (forms::TextBox* a : {pn.fedAmount, pn.stateAmount}) {
-      a->maxLength = 10;
-      a->alignment = 1;  // one line high: the key rule keeps line breaks out
-      a->KeyPress = [a](int& keyAscii) { keyAscii = creditKey(a->text(), keyAscii); };
+  layOut();
+  for (const Panel& pn : panels(*this)) {
+    for (forms::TextBox* a : {&pn.fedAmount, &pn.stateAmount}) {
+      forms::admitAmounts(*a, {.beforePoint = 8});
       // Only shown as an amount here; it counts at the next recalculation.
       a->LostFocus = [a] {
         if (!a->text().empty()) a->setText(common::format(common::val(a->text()), "###0.00"));
       };
     }
-    place(*pn.fedDesc, 1580, 600, 1860);
-    place(*pn.fedAmount, 3500, 600, 1260);
-    place(*pn.stateDesc, 1580, 930, 1860);
-    place(*pn.stateAmount, 3500, 930, 1260);
-    place(*pn.older, 3940, 1260, 820, 315);
-    place(*pn.district, 120, 1890, 4620, 315);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             pn.fedDesc, pn.fedAmount, pn.stateDesc, pn.stateAmount, pn.older, pn.district}) {
-      c->container = pn.frame;
-      c->tabIndex = tab++;
-    }
-    for (int n = 0; n <= 15; ++n) pn.older->addItem(std::to_string(n));
-    pn.district->sorted = true;
+    for (int n = 0; n <= 15; ++n) pn.older.addItem(std::to_string(n));
+    pn.district.sorted = true;
 
-    pn.older->Click = [this] { p.Form5.calc(); };
-    forms::TextBox* description = pn.fedDesc;
-    pn.district->Click = [this, description] {
+    pn.older.Click = [this] { p.Form5.calc(); };
+    forms::TextBox* description = &pn.fedDesc;
+    pn.district.Click = [this, description] {
       p.Form5.calc();
       description->setFocus();
     };
-    pn.district->Change = [this] {
+    pn.district.Change = [this] {
       if (p.Form1.f7old.num() != 1) p.Form5.calc();
     };
-    pn.party->Click = [this] { p.Form1.ident(); };
-    pn.frame->Click = [this] { helpMessages(); };
-    for (forms::Label* l : {pn.heading, pn.fedCaption, pn.stateCaption, pn.olderCaption})
+    pn.party.Click = [this] { p.Form1.ident(); };
+    pn.frame.Click = [this] { helpMessages(); };
+    for (forms::Label* l : {&pn.heading, &pn.fedCaption, &pn.stateCaption, &pn.olderCaption})
       l->Click = [this] { helpMessages(); };
-    for (forms::TextBox* b : {pn.fedDesc, pn.fedAmount, pn.stateDesc, pn.stateAmount})
+    for (forms::TextBox* b : {&pn.fedDesc, &pn.fedAmount, &pn.stateDesc, &pn.stateAmount})
       b->DblClick = [this] { helpMessages(); };
   }
   // The noncustodial caption answers a double-click, the custodial one a single click.
   Label6.DblClick = [this] { editDistricts(); };
   Label12.Click = [this] { editDistricts(); };
-
-  Check1.backColor = kWindowColour;
-  place(Check1, 120, 4740, 3900, 400);
-  place(Command3, 4080, 4780, 375, 315);
-  place(Command1, 720, 5200, 1500, 345);
-  place(Command2, 2760, 5200, 1500, 345);
-  Label13.setCaption("For information on the Child Tax Credit, click HELP!");
-  Label13.foreColor = kTeal;
-  Label13.backColor = kWindowColour;
-  Label13.alignment = 2;
-  place(Label13, 120, 5620, 4800, 255);
-  for (forms::Control* c :
-       std::initializer_list<forms::Control*>{&Check1, &Command3, &Command1, &Command2})
-    c->tabIndex = tab++;
 
   Command1.Click = [this] { helpMessages(); };
   Label13.Click = [this] { helpMessages(); };
@@ -232,6 +166,59 @@ Form7::Form7(Program& program)
   Combo2.setText("0");
   Combo3.setText(" (none selected) ");
   Combo4.setText(" (none selected) ");
+}
+
+void Form7::layOut() {
+  width = 5100;
+  height = 6150;
+  backColor = forms::colour::kInputWindow;
+  keyPreview = true;
+  const forms::Look window{.back = forms::colour::kInputWindow};
+  const forms::Look caption{.back = forms::colour::kPanel};
+  const forms::Look amount{.align = forms::Align::Right};
+
+  // clang-format off
+  forms::layOut({
+      // control  left  top   width  height  caption / look
+      {Frame1,    60,   60,   4890,  2280,   nullptr, caption},
+      {Frame2,    60,   2400, 4890,  2280,   nullptr, caption},
+      {Check1,    120,  4740, 3900,  400,    nullptr, window},
+      {Command3,  4080, 4780, 375,   315},
+      {Command1,  720,  5200, 1500,  345},
+      {Command2,  2760, 5200, 1500,  345},
+      {Label13,   120,  5620, 4800,  255,    "For information on the Child Tax Credit, click HELP!",
+       {.fore = forms::colour::kTeal, .back = forms::colour::kInputWindow,
+        .align = forms::Align::Centre}},
+  });
+  int tab = 0;
+  for (const Panel& pn : panels(*this)) {
+    forms::layOut(pn.frame, {
+        {pn.party,        120,  60,   2400, 255, pn.partyText,
+         {.back = forms::colour::kPanel, .bold = true}},
+        {pn.heading,      700,  340,  4140, 255,
+         "Description                                            Amount",
+         {.back = forms::colour::kPanel, .oneLine = true}},
+        {pn.fedCaption,   120,  630,  1440, 255, "Federal Credits", caption},
+        {pn.fedDesc,      1580, 600,  1860, 285},
+        {pn.fedAmount,    3500, 600,  1260, 285, nullptr, amount},
+        {pn.stateCaption, 120,  960,  1440, 255, "State Credits", caption},
+        {pn.stateDesc,    1580, 930,  1860, 285},
+        {pn.stateAmount,  3500, 930,  1260, 285, nullptr, amount},
+        // Two lines high where the desktop's font runs wider than the design's.
+        {pn.olderCaption, 120,  1230, 3760, 420, "Number of Dependents Age Seventeen and Older",
+         caption},
+        {pn.older,        3940, 1260, 820,  315},
+        {pn.surtaxCaption, 120, 1650, 2400, 255, "School District Surtax  ",
+         {.fore = forms::colour::kGrey, .back = forms::colour::kPanel}},
+        {pn.district,     120,  1890, 4620, 315},
+    });
+    for (forms::TextBox* d : {&pn.fedDesc, &pn.stateDesc}) d->maxLength = 25;
+    for (forms::TextBox* a : {&pn.fedAmount, &pn.stateAmount}) a->maxLength = 10;
+    tab = forms::tabOrder(
+        {&pn.fedDesc, &pn.fedAmount, &pn.stateDesc, &pn.stateAmount, &pn.older, &pn.district}, tab);
+  }
+  // clang-format on
+  forms::tabOrder({&Check1, &Command3, &Command1, &Command2}, tab);
 }
 
 void Form7::ccolors() {

@@ -70,6 +70,7 @@ struct Form7 : forms::Form {
   void ccolors();
 
  private:
+  void layOut();
   // Trims both surtax texts and gives "%" to one that lacks it; a changed text recalculates.
   void finishSurtaxes();
   // Every way out of the window: the surtaxes finished, the main screen in view, hidden.
@@ -78,10 +79,6 @@ struct Form7 : forms::Form {
   void helpMessages();
   void editDistricts();
 };
-
-// The key rules of the credit amounts: Backspace, digits and one ".", at most eight digits
-// before the point. Returns the key to take, 0 to drop it. ("12345678", '9') -> 0.
-int creditKey(const std::string& text, int keyAscii);
 
 // The school district list the program uses: the program folder's brmsrtx.txt while the
 // user can change it there, else the user's own copy in the user data folder once there is

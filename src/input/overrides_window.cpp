@@ -7,6 +7,8 @@
 #include "app/settings.h"
 #include "common/text_value.h"
 #include "engine/steps.h"
+#include "forms/amount_keys.h"
+#include "forms/layout.h"
 #include "help/section_help.h"
 #include "help/web_help.h"
 
@@ -14,162 +16,14 @@ namespace brm {
 
 namespace {
 
-constexpr forms::Color kWindowColour = 0xE2C4A0;
-constexpr forms::Color kChildCareColour = 0xFED0B1;
+constexpr forms::Color kChildCareColour = forms::rgb(254, 208, 177);
 constexpr forms::Color kStripColour = 0x804040;
-constexpr forms::Color kDarkRed = 0x800000;
-constexpr forms::Color kBlue = 0x0000FF;
-
-void putCaption(forms::Label& label, const char* text, forms::Control* container, int left, int y,
-                int width) {
-  label.setCaption(text);
-  label.container = container;
-  place(label, left, y, width, 255);
-}
 
 }  // namespace
 
-int overrideKey(const std::string& text, int keyAscii) {
-  if (keyAscii == forms::key::Back) return keyAscii;
-  if (keyAscii < '.' || keyAscii > '9' || keyAscii == '/') return 0;
-  if (keyAscii == '.' && text.find('.') != std::string::npos) return 0;
-  return keyAscii;
-}
-
 Form11::Form11(Program& program)
     : forms::Form(program.desktop, "Form11", "Brindlemark 2009"), p(program) {
-  width = 5205;
-  height = 6180;
-  backColor = kWindowColour;
-  keyPreview = true;
-
-  // Columns inside the frame: captions, then noncustodial and custodial boxes.
-  constexpr int kCaptionLeft = 90, kCaptionWidth = 2340;
-  constexpr int kLeftColumn = 2450, kRightColumn = 3690, kBoxWidth = 1120, kBoxHeight = 285;
-
-  Label1.setCaption("Program Overrides");
-  Label1.alignment = 2;
-  Label1.fontBold = true;
-  Label1.fontSize = 9.75;
-  Label1.backColor = kWindowColour;
-  place(Label1, 0, 60, 5115, 300);
-
-  Frame1.backColor = kWindowColour;
-  place(Frame1, 60, 360, 4995, 4780);
-  putCaption(Label2, "(Yearly Amounts)", &Frame1, kCaptionLeft, 200, 1800);
-  putCaption(Label3, "Noncustodial             Custodial", &Frame1, kLeftColumn - 130, 200, 2680);
-  Label3.foreColor = kBlue;
-  Label3.autoSize = true;  // the spaced heading must not wrap
-
-  // Tax rows: boxes of at most 10 characters. Every box here is one line high: the key
-  // rules keep line breaks out, so none needs to be a multi-line box.
-  struct Row {
-    forms::Label* label;
-    const char* text;
-    forms::TextBox* nc;
-    forms::TextBox* c;
-  };
-  const Row taxRows[] = {{&Label4, "Federal Tax Override", &Text31, &Text40},
-                         {&Label5, "State Tax Override", &Text32, &Text41},
-                         {&Label6, "FICA Override", &Text37, &Text42},
-                         {&Label7, "Federal Standard Deduction", &Text38, &Text43},
-                         {&Label8, "State Standard Deduction", &Text39, &Text44}};
-  int y = 480;
-  for (const Row& r : taxRows) {
-    putCaption(*r.label, r.text, &Frame1, kCaptionLeft, y + 30, kCaptionWidth);
-    for (forms::TextBox* b : {r.nc, r.c}) {
-      b->maxLength = 10;
-      b->alignment = 1;
-      b->container = &Frame1;
-    }
-    place(*r.nc, kLeftColumn, y, kBoxWidth, kBoxHeight);
-    place(*r.c, kRightColumn, y, kBoxWidth, kBoxHeight);
-    y += 330;
-  }
-
-  // Cash medical support: single-line boxes in dark red, no length limit.
-  putCaption(Label9, "Cash Medical Support", &Frame1, kCaptionLeft, y + 30, kCaptionWidth);
-  Label9.fontBold = true;
-  Label9.foreColor = kDarkRed;
-  for (forms::TextBox* b : {&Text9, &Text10}) {
-    b->alignment = 1;
-    b->foreColor = kDarkRed;
-    b->container = &Frame1;
-  }
-  place(Text9, kLeftColumn, y, kBoxWidth, kBoxHeight);
-  place(Text10, kRightColumn, y, kBoxWidth, kBoxHeight);
-  y += 390;
-
-  // The child care block: its own frame inside the first, so its columns sit 60 twips
-  // further left in its own coordinates.
-  Frame2.container = &Frame1;
-  Frame2.backColor = kChildCareColour;
-  place(Frame2, 60, y, 4875, 1700);
-  putCaption(Label10, "Child Care Overrides", &Frame2, kCaptionLeft - 60, 100, 2400);
-  Label10.fontBold = true;
-  const Row childCareRows[] = {{&Label11, "Federal Tax  Credits", &Text1, &Text5},
-                               {&Label12, "State Tax Credits", &Text2, &Text6},
-                               {&Label13, "State Tax Refund", &Text3, &Text7},
-                               {&Label14, "Child Care - Net Expenses", &Text4, &Text8}};
-  int rowTop = 400;
-  for (const Row& r : childCareRows) {
-    putCaption(*r.label, r.text, &Frame2, kCaptionLeft - 60, rowTop + 30, kCaptionWidth);
-    for (forms::TextBox* b : {r.nc, r.c}) {
-      b->alignment = 1;
-      b->container = &Frame2;
-    }
-    place(*r.nc, kLeftColumn - 60, rowTop, kBoxWidth, kBoxHeight);
-    place(*r.c, kRightColumn - 60, rowTop, kBoxWidth, kBoxHeight);
-    rowTop += 320;
-  }
-  for (forms::Label* l : {&Label10, &Label11, &Label12, &Label13, &Label14})
-    l->backColor = kChildCareColour;
-  y += 1700 + 60;
-
-  Check1.container = &Frame1;
-  Check1.fontSize = 6.75;
-  Check1.backColor = kWindowColour;
-  place(Check1, kCaptionLeft, y, 3400, 420);
-  Command4.container = &Frame1;
-  Command4.fontSize = 6.75;
-  place(Command4, kRightColumn, y + 40, kBoxWidth, 300);
-
-  // The button strip below the frame.
-  Frame3.backColor = kStripColour;
-  place(Frame3, 0, 5200, 5115, 520);
-  for (auto [button, left] : {std::pair{&Command3, 360}, {&Command1, 1955}, {&Command2, 3550}}) {
-    button->container = &Frame3;
-    place(*button, left, 110, kBoxWidth, 330);
-  }
-
-  // Out of the user's reach: the earned income credit pair is hidden, the spouse exemption
-  // switches lie below the window's visible area.
-  putCaption(Label15, "Earned Income Credit Override", nullptr, kCaptionLeft, 6400, kCaptionWidth);
-  Label15.visible = false;
-  for (forms::TextBox* b : {&Text73, &Text74}) {
-    b->visible = false;
-    b->maxLength = 10;
-    b->alignment = 1;
-  }
-  place(Text73, kLeftColumn, 6400, kBoxWidth, kBoxHeight);
-  place(Text74, kRightColumn, 6400, kBoxWidth, kBoxHeight);
-  putCaption(Label16,
-             "When checked, include spouse as a personal tax exemption if filing jointly.  "
-             "(Unchecked by default)",
-             nullptr, kCaptionLeft, 6800, 3600);
-  place(Check2, kLeftColumn, 7200, 300, 255);
-  place(Check3, kRightColumn, 7200, 300, 255);
-  Check2.tabStop = Check3.tabStop = false;
-  Check4.visible = false;
-  place(Check4, kCaptionLeft, 7600, 3600, 400);
-
-  int tab = 0;
-  for (forms::Control* c : std::initializer_list<forms::Control*>{
-           &Text31, &Text32, &Text37, &Text38,   &Text39,   &Text73,  &Text40, &Text41,
-           &Text42, &Text43, &Text44, &Text74,   &Text9,    &Text10,  &Text1,  &Text2,
-           &Text3,  &Text4,  &Text5,  &Text6,    &Text7,    &Text8,   &Check1, &Command4,
-           &Check2, &Check3, &Check4, &Command3, &Command1, &Command2})
-    c->tabIndex = tab++;
+  layOut();
 
   // Enter walks down the noncustodial tax column, across the cash medical row and through
   // the child care block; the custodial tax column leads into the child care block.
@@ -189,7 +43,7 @@ Form11::Form11(Program& program)
         n->setFocus();
         return;
       }
-      keyAscii = overrideKey(b->text(), keyAscii);
+      keyAscii = forms::amountKey(b->text(), keyAscii);
     };
     // Leaving a box shows a typed value as an amount and recalculates, also when it was
     // emptied, so removing an override takes effect at once.
@@ -277,6 +131,114 @@ Form11::Form11(Program& program)
     p.Form1.show();
     hide();
   };
+}
+
+void Form11::layOut() {
+  width = 5205;
+  height = 6180;
+  backColor = forms::colour::kInputWindow;
+  keyPreview = true;
+
+  // Columns inside the frame: captions, then the noncustodial and custodial boxes. The child
+  // care block is a frame of its own inside the first, so its columns sit 60 twips further
+  // left in its coordinates.
+  constexpr int kCaption = 90, kCaptionWidth = 2340, kNc = 2450, kC = 3690, kBox = 1120;
+  constexpr forms::Rows tax{480, 330};        // five tax rows, then the cash medical row
+  constexpr forms::Rows childCare{400, 320};  // inside the child care block
+  constexpr int kChildCareTop = 2520, kSwitchTop = 4280;
+  const forms::Look window{.back = forms::colour::kInputWindow};
+  const forms::Look amount{.align = forms::Align::Right};
+  const forms::Look cashMedical{.fore = forms::colour::kDarkRed, .align = forms::Align::Right};
+  const forms::Look childCareCaption{.back = kChildCareColour};
+  const forms::Look small{.back = forms::colour::kInputWindow, .size = 6.75};
+
+  // clang-format off
+  forms::layOut({
+      // control  left  top   width  height  caption / look
+      {Label1,    0,    60,   5115,  300,    "Program Overrides",
+       {.back = forms::colour::kInputWindow, .align = forms::Align::Centre, .bold = true,
+        .size = 9.75}},
+      {Frame1,    60,   360,  4995,  4780,   nullptr, window},
+      {Frame3,    0,    5200, 5115,  520,    nullptr, {.back = kStripColour}},
+  });
+  forms::layOut(Frame1, {
+      {Label2,    kCaption,  200,              1800,          255, "(Yearly Amounts)"},
+      {Label3,    kNc - 130, 200,              2680,          255,
+       "Noncustodial             Custodial", {.fore = forms::colour::kBlue, .oneLine = true}},
+      {Label4,    kCaption,  tax.caption(0),   kCaptionWidth, 255, "Federal Tax Override"},
+      {Text31,    kNc,       tax[0],           kBox,          285, nullptr, amount},
+      {Text40,    kC,        tax[0],           kBox,          285, nullptr, amount},
+      {Label5,    kCaption,  tax.caption(1),   kCaptionWidth, 255, "State Tax Override"},
+      {Text32,    kNc,       tax[1],           kBox,          285, nullptr, amount},
+      {Text41,    kC,        tax[1],           kBox,          285, nullptr, amount},
+      {Label6,    kCaption,  tax.caption(2),   kCaptionWidth, 255, "FICA Override"},
+      {Text37,    kNc,       tax[2],           kBox,          285, nullptr, amount},
+      {Text42,    kC,        tax[2],           kBox,          285, nullptr, amount},
+      {Label7,    kCaption,  tax.caption(3),   kCaptionWidth, 255, "Federal Standard Deduction"},
+      {Text38,    kNc,       tax[3],           kBox,          285, nullptr, amount},
+      {Text43,    kC,        tax[3],           kBox,          285, nullptr, amount},
+      {Label8,    kCaption,  tax.caption(4),   kCaptionWidth, 255, "State Standard Deduction"},
+      {Text39,    kNc,       tax[4],           kBox,          285, nullptr, amount},
+      {Text44,    kC,        tax[4],           kBox,          285, nullptr, amount},
+      {Label9,    kCaption,  tax.caption(5),   kCaptionWidth, 255, "Cash Medical Support",
+       {.fore = forms::colour::kDarkRed, .bold = true}},
+      {Text9,     kNc,       tax[5],           kBox,          285, nullptr, cashMedical},
+      {Text10,    kC,        tax[5],           kBox,          285, nullptr, cashMedical},
+      {Frame2,    60,        kChildCareTop,    4875,          1700, nullptr, childCareCaption},
+      {Check1,    kCaption,  kSwitchTop,       3400,          420, nullptr, small},
+      {Command4,  kC,        kSwitchTop + 40,  kBox,          300, nullptr, {.size = 6.75}},
+  });
+  forms::layOut(Frame2, {
+      {Label10,   kCaption - 60, 100,                    2400,          255,
+       "Child Care Overrides", {.back = kChildCareColour, .bold = true}},
+      {Label11,   kCaption - 60, childCare.caption(0),   kCaptionWidth, 255,
+       "Federal Tax  Credits", childCareCaption},
+      {Text1,     kNc - 60,      childCare[0],           kBox,          285, nullptr, amount},
+      {Text5,     kC - 60,       childCare[0],           kBox,          285, nullptr, amount},
+      {Label12,   kCaption - 60, childCare.caption(1),   kCaptionWidth, 255,
+       "State Tax Credits", childCareCaption},
+      {Text2,     kNc - 60,      childCare[1],           kBox,          285, nullptr, amount},
+      {Text6,     kC - 60,       childCare[1],           kBox,          285, nullptr, amount},
+      {Label13,   kCaption - 60, childCare.caption(2),   kCaptionWidth, 255,
+       "State Tax Refund", childCareCaption},
+      {Text3,     kNc - 60,      childCare[2],           kBox,          285, nullptr, amount},
+      {Text7,     kC - 60,       childCare[2],           kBox,          285, nullptr, amount},
+      {Label14,   kCaption - 60, childCare.caption(3),   kCaptionWidth, 255,
+       "Child Care - Net Expenses", childCareCaption},
+      {Text4,     kNc - 60,      childCare[3],           kBox,          285, nullptr, amount},
+      {Text8,     kC - 60,       childCare[3],           kBox,          285, nullptr, amount},
+  });
+  forms::layOut(Frame3, {
+      {Command3,  360,  110,  kBox,  330},
+      {Command1,  1955, 110,  kBox,  330},
+      {Command2,  3550, 110,  kBox,  330},
+  });
+  // Out of the user's reach: the earned income credit pair is hidden, the spouse exemption
+  // switches lie below the window's visible area.
+  forms::layOut({
+      {Label15,   kCaption, 6400, kCaptionWidth, 255, "Earned Income Credit Override"},
+      {Text73,    kNc,      6400, kBox,          285, nullptr, amount},
+      {Text74,    kC,       6400, kBox,          285, nullptr, amount},
+      {Label16,   kCaption, 6800, 3600,          255,
+       "When checked, include spouse as a personal tax exemption if filing jointly.  "
+       "(Unchecked by default)"},
+      {Check2,    kNc,      7200, 300,           255},
+      {Check3,    kC,       7200, 300,           255},
+      {Check4,    kCaption, 7600, 3600,          400},
+  });
+  // clang-format on
+  for (forms::Control* c :
+       std::initializer_list<forms::Control*>{&Label15, &Text73, &Text74, &Check4})
+    c->visible = false;
+  Check2.tabStop = Check3.tabStop = false;
+  // The tax boxes, the earned income credit pair among them, hold at most 10 characters.
+  for (forms::TextBox* b : {&Text31, &Text32, &Text37, &Text38, &Text39, &Text73, &Text40, &Text41,
+                            &Text42, &Text43, &Text44, &Text74})
+    b->maxLength = 10;
+  forms::tabOrder({&Text31, &Text32, &Text37, &Text38,   &Text39,   &Text73,  &Text40, &Text41,
+                   &Text42, &Text43, &Text44, &Text74,   &Text9,    &Text10,  &Text1,  &Text2,
+                   &Text3,  &Text4,  &Text5,  &Text6,    &Text7,    &Text8,   &Check1, &Command4,
+                   &Check2, &Check3, &Check4, &Command3, &Command1, &Command2});
 }
 
 void Form11::ccolors() {

@@ -3,8 +3,8 @@
 // computed items; an empty box keeps the computed value, any text replaces it where calc
 // produces that value. Leaving a box recalculates the case.
 //
-// Data flow: key typed (overrideKey: digits and one point; Enter moves along the Enter
-// order) -> box LostFocus ("###0.00" unless empty) -> Form5.calc, which reads the boxes
+// Data flow: key typed (the amount-key rule: digits and one point; Enter moves along the
+// Enter order) -> box LostFocus ("###0.00" unless empty) -> Form5.calc, which reads the boxes
 // (engine/parent_fields) -> the results record and the main screen's Label95; for the cash
 // medical pair cashmedicalcalc then copies the override into Form1.Text14/Text22.
 // The window is only hidden, never unloaded: its boxes are part of the case for the run.
@@ -92,6 +92,7 @@ struct Form11 : forms::Form {
   forms::CommandButton Command1{*this, "Command1", "Help"};
   forms::CommandButton Command2{*this, "Command2", "Done"};
 
+  void layOut();
   // Paints the custodial boxes (not the cash medical one) with the colour of
   // brm-ccolor.txt; a missing or unreadable file leaves them as they are.
   void ccolors();
@@ -101,9 +102,5 @@ struct Form11 : forms::Form {
   // brings this window back up when that row is the overrides section.
   void help();
 };
-
-// The key rules of every override box: Backspace, the digits and one point. Returns the
-// key to take, 0 to drop it (Enter is handled by the box itself). ("1.5", '.') -> 0.
-int overrideKey(const std::string& text, int keyAscii);
 
 }  // namespace brm
