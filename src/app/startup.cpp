@@ -108,7 +108,10 @@ void helpviewing(Program& p) {
       "Brindlemark.\r\n\r\nThe Brindlemark will continue to perform adequately however you will "
       "not have some advanced features that are not required.\r\n\r\nWould you like to visit "
       "our web page for more information and solutions?",
-      platform::Buttons::YesNo, "2009 Brindlemark - Incomplete Installation - Tx4ole.ocx not found",
+      platform::Buttons::YesNo,
+      // What the user lacks here: the template of the confidential information form.
+      "2009 Brindlemark - Incomplete Installation - the Confidentiality Form template could not "
+      "be loaded",
       1, platform::Icon::Critical);
   if (answer == platform::Answer::Yes) openWebHelp(p, "/support/");
 }

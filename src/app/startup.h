@@ -30,7 +30,8 @@ bool removeoldforms(Program& p);
 // web page cannot be opened (then the start-up goes on). False when the program was ended.
 bool helpaccesserror(Program& p);
 
-// The once-per-run warning that the rich-text control is missing.
+// The once-per-run warning that the confidential information form's template could not be
+// loaded (a missing file, or no rich-text control to load it).
 void helpviewing(Program& p);
 
 // The whole start-up sequence; `commandLine` is the whole command-line text. False when the

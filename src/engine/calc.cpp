@@ -68,7 +68,8 @@ void netIncome(Program& p) {
 void sharedCare(Program& p) {
   Form5& r = p.Form5;
   if (r.Check3.value() == 1) {
-    calcshared(p);
+    // Its failure is the calculation's: the sole-care amount must not stand as the result.
+    calcsharedOrFail(p);
     if (r.naocsfjpsao1 > 0) r.msa = r.naocsfjpsao1.num();
     if (r.naocsfjpsao2 > 0) r.msa = r.naocsfjpsao2.num();
   }

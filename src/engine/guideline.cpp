@@ -189,7 +189,9 @@ void monthlySupport(Program& p) {
     m.Label40.setCaption(kBeyondNotice);
     m.Label40.visible = true;
   }
-  m.Label95.setCaption(common::plainNumber(r.msa));
+  // The analysis report (document code 6) leaves this first write out; the final write of
+  // the calculation still shows the support.
+  if (r.v != 6) m.Label95.setCaption(common::plainNumber(r.msa));
 
   r.evperc = 0;
   r.evc = 0;

@@ -7,6 +7,7 @@
 // epbpcabhi .. sharedgaocs -> naocsfjpsao1/2 -> calc's msa under shared care.
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "app/program.h"
@@ -23,7 +24,11 @@ namespace {
 constexpr double kRaise = 1.5;
 constexpr double kShare = 0.5;
 // Number of the failing step a procedure reports beside the error number.
-struct StepFailed {
+struct StepFailed : std::runtime_error {
+  StepFailed(int number, int step)
+      : std::runtime_error(std::to_string(number) + "--" + std::to_string(step)),
+        number(number),
+        step(step) {}
   int number;
   int step;
 };
@@ -78,9 +83,7 @@ void offset(Form5& r) {
   if (r.sharedgaocs2 > r.sharedgaocs1) r.naocsfjpsao2 = r.sharedgaocs2 - r.sharedgaocs1;
 }
 
-void report(Program& p, const StepFailed& f) {
-  p.msgbox(std::to_string(f.number) + "--" + std::to_string(f.step));
-}
+void report(Program& p, const StepFailed& f) { p.msgbox(f.what()); }
 
 // Runs a step; a failure becomes the step's number with the error's.
 template <typename Step>
@@ -96,35 +99,49 @@ void numbered(int step, Step&& run) {
 
 }  // namespace
 
-void calcshared(Program& p) {
+namespace {
+
+// The steps of calcshared; a failing step throws StepFailed.
+void sharedAmounts(Program& p) {
   Form1& m = p.Form1;
   Form5& r = p.Form5;
-  if (m.silentload.num() == 1) return;
+  int children = 1;
+  numbered(2, [&] {
+    r.cnmi = r.nmi1 + r.nmi2;
+    children = scheduleChildren(num(m.Combo13));
+  });
+  numbered(3, [&] {
+    ScheduleMatch match = lookupSchedule(m.ap + "brmnoc.txt", r.cnmi, children);
+    r.cs = match.cs;
+    r.csshared1 = match.cs;
+    r.csshared2 = match.cs;
+    if (match.beyond) r.maxcs = 1;
+  });
+  numbered(4, [&] {
+    premiums(p);
+    chain(p);
+  });
+  numbered(7, [&] {
+    offset(r);
+    // Nobody owing after the offset means no support, not the sole-care amount.
+    if (r.Check3.value() == 1 && r.naocsfjpsao1 == 0 && r.naocsfjpsao2 == 0) r.msa = 0;
+  });
+}
+
+}  // namespace
+
+void calcshared(Program& p) {
+  if (p.Form1.silentload.num() == 1) return;
   try {
-    int children = 1;
-    numbered(2, [&] {
-      r.cnmi = r.nmi1 + r.nmi2;
-      children = scheduleChildren(num(m.Combo13));
-    });
-    numbered(3, [&] {
-      ScheduleMatch match = lookupSchedule(m.ap + "brmnoc.txt", r.cnmi, children);
-      r.cs = match.cs;
-      r.csshared1 = match.cs;
-      r.csshared2 = match.cs;
-      if (match.beyond) r.maxcs = 1;
-    });
-    numbered(4, [&] {
-      premiums(p);
-      chain(p);
-    });
-    numbered(7, [&] {
-      offset(r);
-      // Nobody owing after the offset means no support, not the sole-care amount.
-      if (r.Check3.value() == 1 && r.naocsfjpsao1 == 0 && r.naocsfjpsao2 == 0) r.msa = 0;
-    });
+    sharedAmounts(p);
   } catch (const StepFailed& f) {
     report(p, f);
   }
+}
+
+void calcsharedOrFail(Program& p) {
+  if (p.Form1.silentload.num() == 1) return;
+  sharedAmounts(p);
 }
 
 void calcsharedaskidschange(Program& p) {

@@ -10,6 +10,9 @@ class Program;
 void cashmedicalcalc(Program& p);
 // Shared physical care: looks the basic amount up and computes the whole shared-care chain.
 void calcshared(Program& p);
+// calcshared as the recalculation runs it: a failing step (a schedule line that cannot be
+// read) fails the whole calculation, which then shows its major error; no message of its own.
+void calcsharedOrFail(Program& p);
 // The shared-care chain again from the amounts calcshared looked up, with the table columns
 // gaocsp/gaocsr and the net amount naocsfjpsao.
 void calcsharedaskidschange(Program& p);

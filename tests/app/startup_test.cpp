@@ -117,7 +117,8 @@ TEST_F(StartupTest, TheRichTextWarningShowsOncePerRun) {
   helpviewing(program);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title,
-            "2009 Brindlemark - Incomplete Installation - Tx4ole.ocx not found");
+            "2009 Brindlemark - Incomplete Installation - the Confidentiality Form template "
+            "could not be loaded");
   EXPECT_EQ(dialogs.messages[0].defaultButton, 1) << "No is preselected";
   EXPECT_EQ(launcher.urls, std::vector<std::string>{program.siteaddress + "/support/"});
 }
@@ -243,7 +244,8 @@ TEST_F(StartupSequenceTest, AMissingTemplateWarnsOnceAndTheStartGoesOn) {
   EXPECT_TRUE(startup(program, ""));
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title,
-            "2009 Brindlemark - Incomplete Installation - Tx4ole.ocx not found");
+            "2009 Brindlemark - Incomplete Installation - the Confidentiality Form template "
+            "could not be loaded");
   helpviewing(program);
   EXPECT_EQ(dialogs.messages.size(), 1u);
 }

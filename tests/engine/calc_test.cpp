@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "common/text_value.h"
 #include "engine_fixture.h"
 
 namespace brm::test {
@@ -187,6 +190,47 @@ TEST_F(Calc, CustodialCashMedicalCountsOnlyUnderSharedCare) {
   EXPECT_EQ(r.cmms2.num(), 0);
   EXPECT_EQ(r.anmi2.num(), r.pnmi2.num());
   EXPECT_NEAR(r.nai2, r.pnai2 - 600, 1e-9);
+}
+
+// While the analysis report (document code 6) recalculates, the support label skips its
+// first write; the final one still shows the support, as with any other document.
+TEST_F(Calc, TheAnalysisCodeLeavesOutTheFirstWriteOfTheSupportLabel) {
+  struct Row {
+    const char* name;
+    int v;
+    const char* band;
+    bool firstWrite;
+  } rows[] = {
+      {"after Worksheet Form 1: guideline amount, then the final write", 1, "0 to 127", true},
+      {"after the analysis: only the final write", 6, "0 to 127", false},
+      {"with a visitation credit the final write is the credited amount", 1, "128 to 147", true},
+      {"the analysis with a visitation credit", 6, "128 to 147", false},
+  };
+  m.Text3.setText("40000");
+  m.Text4.setText("20000");
+  std::vector<std::string> writes;
+  auto format = m.Label95.Change;
+  m.Label95.Change = [&] {
+    // The label's own formatting writes "$..." again; count only the engine's writes.
+    if (m.Label95.caption().rfind("$", 0) != 0) writes.push_back(m.Label95.caption());
+    format();
+  };
+  std::optional<std::string> shown;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m.Combo14.setText(row.band);
+    r.v = static_cast<std::int16_t>(row.v);
+    m.Label95.setCaption("$1.00");
+    writes.clear();
+    calc();
+    const bool credit = r.evperc > 0;
+    std::vector<std::string> expected = {""};
+    if (row.firstWrite) expected.push_back(common::plainNumber(r.msa));
+    expected.push_back(common::plainNumber(credit ? r.emsa : r.msa));
+    EXPECT_EQ(writes, expected);
+    if (row.v == 1) shown = m.Label95.caption();
+    EXPECT_EQ(m.Label95.caption(), *shown) << "the same amount as with any other code";
+  }
 }
 
 }  // namespace

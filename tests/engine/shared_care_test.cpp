@@ -226,5 +226,27 @@ TEST_F(SharedCare, NoCustodialShareIsLeftOverUnderTheLowIncomeRule) {
   }
 }
 
+// The sole-care lookup stops at its line; the shared-care lookup reads on to a damaged line.
+// That is a failed calculation, not a sole-care result with a message beside it.
+TEST_F(SharedCare, ADamagedLineBeyondTheSoleCareMatchFailsTheWholeCalculation) {
+  r.nmi1 = 0;
+  r.nmi2 = 0;
+  m.Text4.setText("40000.00");  // the noncustodial parent earns nothing: the low-income rule
+  writeProgramFile("brmnoc.txt", smallSchedule());
+  calc();
+  const double msa = r.msa, cnmi = r.cnmi;
+  ASSERT_GT(r.msa.num(), 0);
+  ASSERT_NE(m.Label95.caption(), "");
+  writeProgramFile("brmnoc.txt",
+                   "500,75,100,120,135,150\r\nbroken\r\n6000,900,1200,1440,1620,1800\r\n");
+  dialogs.messages.clear();
+  calc();
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.lastPrompt().rfind("Major error - the Brindlemark is unable", 0), 0u);
+  EXPECT_EQ(m.Label95.caption(), "");
+  EXPECT_EQ(r.msa.num(), msa) << "the results record as the last good run left it";
+  EXPECT_EQ(r.cnmi.num(), cnmi);
+}
+
 }  // namespace
 }  // namespace brm::test
