@@ -1,6 +1,27 @@
 #pragma once
 // Program: owns every window, the results record (Form5), the platform services and the
 // folders. Each window reaches the others through it (p.Form1.Text3, p.Form5.msa).
+//
+// How the domain folders (app, input, engine, casefile, preview, documents, caseinfo,
+// affidavit, analysis, help) reach each other:
+//
+//              qtshell/            shows the windows; sees everything
+//                 |
+//            app/program.h         the one header that includes every window's header
+//              ^     ^
+//              |     |  .cpp files include program.h and reach any window through
+//   input/ engine/ casefile/ ...   Program's typed members (p.Form1.Text3), never by name
+//      |          |
+//   forms/ common/ platform/       below every domain folder; they include no domain header
+//   richtext/                      beside the core: Qt, for the shell only
+//
+// - A domain header includes forms/, common/, platform/, its own folder, and at most the
+//   header of another folder's plain value type that it holds (main_screen.h holds the
+//   case-file browser); it names Program by a forward declaration, never by program.h.
+// - Behaviour that crosses folders lives in .cpp files, through Program; the domain folders
+//   may call each other freely there, so they link as one group.
+// - No domain folder includes richtext/ or qtshell/, and none links Qt: the include roots
+//   and the link check of the top-level CMakeLists.txt refuse it.
 
 #include "affidavit/affidavit_window.h"
 #include "analysis/children_table.h"
