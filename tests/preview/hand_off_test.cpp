@@ -71,8 +71,9 @@ TEST_F(HandOffTest, CtrlAltF9HandsTheFileOnAtOnce) {
     w.userKey(forms::key::F9, r.shift);
     EXPECT_TRUE(dialogs.messages.empty()) << r.name;
     ASSERT_EQ(launcher.starts.size(), r.handsOn ? 1u : 0u) << r.name;
-    if (r.handsOn)
+    if (r.handsOn) {
       EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{folder + "~form2.rtf"});
+    }
   }
   EXPECT_EQ(system.ends, 0) << "Alt+F9 ends the program on the main screen only";
 }
