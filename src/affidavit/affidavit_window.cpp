@@ -4,6 +4,7 @@
 
 #include "affidavit/item_lines.h"
 #include "app/program.h"
+#include "forms/amount_keys.h"
 #include "help/section_help.h"
 
 namespace brm {
@@ -85,16 +86,6 @@ const char* const kGeneralHelp =
     "When information for both parents is requested, information for the non-custodial parent "
     "is always on the left or above the custodial information.  Information for the custodial "
     "parent will be on the right or immediately below.";
-
-bool isDigit(int k) { return k >= '0' && k <= '9'; }
-
-// The amount key rule: Backspace, digits and one point pass (the whole text is looked at,
-// a selected part included); everything else is dropped.
-void amountKey(const forms::TextBox& box, int& key) {
-  if (key == forms::key::Back || isDigit(key)) return;
-  if (key == '.' && box.text().find('.') == std::string::npos) return;
-  key = 0;
-}
 
 // Runs `step` on each key before the box's own rule; a step that drops the key ends it.
 void keyFirst(forms::TextBox& box, std::function<void(int&)> step) {
@@ -347,7 +338,7 @@ void Form2::wireFields() {
   for (forms::TextBox* box :
        {&Text4, &Text5, &Text6, &Text7, &Text8, &Text9, &Text10, &Text13, &Text15, &Text16, &Text17,
         &Text18, &Text19, &Text20, &Text22, &Text24}) {
-    box->KeyPress = [box](int& key) { amountKey(*box, key); };
+    forms::admitAmounts(*box);
     if (box != &Text6 && box != &Text7)
       box->LostFocus = [box] { box->setText(amountText(box->text())); };
   }
