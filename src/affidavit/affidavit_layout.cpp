@@ -119,32 +119,36 @@ void Form2::layOut() {
       {Text7,  3240, fees[1],              1200, 315, nullptr, amount},
   });
 
-  // Income deductions: the noncustodial block above the custodial one; a row caption, the
-  // description box and the monthly amount.
-  constexpr forms::Rows nc{660, 360}, c{2550, 360};
+  // Income deductions: the noncustodial block above the custodial one; under each heading a
+  // row caption, the description box and the monthly amount.
+  struct Block {
+    forms::Label &heading, &head, &disability, &first, &second;
+    forms::TextBox &disabilityAmount, &firstDesc, &firstAmount, &secondDesc, &secondAmount;
+    const char* title;
+    int top;
+  };
+  const Block blocks[] = {
+      {Label8, Label9, Label10, Label11, Label12, Text8, Text1, Text9, Text2, Text10,
+       "Monthly Income Deductions For Noncustodial Parent", 180},
+      {Label19, Label20, Label21, Label22, Label25, Text20, Text21, Text22, Text23, Text24,
+       "Monthly Income Deductions For Custodial Parent", 2070},
+  };
   constexpr int kCaption = 120, kDesc = 1680, kDescWidth = 1680, kAmount = 3480, kAmountWidth = 1200;
-  forms::layOut(Frame4, {
-      {Label8,  kCaption, 180,            4600,        225, "Monthly Income Deductions For Noncustodial Parent", blue},
-      {Label9,  kDesc,    450,            kDescWidth,  225, "Description", centred},
-      {Label10, kCaption, nc.caption(0),  3300,        225, "Disability and Unemployment Insurance"},
-      {Text8,   kAmount,  nc[0],          kAmountWidth, 315, nullptr, amount},
-      {Label11, kCaption, nc.caption(1),  1540,        225, "Other Deduction #1", columnHead},
-      {Text1,   kDesc,    nc[1],          kDescWidth,  315},
-      {Text9,   kAmount,  nc[1],          kAmountWidth, 315, nullptr, amount},
-      {Label12, kCaption, nc.caption(2),  1540,        225, "Other Deduction #2", columnHead},
-      {Text2,   kDesc,    nc[2],          kDescWidth,  315},
-      {Text10,  kAmount,  nc[2],          kAmountWidth, 315, nullptr, amount},
-      {Label19, kCaption, 2070,           4600,        225, "Monthly Income Deductions For Custodial Parent", blue},
-      {Label20, kDesc,    2340,           kDescWidth,  225, "Description", centred},
-      {Label21, kCaption, c.caption(0),   3300,        225, "Disability and Unemployment Insurance"},
-      {Text20,  kAmount,  c[0],           kAmountWidth, 315, nullptr, amount},
-      {Label22, kCaption, c.caption(1),   1540,        225, "Other Deduction #1", columnHead},
-      {Text21,  kDesc,    c[1],           kDescWidth,  315},
-      {Text22,  kAmount,  c[1],           kAmountWidth, 315, nullptr, amount},
-      {Label25, kCaption, c.caption(2),   1540,        225, "Other Deduction #2", columnHead},
-      {Text23,  kDesc,    c[2],           kDescWidth,  315},
-      {Text24,  kAmount,  c[2],           kAmountWidth, 315, nullptr, amount},
-  });
+  for (const Block& b : blocks) {
+    const forms::Rows row{b.top + 480, 360};
+    forms::layOut(Frame4, {
+        {b.heading,          kCaption, b.top,          4600,         225, b.title, blue},
+        {b.head,             kDesc,    b.top + 270,    kDescWidth,   225, "Description", centred},
+        {b.disability,       kCaption, row.caption(0), 3300,         225, "Disability and Unemployment Insurance"},
+        {b.disabilityAmount, kAmount,  row[0],         kAmountWidth, 315, nullptr, amount},
+        {b.first,            kCaption, row.caption(1), 1540,         225, "Other Deduction #1", columnHead},
+        {b.firstDesc,        kDesc,    row[1],         kDescWidth,   315},
+        {b.firstAmount,      kAmount,  row[1],         kAmountWidth, 315, nullptr, amount},
+        {b.second,           kCaption, row.caption(2), 1540,         225, "Other Deduction #2", columnHead},
+        {b.secondDesc,       kDesc,    row[2],         kDescWidth,   315},
+        {b.secondAmount,     kAmount,  row[2],         kAmountWidth, 315, nullptr, amount},
+    });
+  }
 
   // Residential arrangements: each question with its answer to the right.
   constexpr forms::Rows questions{210, 465};
