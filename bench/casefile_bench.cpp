@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "casefile/case_file.h"
 #include "casefile/case_lines.h"
 #include "casefile/file_browser.h"
 #include "fakes.h"
@@ -26,7 +27,8 @@ struct FullCase {
     f.writeProgramFile("brmnoc.txt", schedule);
     brm::Program& p = f.program;
     for (const auto& field : brm::casefile::fixedLines())
-      if (field.read && field.reading == brm::casefile::Reading::Text && field.line > 100)
+      if (field.read && field.reading == brm::casefile::Reading::Text && field.line > 100 &&
+          brm::casefile::fixedLineDamage(field.line, "value").empty())
         field.read(p, "value of line " + std::to_string(field.line));
     p.Form5.notes = "First line\r\nSecond line";
     p.Form2.Label15.setCaption("Household Expenses");

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text_file.h"
 #include "common/text_value.h"
 
 namespace brm {
@@ -91,9 +92,11 @@ void AffidavitLists::writeaffidavitlists(std::vector<std::string>& out) const {
 }
 
 std::optional<int> readCount(const std::string& line, int limit) {
-  double value = common::val(line);
-  std::optional<int> count = common::toInt(value);
-  if (!count || *count != value || *count < 0 || *count > limit) return std::nullopt;
+  if (line.find_first_not_of(" \t") == std::string::npos) return 0;
+  std::optional<double> value = common::numberText(line);
+  if (!value) return std::nullopt;
+  std::optional<int> count = common::toInt(*value);
+  if (!count || *count != *value || *count < 0 || *count > limit) return std::nullopt;
   return count;
 }
 
@@ -108,8 +111,8 @@ std::optional<AffidavitBlock> parseAffidavitBlock(const std::vector<std::string>
     }
     auto n = readCount(lines[pos], kMaxListLines);
     if (!n || static_cast<std::size_t>(*n) > lines.size() - pos - 1) {
-      error = std::string("the ") + what + " count on line " + lineNumber(pos) + " (\"" +
-              lines[pos] + "\") is not a number of lines the file holds";
+      error = std::string("the ") + what + " count on line " + lineNumber(pos) + " (" +
+              common::quotedLine(lines[pos]) + ") is not a number of lines the file holds";
       return false;
     }
     into = *n;

@@ -104,7 +104,8 @@ std::optional<AffidavitBlock> parseAffidavitBlock(const std::vector<std::string>
                                                   std::string& error);
 
 // A count line of a case file read as a list count: nullopt unless a whole number from 0 to
-// `limit`. " 3 " -> 3, "" -> 0, "abc" -> 0, "-1" -> nullopt, "2.5" -> nullopt.
+// `limit`, blanks around it allowed; an empty line counts 0.
+// " 3 " -> 3, "" -> 0, "abc" -> nullopt, "-1" -> nullopt, "2.5" -> nullopt.
 std::optional<int> readCount(const std::string& line, int limit);
 
 }  // namespace brm

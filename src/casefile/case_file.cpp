@@ -1,12 +1,18 @@
 #include "casefile/case_file.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 #include "app/program.h"
 #include "casefile/case_lines.h"
 #include "casefile/case_text.h"
+#include "casefile/password.h"
 #include "common/error.h"
+#include "common/text_file.h"
 #include "common/text_value.h"
+#include "input/income_limit.h"
 
 namespace brm::casefile {
 
@@ -32,53 +38,202 @@ std::vector<std::string> writeCase(Program& p, const std::string& passwordLine) 
 
 namespace {
 
-ReadResult failure(int number, std::string message) {
+ReadResult failure(int number, int line, std::string message) {
   ReadResult r;
   r.errorNumber = number;
+  r.line = line;
   r.message = std::move(message);
   return r;
 }
 
-std::string quoted(const std::string& line) {
-  constexpr std::size_t kShown = 40;
-  return "\"" + (line.size() > kShown ? line.substr(0, kShown) + "..." : line) + "\"";
+// What a line of a fixed kind must hold; a line the table below does not name is a text.
+enum class Holds {
+  Text,
+  Amount,  // an amount box: empty, or digits with at most one point, as typing admits
+  Income,  // a main-screen amount: an amount up to the program's income limit
+  Count,   // a choice box of counts: empty, or a whole number from `low` to `high`
+  Check,   // a check box: empty, 0, 1 or 2
+  Number,  // written as a number: empty, or a number
+};
+
+struct Kind {
+  Holds holds = Holds::Text;
+  int low = 0, high = 0;
+};
+
+// The kinds by field: a stem names both parents' fields ("wageincome": wageincome1 and
+// wageincome2). Check boxes and numbers follow from how their lines are read.
+struct KindOfField {
+  const char* field;
+  Kind kind;
+};
+constexpr Kind kIncome{Holds::Income}, kAmount{Holds::Amount}, kCount{Holds::Count, 0, 15};
+constexpr KindOfField kKinds[] = {
+    {"wageincome", kIncome},
+    {"selfemployincome", kIncome},
+    {"alimony", kIncome},
+    {"interestincome", kIncome},
+    {"otheramounta", kIncome},
+    {"otheramountb", kIncome},
+    {"uniondues", kIncome},
+    {"mandatorypension", kIncome},
+    {"childhealthins", kIncome},
+    {"priorchildsupport", kIncome},
+    {"priorspousalsupport", kIncome},
+    {"priormedicalsupport", kIncome},
+    {"childcareexpense", kIncome},
+    {"fedtaxoverride", kAmount},
+    {"statetaxoverride", kAmount},
+    {"ficaoverride", kAmount},
+    {"fedstddedoverride", kAmount},
+    {"statestddedoverride", kAmount},
+    {"eicoverride", kAmount},
+    {"ccfedcreditoverride", kAmount},
+    {"ccstatecreditoverride", kAmount},
+    {"ccstaterefundoverride", kAmount},
+    {"ccnetexpenseoverride", kAmount},
+    {"cashmedoverride", kAmount},
+    {"fedcreditamt", kAmount},
+    {"statecreditamt", kAmount},
+    {"qadcount", kCount},
+    {"taxdependents", kCount},
+    {"eicchildren", kCount},
+    {"childcarecount", kCount},
+    {"olderdependents", kCount},
+    {"supportchildren", {Holds::Count, 1, 15}},
+    {"splitx", {Holds::Number}},
+    {"splity", {Holds::Number}},
+    {"weekly", {Holds::Check}},
+};
+
+bool namesField(const char* stem, const std::string& name) {
+  std::size_t n = std::strlen(stem);
+  return name == stem || (name.size() == n + 1 && name.compare(0, n, stem) == 0 &&
+                          (name[n] == '1' || name[n] == '2'));
 }
 
-}  // namespace
+Kind kindOf(const LineField& f) {
+  if (f.reading == Reading::Check) return {Holds::Check};
+  if (f.reading == Reading::Number) return {Holds::Number};
+  for (const KindOfField& k : kKinds)
+    if (namesField(k.field, f.name)) return k.kind;
+  return {};
+}
 
-ReadResult readCase(std::vector<std::string> lines) {
-  if (lines.empty() || lines[0].compare(0, 4, kHeaderTest) != 0) {
-    ReadResult r;
-    r.notCaseFile = true;
-    return r;
-  }
-  if (lines.size() < static_cast<std::size_t>(kFixedLines))
-    return failure(common::kInputPastEnd, "The file ends after line " +
-                                              std::to_string(lines.size()) +
-                                              ", inside the case's fixed part of " +
-                                              std::to_string(kFixedLines) + " lines.");
-  for (const LineField& f : fixedLines()) {
-    if (f.reading != Reading::Check) continue;
-    const std::string& line = lines[f.line - 1];
-    std::optional<int> value = common::toInt(std::round(common::val(line)));
-    if (!value || *value < 0 || *value > 2)
-      return failure(380, "Line " + std::to_string(f.line) + " (" + f.name + ") holds " +
-                              quoted(line) + ", which is no check-box value.");
-  }
+// The kind of each fixed line, by its number. Every stem of the table names some line: a
+// stem that names none is a slip that would leave its lines unchecked.
+const std::vector<Kind>& lineKinds() {
+  static const std::vector<Kind> kinds = [] {
+    std::vector<Kind> byLine(kFixedLines + 1);
+    for (const LineField& f : fixedLines()) byLine[f.line] = kindOf(f);
+    for (const KindOfField& k : kKinds) {
+      bool named = false;
+      for (const LineField& f : fixedLines()) named = named || namesField(k.field, f.name);
+      if (!named) throw std::logic_error(std::string("no case-file line holds ") + k.field);
+    }
+    return byLine;
+  }();
+  return kinds;
+}
 
-  // The stream starts after the fixed part; values inside it cannot be taken for its start.
-  std::size_t start = kFixedLines;
-  while (start < lines.size() && lines[start] != kStreamStart) ++start;
-  if (start == lines.size())
-    return failure(common::kInputPastEnd, "The file has no line \"" + std::string(kStreamStart) +
-                                              "\" after line " + std::to_string(kFixedLines) + ".");
+bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
+
+// Why `line` cannot be a value of this kind, "" when it can.
+std::string kindDamage(const Kind& kind, const std::string& line) {
+  switch (kind.holds) {
+    case Holds::Text:
+      return "";
+    case Holds::Amount:
+    case Holds::Income: {
+      if (line.find_first_not_of("0123456789.") != std::string::npos ||
+          std::count(line.begin(), line.end(), '.') > 1)
+        return "which is not an amount";
+      if (kind.holds == Holds::Income && common::val(line) > kIncomeLimit)
+        return "which is above the program's limit: Income exceeds program limits";
+      return "";
+    }
+    case Holds::Count: {
+      if (isBlank(line)) return "";
+      std::optional<double> value = common::numberText(line);
+      std::optional<int> count = value ? common::toInt(*value) : std::nullopt;
+      if (!count || *count != *value || *count < kind.low || *count > kind.high)
+        return "which is not a count from " + std::to_string(kind.low) + " to " +
+               std::to_string(kind.high);
+      return "";
+    }
+    case Holds::Check: {
+      if (isBlank(line)) return "";
+      std::optional<double> value = common::numberText(line);
+      std::optional<int> state = value ? common::toInt(std::round(*value)) : std::nullopt;
+      if (!state || *state < 0 || *state > 2) return "which is no check-box value";
+      return "";
+    }
+    case Holds::Number:
+      return isBlank(line) || common::numberText(line) ? "" : "which is not a number";
+  }
+  return "";
+}
+
+// The file checked as it stands: every line where the format puts it, holding its kind.
+ReadResult readLayout(std::vector<std::string> lines) {
+  auto lineName = [](int n) { return "Line " + std::to_string(n); };
+  // Where "begin stream" stands when it is not on its line, for the message.
+  auto misplacedStart = [&lines]() -> std::string {
+    for (std::size_t i = kFixedLines; i < lines.size(); ++i) {
+      if (lines[i] != kStreamStart) continue;
+      int off = static_cast<int>(i + 1) - kStreamStartLine;
+      if (off == 0) return "";
+      return " The line \"" + std::string(kStreamStart) + "\" stands on line " +
+             std::to_string(i + 1) + ": the file has " + std::to_string(off < 0 ? -off : off) +
+             (off < 0 ? " line(s) too few" : " line(s) too many") + " before it.";
+    }
+    return "";
+  };
+
+  const std::size_t lastFixed = std::min<std::size_t>(lines.size(), kFixedLines);
+  const std::vector<Kind>& kinds = lineKinds();
+  for (std::size_t n = 2; n <= lastFixed; ++n) {
+    std::string why = kindDamage(kinds[n], lines[n - 1]);
+    if (why.empty()) continue;
+    std::string name;
+    for (const LineField& f : fixedLines())
+      if (f.line == static_cast<int>(n)) name = f.name;
+    return failure(
+        why.find("limit") != std::string::npos ? common::kInvalidValue : common::kTypeMismatch,
+        static_cast<int>(n),
+        lineName(static_cast<int>(n)) + " (" + name + ") holds " +
+            common::quotedLine(lines[n - 1]) + ", " + why + "." + misplacedStart());
+  }
+  if (lines.size() < static_cast<std::size_t>(kStreamStartLine))
+    return failure(common::kInputPastEnd, static_cast<int>(lines.size()),
+                   "The file ends after line " + std::to_string(lines.size()) +
+                       ", before the line \"" + kStreamStart + "\" that belongs on line " +
+                       std::to_string(kStreamStartLine) + "." + misplacedStart());
+  for (int n = kFixedLines + 1; n < kPasswordLine; ++n)
+    if (lines[n - 1] == kStreamStart)
+      return failure(common::kTypeMismatch, n,
+                     lineName(n) + ", a reserved line, holds \"" + kStreamStart +
+                         "\", which belongs on line " + std::to_string(kStreamStartLine) +
+                         " alone.");
+  if (lines[kStreamStartLine - 1] != kStreamStart)
+    return failure(common::kTypeMismatch, kStreamStartLine,
+                   lineName(kStreamStartLine) + " holds " +
+                       common::quotedLine(lines[kStreamStartLine - 1]) + " where the line \"" +
+                       kStreamStart + "\" belongs." + misplacedStart());
+  const std::string& passwordLine = lines[kPasswordLine - 1];
+  if (auto why = passwordLineDamage(passwordLine))
+    return failure(common::kTypeMismatch, kPasswordLine,
+                   lineName(kPasswordLine) + ", the file's password line, is damaged: " + *why +
+                       ". The file cannot be opened.");
 
   CaseImage image;
-  image.passwordLine = start > static_cast<std::size_t>(kFixedLines) ? lines[start - 1] : "";
-  std::size_t pos = start + 1;
+  image.passwordLine = passwordLine;
+  std::size_t pos = kStreamStartLine;
   std::string error;
   auto block = parseAffidavitBlock(lines, pos, 1, error);
-  if (!block) return failure(common::kInputPastEnd, "In the affidavit items: " + error + ".");
+  if (!block)
+    return failure(common::kInputPastEnd, static_cast<int>(pos + 1),
+                   "In the affidavit items: " + error + ".");
   for (auto& list : block->assets)
     for (std::string& line : list) line = decodeText(line);
   for (auto& list : block->expenses)
@@ -86,21 +241,79 @@ ReadResult readCase(std::vector<std::string> lines) {
   for (std::string& line : block->installments) line = decodeText(line);
   image.affidavit = std::move(*block);
 
+  const int countLine = static_cast<int>(pos + 1);
   if (pos >= lines.size())
-    return failure(common::kInputPastEnd, "The file ends before the count of dependents (line " +
-                                              std::to_string(pos + 1) + ").");
+    return failure(
+        common::kInputPastEnd, countLine,
+        "The file ends before the count of dependents (line " + std::to_string(countLine) + ").");
   auto count = readCount(lines[pos], kMaxListLines);
   std::size_t left = lines.size() - pos - 1;  // lines after the count
   if (!count || (*count > 0 ? static_cast<std::size_t>(*count) + 2 : 1) > left)
-    return failure(common::kInputPastEnd, "The count of dependents on line " +
-                                              std::to_string(pos + 1) + " (" + quoted(lines[pos]) +
-                                              ") is not a number of lines the file holds.");
+    return failure(common::kInputPastEnd, countLine,
+                   "The count of dependents on line " + std::to_string(countLine) + " (" +
+                       common::quotedLine(lines[pos]) +
+                       ") is not a number of lines the file holds.");
   ++pos;
   for (int i = 0; i < *count; ++i) image.dependents.push_back(decodeText(lines[pos++]));
+  if (*count > 0 && !lines[pos++].empty())
+    return failure(common::kTypeMismatch, static_cast<int>(pos),
+                   lineName(static_cast<int>(pos)) + " holds " +
+                       common::quotedLine(lines[pos - 1]) +
+                       " where the empty line after the dependents belongs: the count on line " +
+                       std::to_string(countLine) + " is not the number of dependents.");
+  if (lines[pos] != kStreamEnd)
+    return failure(common::kTypeMismatch, static_cast<int>(pos + 1),
+                   lineName(static_cast<int>(pos + 1)) + " holds " +
+                       common::quotedLine(lines[pos]) + " where the line \"" + kStreamEnd +
+                       "\" belongs: a count of the stream is not the number of its lines.");
   image.lines = std::move(lines);
   ReadResult r;
   r.image = std::move(image);
   return r;
+}
+
+// Older versions wrote the case notes with their line breaks as they stand, which pushes
+// every later line down: the lines from the notes' own to the one before where the rest
+// begins again are the notes. The rest begins again where "begin stream", found further on,
+// stands on its own line.
+std::optional<std::vector<std::string>> withNotesRejoined(const std::vector<std::string>& lines) {
+  std::size_t start = kStreamStartLine;  // index of the line after line 784
+  while (start < lines.size() && lines[start] != kStreamStart) ++start;
+  if (start >= lines.size()) return std::nullopt;
+  std::size_t extra = start + 1 - kStreamStartLine;
+  // This program writes notes on one line, escaped: lines of its own are no older notes.
+  for (std::size_t k = 0; k <= extra; ++k)
+    if (lines[kNotesLine - 1 + k].rfind(kEscapeMarker, 0) == 0) return std::nullopt;
+  std::vector<std::string> joined(lines.begin(), lines.begin() + (kNotesLine - 1));
+  std::string notes;
+  for (std::size_t k = 0; k <= extra; ++k) notes += (k ? "\r\n" : "") + lines[kNotesLine - 1 + k];
+  joined.push_back(notes);
+  joined.insert(joined.end(), lines.begin() + static_cast<std::ptrdiff_t>(kNotesLine + extra),
+                lines.end());
+  return joined;
+}
+
+}  // namespace
+
+std::string fixedLineDamage(int line, const std::string& text) {
+  if (line < 2 || line > kFixedLines) return "";
+  return kindDamage(lineKinds()[line], text);
+}
+
+ReadResult readCase(std::vector<std::string> lines) {
+  if (lines.empty() || lines[0].compare(0, 4, kHeaderTest) != 0) {
+    ReadResult r;
+    r.notCaseFile = true;
+    return r;
+  }
+  bool shifted = lines.size() >= static_cast<std::size_t>(kStreamStartLine) &&
+                 lines[kStreamStartLine - 1] != kStreamStart;
+  std::optional<std::vector<std::string>> older;
+  if (shifted) older = withNotesRejoined(lines);
+  ReadResult asItStands = readLayout(std::move(lines));
+  if (asItStands.image || !older) return asItStands;
+  ReadResult rejoined = readLayout(std::move(*older));
+  return rejoined.image ? std::move(rejoined) : std::move(asItStands);
 }
 
 void putFixedLines(Program& p, const CaseImage& image, int from, int to) {

@@ -36,15 +36,24 @@ struct ReadResult {
   std::optional<CaseImage> image;
   // The first line does not begin with "TBRM": not a case file at all.
   bool notCaseFile = false;
-  // When there is no image: the error number and what failed, naming the line.
+  // When there is no image: the error number, the first line out of place and what failed,
+  // naming that line.
   int errorNumber = 0;
+  int line = 0;
   std::string message;
 };
 
-// Checks the whole file: the header, the fixed part's 525 lines, every check-box value, the
-// line "begin stream" after the fixed part, every count of the stream against the lines that
-// follow it, and the closing line.
+// Checks the whole file before anything of it is used: the header; every line of the fixed
+// part that has a kind (amounts, counts, check boxes, numbers) holding a value of that kind
+// that typing could have given; "begin stream" on its own line and in no reserved line; the
+// password line; every count of the stream against the lines that follow it; the empty line
+// after the dependents and "end stream". A file whose notes were written with their line
+// breaks as they stand (older versions) is read with the notes rejoined.
 ReadResult readCase(std::vector<std::string> lines);
+
+// Why `text` cannot stand on line `line` of the fixed part, "" when it can: the check that
+// readCase makes of that line. fixedLineDamage(4, "Ana") -> "which is not an amount".
+std::string fixedLineDamage(int line, const std::string& text);
 
 // Puts fixed lines `from` to `to` (inclusive) of the image into their fields, in line order,
 // with their reading rules; lines not in the table are skipped.

@@ -25,6 +25,7 @@ inline constexpr const char* kHeader = "TBRM09";
 inline constexpr const char* kHeaderTest = "TBRM";
 inline constexpr int kFixedLines = 525;
 inline constexpr int kReservedLines = 257;
+inline constexpr int kNotesLine = 382;
 inline constexpr int kPasswordLine = 783;
 inline constexpr int kStreamStartLine = 784;
 inline constexpr const char* kStreamStart = "begin stream";

@@ -13,9 +13,12 @@ enum ErrorNumber : int {
   kTypeMismatch = 13,
   kFileNotFound = 53,
   kBadFileName = 52,
+  kDiskFull = 61,
   kInputPastEnd = 62,
   kPermissionDenied = 70,
   kPathAccessError = 75,
+  kPathNotFound = 76,
+  kInvalidValue = 380,
 };
 
 class Error : public std::runtime_error {

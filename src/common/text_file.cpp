@@ -38,6 +38,16 @@ std::vector<std::string> readLines(const std::string& path) {
   return lines;
 }
 
+std::string quotedLine(std::string_view line) {
+  constexpr int kShown = 200;
+  std::size_t end = 0;
+  for (int shown = 0; end < line.size() && shown < kShown; ++shown) {
+    ++end;  // past the lead byte, then past the character's continuation bytes
+    while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
+  }
+  return "\"" + std::string(line.substr(0, end)) + (end < line.size() ? "...\"" : "\"");
+}
+
 void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly) {
   std::string temp = path + ".tmp" + std::to_string(getpid());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

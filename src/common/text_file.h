@@ -3,6 +3,7 @@
 // accepts CR LF, LF or CR line ends; writing uses CR LF and never leaves a half-written file.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/code_page.h"
@@ -12,6 +13,11 @@ namespace common {
 // The lines of a file as UTF-8. Throws common::Error: 53 when the file does not exist,
 // 75 when it cannot be read.
 std::vector<std::string> readLines(const std::string& path);
+
+// A line of a file as a message shows it: in double quotes, at most its first 200
+// characters, then "..." where it was cut (a line can be a megabyte long).
+// "Polk" -> "\"Polk\"".
+std::string quotedLine(std::string_view line);
 
 // Writes the lines (UTF-8 in, Windows-1252 out), each ended by CR LF, to a temporary file
 // in the same folder, flushes it and renames it over `path`. Throws common::Error (75, or

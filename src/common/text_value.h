@@ -16,6 +16,12 @@ double val(std::string_view text);
 // Reads as far as the number goes: "12.5x" -> 12.5.
 double parseNumber(std::string_view text);
 
+// The number a text holds as a whole, written as val reads numbers, blanks around it
+// allowed; nullopt when anything else stands in the text, or the number is beyond a double.
+// " 2.5 " -> 2.5, "-1E+20" -> -1e20, ".5" -> 0.5, "" -> nullopt, "2x" -> nullopt,
+// "1e400" -> nullopt.
+std::optional<double> numberText(std::string_view text);
+
 // A number as an int: every value read from a file or a box that the program counts with
 // passes here. The whole part, toward zero; nullopt when the value is not finite or beyond an
 // int, which callers treat as any other number they have no rule for.

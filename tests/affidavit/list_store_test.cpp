@@ -123,10 +123,17 @@ TEST(AffidavitBlock, CountsAreCheckedBeforeAnyLineIsTaken) {
   };
   const Row rows[] = {
       {"empty store", zeros, true},
-      {"digits without blanks and empty count lines read", with(0, "1", {"x"}), true},
+      {"digits without blanks and empty count lines read",
+       [&] {
+         Lines l = with(0, "1");
+         l.insert(l.begin() + kAssetLists, "x");  // the asset line after the asset counts
+         return l;
+       }(),
+       true},
       {"empty line counts 0", with(3, ""), true},
       {"negative count", with(0, "-1"), false},
       {"fractional count", with(0, " 2.5 "), false},
+      {"a text where a count belongs", with(9, "Rent  800.00"), false},
       {"absurd count", with(0, " 99999999 "), false},
       {"count larger than the lines left", with(21, " 5 ", {"a", "b"}), false},
       {"cut before the installment count", Lines(21, " 0 "), false},

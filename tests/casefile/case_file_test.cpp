@@ -5,8 +5,10 @@
 #include <clocale>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <random>
+#include <regex>
 #include <set>
 
 #include "app/program.h"
@@ -166,7 +168,10 @@ TEST_F(CaseFileTest, SavingAndOpeningRestoresEveryInput) {
   const std::set<int> special = {15, 23, 87, 88, 94, 95, 151, 283, 284, 285, 407, 408, 525};
   for (const auto& f : casefile::fixedLines()) {
     if (!f.read || special.count(f.line)) continue;
-    if (f.reading == casefile::Reading::Text) f.read(p, "v" + std::to_string(f.line) + " é");
+    // A text where the line takes one, else a number of its kind.
+    std::string text = "v" + std::to_string(f.line) + " é";
+    if (!casefile::fixedLineDamage(f.line, text).empty()) text = std::to_string(f.line % 10);
+    if (f.reading == casefile::Reading::Text) f.read(p, text);
     if (f.reading == casefile::Reading::Check) f.read(p, f.line % 2 ? " 1 " : " 0 ");
     if (f.reading == casefile::Reading::Number) f.read(p, " 1 ");
   }
@@ -391,6 +396,129 @@ TEST_F(CaseFileTest, ListsAtTheLimitOfTheFormatOpenWholeInTheirOrder) {
   open(path("over.brm"));
   EXPECT_TRUE(shown("line " + std::to_string(count + 1))) << dialogs.lastPrompt();
   expectCleared("a count beyond the limit");
+}
+
+TEST_F(CaseFileTest, DamagedVariantsOfASavedCaseAreRefusedNamingTheirLine) {
+  fillCase();
+  save(path("good.brm"));
+  const Lines good = common::readLines(path("good.brm"));
+  const std::size_t dependentCount = good.size() - 5;  // 2, two dependents, "", "end stream"
+  ASSERT_EQ(good[dependentCount], " 2 ");
+  auto set = [](int n, std::string text) { return [n, text](Lines& l) { l[n - 1] = text; }; };
+  const std::string protectedLine = good[783 - 1];
+  ASSERT_TRUE(casefile::isProtected(protectedLine) || protectedLine.empty());
+  const std::string hash =
+      "$argon2id$v=19$m=65536,t=2,p=1$YMwI2O3ltOUZJZRUYLPfmQ$"
+      "jM6wC2I0Qw99NaR2ryabgRGZNr7kNY6gIyN5R6skfWA";
+  struct Row {
+    const char* name;
+    std::function<void(Lines&)> damage;
+    int line;           // the line the message names
+    const char* words;  // a part of the message
+  };
+  const Row rows[] = {
+      {"a line missing in the fixed part", [](Lines& l) { l.erase(l.begin() + 49); }, 82,
+       "stands on line 783: the file has 1 line(s) too few"},
+      {"a line too many in the fixed part", [](Lines& l) { l.insert(l.begin() + 49, "extra"); }, 89,
+       "stands on line 785: the file has 1 line(s) too many"},
+      {"a lone CR in a name",
+       [](Lines& l) {
+         l[1] = "Zoë";
+         l.insert(l.begin() + 2, "Müller");
+       },
+       4, "(wageincome1) holds \"Ana Núñez\", which is not an amount"},
+      {"a wage of 1e308", set(4, "1e308"), 4, "which is not an amount"},
+      {"a wage above the limit", set(4, "10000000.00"), 4, "Income exceeds program limits"},
+      {"an override that is no amount", set(32, "-5"), 32, "which is not an amount"},
+      {"a count beyond its choices", set(77, "16"), 77, "not a count from 0 to 15"},
+      {"no children for support", set(89, "0"), 89, "not a count from 1 to 15"},
+      {"a check box holding 7", set(97, " 7 "), 97, "no check-box value"},
+      {"a check box holding a word", set(98, "yes"), 98, "no check-box value"},
+      {"a number line holding a word", set(151, "split"), 151, "not a number"},
+      {"begin stream in a reserved line", set(600, "begin stream"), 600, "a reserved line"},
+      {"begin stream a line early", [](Lines& l) { l.erase(l.begin() + 599); }, 784,
+       "stands on line 783"},
+      {"the password marker with nothing after it", set(783, "BRMPW1:"), 783,
+       "stands with nothing after it"},
+      {"a lower-case password marker", set(783, "brmpw1:" + hash), 783, "without the marker"},
+      {"a truncated password marker", set(783, "BRMPW" + hash), 783, "without the marker"},
+      {"a protected password cut short", set(783, "BRMPW1:" + hash.substr(0, 50)), 783,
+       "cut short or garbled"},
+      {"a costly protected password",
+       set(783,
+           "BRMPW1:$argon2id$v=19$m=662700,t=3,p=1$YMwI2O3ltOUZJZRUYLPfmQ$"
+           "jM6wC2I0Qw99NaR2ryabgRGZNr7kNY6gIyN5R6skfWA"),
+       783, "more work (m=662700, t=3, p=1)"},
+      {"garbage in the password line", set(783, "\x01\x02pass\x7f"), 783, "control characters"},
+      {"an asset count that is a text", set(785, "Truck"), 785, "asset count on line 785"},
+      {"a dependent too many",
+       [&](Lines& l) { l.insert(l.begin() + static_cast<long>(dependentCount) + 2, "Third"); },
+       static_cast<int>(dependentCount) + 4, "not the number of dependents"},
+      {"a dependent too few",
+       [&](Lines& l) { l.erase(l.begin() + static_cast<long>(dependentCount) + 2); },
+       static_cast<int>(dependentCount) + 1, "not a number of lines the file holds"},
+      {"no end stream", [](Lines& l) { l.back() = "end"; }, static_cast<int>(good.size()),
+       "where the line \"end stream\" belongs"},
+  };
+  for (const Row& r : rows) {
+    Lines file = good;
+    r.damage(file);
+    common::writeLines(path("bad.brm"), file);
+    fillCase();
+    dialogs.messages.clear();
+    dialogs.inputs.clear();
+    open(path("bad.brm"));
+    EXPECT_TRUE(dialogs.inputPrompts.empty() || r.line != 783) << r.name << ": asked first";
+    dialogs.inputPrompts.clear();
+    std::string prompt = dialogs.messages.empty() ? "" : dialogs.messages.front().prompt;
+    std::smatch named;
+    ASSERT_TRUE(std::regex_search(prompt, named, std::regex("[Ll]ine ([0-9]+)\\b")))
+        << r.name << ": " << prompt;
+    EXPECT_EQ(named[1], std::to_string(r.line)) << r.name << ": " << prompt;
+    EXPECT_NE(prompt.find(r.words), std::string::npos) << r.name << ": " << prompt;
+    EXPECT_NE(prompt.find("The case has been cleared."), std::string::npos) << r.name;
+    expectCleared(r.name);
+  }
+}
+
+TEST_F(CaseFileTest, NotesWrittenWithTheirLineBreaksAsTheyStandOpenWhole) {
+  fillCase();
+  save(path("good.brm"));
+  Lines file = common::readLines(path("good.brm"));
+  // As older versions wrote them: four lines where the notes stand, the last one
+  // "begin stream" itself.
+  file[382 - 1] = "First line";
+  file.insert(file.begin() + 382, {"Second line\\with a backslash", "", "begin stream"});
+  common::writeLines(path("older.brm"), file);
+  clear(p);
+  open(path("older.brm"));
+  EXPECT_EQ(p.Form5.notes.str(), "First line\r\nSecond line\\with a backslash\r\n\r\nbegin stream");
+  EXPECT_EQ(p.Form1.Text1.text(), "Zoë Łukasz-Müller");
+  EXPECT_EQ(p.Form2.Text20.text(), "12.50");
+  EXPECT_EQ(p.Form1.List2.rows(), (Lines{"Child one   01/02/2003", "Child two   04/05/2006"}));
+  EXPECT_EQ(p.Form1.Label13.caption(), "Open file: " + path("older.brm"));
+
+  // The same shift with anything else than the notes' own lines is damage.
+  file = common::readLines(path("good.brm"));
+  file.insert(file.begin() + 300, "extra");
+  common::writeLines(path("shifted.brm"), file);
+  dialogs.messages.clear();
+  open(path("shifted.brm"));
+  EXPECT_TRUE(shown("The case has been cleared.")) << dialogs.lastPrompt();
+  expectCleared("a line too many among the results");
+}
+
+TEST_F(CaseFileTest, AMessageQuotesAtMostTwoHundredCharactersOfALine) {
+  save(path("good.brm"));
+  Lines file = common::readLines(path("good.brm"));
+  file[785 - 1] = std::string(1 << 20, '7') + "x";
+  common::writeLines(path("long.brm"), file);
+  dialogs.messages.clear();
+  open(path("long.brm"));
+  ASSERT_FALSE(dialogs.messages.empty());
+  const std::string& prompt = dialogs.messages.front().prompt;
+  EXPECT_NE(prompt.find("\"" + std::string(200, '7') + "...\""), std::string::npos) << prompt;
+  EXPECT_LT(prompt.size(), 1000u) << prompt.substr(0, 1000);
 }
 
 TEST_F(CaseFileTest, TheFailureMessageNamesTheLine) {

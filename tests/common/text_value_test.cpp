@@ -38,6 +38,33 @@ TEST(TextValue, ValReadsTheLeadingNumber) {
   for (const auto& r : rows) EXPECT_DOUBLE_EQ(common::val(r.text), r.expected) << r.text;
 }
 
+TEST(TextValue, NumberTextIsANumberAsAWhole) {
+  struct Row {
+    const char* text;
+    std::optional<double> expected;
+  } rows[] = {
+      {" 2.5 ", 2.5},
+      {"-1E+20", -1e20},
+      {".5", 0.5},
+      {"5.", 5},
+      {"+4", 4},
+      {"\t7 ", 7},
+      {"", std::nullopt},
+      {"  ", std::nullopt},
+      {"2x", std::nullopt},
+      {"1 2", std::nullopt},
+      {"5e", std::nullopt},
+      {".", std::nullopt},
+      {"-", std::nullopt},
+      {"1e400", std::nullopt},
+      {"$5", std::nullopt},
+      {"1,200", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+  };
+  for (const auto& r : rows) EXPECT_EQ(common::numberText(r.text), r.expected) << r.text;
+}
+
 TEST(TextValue, ToIntHoldsOnlyWhatAnIntCan) {
   struct Row {
     const char* name;
