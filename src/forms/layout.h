@@ -39,6 +39,7 @@ constexpr Color kLinkBlue = rgb(0, 0, 192);      // captions that open help or a
 constexpr Color kDarkRed = rgb(128, 0, 0);
 constexpr Color kGrey = rgb(128, 128, 128);
 constexpr Color kTeal = rgb(0, 128, 128);
+constexpr Color kLightOrange = rgb(255, 224, 192);  // lists of sections and folders
 }  // namespace colour
 
 enum class Align { Left = 0, Right = 1, Centre = 2 };

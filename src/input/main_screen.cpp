@@ -9,6 +9,8 @@
 #include "common/letter_case.h"
 #include "common/text_value.h"
 #include "engine/steps.h"
+#include "forms/amount_keys.h"
+#include "forms/layout.h"
 #include "help/section_help.h"
 #include "help/web_help.h"
 
@@ -16,30 +18,16 @@ namespace brm {
 
 namespace {
 
-constexpr forms::Color kLinkBlue = 0x0000C0;
 constexpr forms::Color kBannerBlue = 0x003366;
 constexpr forms::Color kWarningRed = 0xC00000;
+constexpr forms::Color kFolderGreen = 0x004000;
+constexpr forms::Color kMenuYellow = 0xFFFFE0;
 
 // Window geometry in twips: the navigator on the left, the section frames in the middle,
 // the command column on the right, the results under the frames.
 constexpr int kFrameLeft = 2880;
 constexpr int kFrameTop = 120;
 constexpr int kFrameWidth = 5400;
-
-void inFrame(forms::Frame& frame, std::initializer_list<forms::Control*> controls) {
-  for (forms::Control* c : controls) c->container = &frame;
-}
-
-void label(forms::Label& l, const std::string& text) { l.setCaption(text); }
-
-bool isDigit(int k) { return k >= '0' && k <= '9'; }
-
-// The amount key filter: Backspace, digits and a single point; anything else is dropped.
-void amountKey(const forms::TextBox& box, int& key) {
-  if (key == forms::key::Back) return;
-  if (!isDigit(key) && key != '.') key = 0;
-  if (key == '.' && box.text().find('.') != std::string::npos) key = 0;
-}
 
 }  // namespace
 
@@ -111,308 +99,275 @@ void Form1::wireWindow() {
 // ---- Layout
 
 void Form1::layOut() {
-  // Navigator with the banner above it and the start-and-update link below it.
-  place(Label45, 60, 120, 2760, 330);
-  Label45.fontBold = true;
-  Label45.foreColor = kBannerBlue;
-  Label45.alignment = 2;
-  Label45.visible = false;  // the first welcome page shows it
-  place(List1, 60, 480, 2760, 3660);
-  List1.tabIndex = 0;
-  List1.fontSize = 7.5;
-  place(Label44, 60, 4260, 2760, 1500);
-  Label44.foreColor = kLinkBlue;
-
-  // Every frame shares the frame area; one (or income with other income) shows at a time.
-  for (forms::Frame* fr : {&Frame1, &Frame2, &Frame7, &Frame3, &Frame4, &Frame5, &Frame6})
-    fr->visible = false;
-  place(Frame1, kFrameLeft, kFrameTop, kFrameWidth, 1800);
-  place(Frame2, kFrameLeft, kFrameTop, kFrameWidth, 2540);
-  place(Frame7, kFrameLeft, kFrameTop + 2580, kFrameWidth, 3100);
-  place(Frame3, kFrameLeft, kFrameTop, kFrameWidth, 1260);
-  place(Frame4, kFrameLeft, kFrameTop, kFrameWidth, 2760);
-  place(Frame5, kFrameLeft, kFrameTop, kFrameWidth, 4920);
-  place(Frame6, kFrameLeft, kFrameTop, kFrameWidth, 2400);
-  // The case-file panel; it moves beside the navigator when shown.
-  place(Frame13, kFrameLeft, kFrameTop, 4635, 5790);
-  Frame13.visible = false;
-  inFrame(Frame13, {&Command10, &Command11, &Command12, &Command13, &Check21, &Label11, &Drive1,
-                    &Dir1, &File1, &Label2});
-  place(Command10, 120, 240, 1455, 495);
-  place(Command11, 120, 800, 1455, 495);
-  place(Command12, 120, 1360, 1455, 495);
-  place(Command13, 120, 1920, 1455, 495);
-  place(Check21, 1700, 240, 2800, 1100);
-  place(Label11, 120, 2460, 4400, 450);
-  Label11.foreColor = 0x004000;
-  place(Drive1, 120, 3000, 4400, 315);
-  place(Dir1, 120, 3360, 4400, 2000);
-  Dir1.backColor = 0xFFE0C0;
-  place(File1, 120, 4300, 4400, 1060);
-  File1.visible = false;
-  place(Label2, 120, 5440, 4400, 255);
-  Label2.setCaption("Click here to copy previous year files");
-  Label2.foreColor = 0x0000FF;
-  place(Label13, 3150, 6720, 6400, 255);
-
-  // The welcome page covers the frame area.
-  place(Label32, kFrameLeft, kFrameTop, kFrameWidth, 4600);
-  Label32.visible = false;
-  place(Image4, kFrameLeft + 120, kFrameTop + 4800, 3000, 285);
-  Image4.setCaption("Order or download the Brindlemark");
-  Image4.foreColor = kLinkBlue;
-  Image4.visible = false;
-  place(Picture1, kFrameLeft + kFrameWidth - 1500, kFrameTop + 4700, 1380, 500);
-  Picture1.setCaption("Iowa 2009");
-  Picture1.fontBold = true;
-  Picture1.foreColor = kBannerBlue;
-  Picture1.alignment = 2;
-  Picture1.visible = false;
-
-  // Parent names.
-  inFrame(Frame1, {&Label1, &Text1, &Text2, &Label50});
-  place(Label1, 120, 300, 5460, 255);
-  label(Label1, "Non Custodial Parent Name           Custodial Parent Name");
-  Label1.autoSize = true;
-  place(Text1, 120, 560, 2520);
-  place(Text2, 2760, 560, 2520);
-  place(Label50, 120, 1200, 4000, 255);
-  label(Label50, "Configure Petitioner / Respondent settings");
-  Label50.foreColor = kLinkBlue;
-
-  // Income: the row label, then the two parents' boxes; the chooser opens right of a box.
-  // Boxes end at 6075 and 7445 on the window, where the chooser stands beside them.
+  // Income boxes end at 6075 and 7445 on the window, the other-income amounts at 6180 and the
+  // deduction boxes at 6540 and 7980: there the period chooser stands beside them.
   constexpr int kNcAmount = 4860 - kFrameLeft, kCAmount = 6230 - kFrameLeft;
-  inFrame(Frame2, {&Label7, &Label3, &Label4, &Label5, &Label6, &Text3, &Text4, &Text5, &Text6,
-                   &Text7, &Text8, &Text9, &Text10});
-  place(Label7, kNcAmount, 240, 2600, 255);
-  label(Label7, "Non Custodial        Custodial");
-  const int incomeTops[] = {480, 880, 1280, 1780};
-  forms::Label* incomeLabels[] = {&Label3, &Label4, &Label5, &Label6};
-  const char* incomeCaptions[] = {"Wage Income", "Self Employment", "Alimony", "Interest"};
-  forms::TextBox* income[][2] = {
-      {&Text3, &Text4}, {&Text5, &Text6}, {&Text7, &Text8}, {&Text9, &Text10}};
-  for (int k = 0; k < 4; ++k) {
-    place(*incomeLabels[k], 120, incomeTops[k] + 30, 1800, 255);
-    label(*incomeLabels[k], incomeCaptions[k]);
-    place(*income[k][0], kNcAmount, incomeTops[k], 1215);
-    place(*income[k][1], kCAmount, incomeTops[k], 1215);
-  }
-
-  // Other income: two rows per parent, the amounts ending where the chooser opens (6200).
   constexpr int kOtherAmount = 6180 - 1215 - kFrameLeft;
   constexpr int kFed = kOtherAmount + 1230, kState = kFed + 600, kFica = kState + 600;
-  inFrame(Frame7, {&Label33, &Label34, &Label35, &Label36, &Label37, &Label57, &Label56, &Label55,
-                   &Text27,  &Text28,  &Text29,  &Text30,  &Text33,  &Text34,  &Text35,  &Text36,
-                   &Check1,  &Check2,  &Check3,  &Check4,  &Check5,  &Check6,  &Check7,  &Check8,
-                   &Check9,  &Check10, &Check11, &Check12, &Check13, &Check14, &Check15, &Check16});
-  place(Label33, 120, 120, 2400, 255);
-  label(Label33, "OTHER INCOME");
-  Label33.fontBold = true;
-  place(Label36, 120, 360, 1800, 255);
-  label(Label36, "Describe Income");
-  place(Label37, kOtherAmount, 360, 1215, 255);
-  label(Label37, "Amount");
-  Label37.alignment = 1;
-  place(Label57, kFed - 140, 120, 580, 450);
-  label(Label57, "Federal Tax");
-  Label57.alignment = 2;
-  place(Label56, kState - 140, 120, 580, 450);
-  label(Label56, "State Tax");
-  Label56.alignment = 2;
-  place(Label55, kFica - 120, 360, 900, 255);
-  label(Label55, "FICA   *EIC");
-  place(Label34, 120, 620, 3000, 255);
-  label(Label34, "NON-CUSTODIAL PARENT");
-  Label34.fontBold = true;
-  place(Label35, 120, 1880, 3000, 255);
-  label(Label35, "CUSTODIAL PARENT");
-  Label35.fontBold = true;
-  for (auto& r : otherIncomeRows()) {
-    int top = r.top - Frame7.top;  // the row's top on the window, less the frame's
-    place(*r.desc, 120, top, kOtherAmount - 240);
-    place(*r.amount, kOtherAmount, top, 1215);
-    const int flagLeft[] = {kFed, kState, kFica, kFica + 420};
-    for (int f = 0; f < 4; ++f) place(*r.flags[f], flagLeft[f], top, 300);
+  constexpr int kNcDeduction = 6540 - 1215 - kFrameLeft, kCDeduction = 7980 - 1215 - kFrameLeft;
+  constexpr int kColumnLeft = 8340, kColumnWidth = 1275;  // the command column
+  constexpr int kResultLeft = kFrameLeft + 2300;          // the support amounts
+  constexpr forms::Rows income{480, 400};
+  constexpr forms::Rows tax{580, 400};
+  constexpr forms::Rows deduction{520, 390};
+  constexpr int kTaxCaptionDrop = 40, kDeductionCaptionRise = 10;
+  const forms::Look link{.fore = forms::colour::kLinkBlue};
+  const forms::Look banner{.fore = kBannerBlue, .align = forms::Align::Centre, .bold = true};
+  const forms::Look heading{.bold = true};
+  const forms::Look right{.align = forms::Align::Right};
+  const forms::Look centred{.align = forms::Align::Centre};
+  const forms::Look warning{.fore = kWarningRed};
+  // A tax row's caption stands between its two boxes on one line, its arrows pointing at
+  // them: small enough that they fit.
+  const forms::Look arrows{.align = forms::Align::Centre, .size = 6, .oneLine = true};
+  const forms::Look deductionCaption{.size = 7.5};
+  const forms::Look deductionLink{.fore = forms::colour::kLinkBlue, .size = 7.5};
+  const forms::Look menu{.back = kMenuYellow};
+
+  // clang-format off
+  forms::layOut({
+      // control  left             top          width   height  caption / look
+      // The navigator, with the banner above it and the start-and-update link below it.
+      {Label45,   60,              120,         2760,   330,  nullptr, banner},
+      {List1,     60,              480,         2760,   3660, nullptr, {.size = 7.5}},
+      {Label44,   60,              4260,        2760,   1500, nullptr, link},
+      // The section frames share the frame area.
+      {Frame1,    kFrameLeft,      kFrameTop,   kFrameWidth, 1800},
+      {Frame2,    kFrameLeft,      kFrameTop,   kFrameWidth, 2540},
+      {Frame7,    kFrameLeft,      kFrameTop + 2580, kFrameWidth, 3100},
+      {Frame3,    kFrameLeft,      kFrameTop,   kFrameWidth, 1260},
+      {Frame4,    kFrameLeft,      kFrameTop,   kFrameWidth, 2760},
+      {Frame5,    kFrameLeft,      kFrameTop,   kFrameWidth, 4920},
+      {Frame6,    kFrameLeft,      kFrameTop,   kFrameWidth, 2400},
+      // The case-file panel; it moves beside the navigator when shown.
+      {Frame13,   kFrameLeft,      kFrameTop,   4635,   5790},
+      {Label13,   3150,            6720,        6400,   255},
+      // The welcome page covers the frame area.
+      {Label32,   kFrameLeft,      kFrameTop,   kFrameWidth, 4600},
+      {Image4,    kFrameLeft + 120, kFrameTop + 4800, 3000, 285,
+       "Order or download the Brindlemark", link},
+      {Picture1,  kFrameLeft + kFrameWidth - 1500, kFrameTop + 4700, 1380, 500, "Iowa 2009",
+       banner},
+      // The results, always in view under the frame area.
+      {Label94,   kFrameLeft,      6000,        2200,   285,  "Child Support Amount", heading},
+      {Label95,   kResultLeft,     6000,        1800,   285,  nullptr,
+       {.align = forms::Align::Right, .bold = true, .size = 10}},
+      {Label8,    kFrameLeft + 4200, 6000,      1500,   285,  nullptr, heading},
+      {Label48,   kFrameLeft,      6330,        2200,   285,  "Cash Medical Support"},
+      {Label49,   kResultLeft,     6330,        1800,   285,  nullptr,
+       {.fore = forms::colour::kLinkBlue, .align = forms::Align::Right}},
+      {Label40,   kFrameLeft,      6660,        kFrameWidth, 255, nullptr,
+       {.fore = kWarningRed, .size = 7.5}},
+      // The period chooser floats above the frames; its place is set when it opens. A little
+      // wider than its design and in a smaller type, so the four periods show without
+      // scrolling.
+      {List3,     6100,            600,         900,    870,  nullptr, {.size = 7}},
+      // The dependent lines are never in view.
+      {List2,     20000,           20000,       1215,   600},
+      // The command column, top to bottom: a row every 440 twips, two for the long caption
+      // of the case files button.
+      {Command21, kColumnLeft,     120,         kColumnWidth, 400},
+      {Command14, kColumnLeft,     560,         kColumnWidth, 400},
+      {Command15, kColumnLeft,     1000,        kColumnWidth, 400},
+      {Command7,  kColumnLeft,     1440,        kColumnWidth, 400},
+      {Command4,  kColumnLeft,     1880,        kColumnWidth, 800, nullptr, heading},
+      {Command24, kColumnLeft,     2720,        kColumnWidth, 400},
+      {Command22, kColumnLeft,     3160,        kColumnWidth, 400},
+      {Command5,  kColumnLeft,     3600,        kColumnWidth, 400, nullptr, heading},
+      {Command2,  kColumnLeft,     4040,        kColumnWidth, 400},
+      {Command6,  kColumnLeft,     4480,        kColumnWidth, 400},
+      {Command17, kColumnLeft,     4920,        kColumnWidth, 400},
+      {Command20, kColumnLeft,     5360,        kColumnWidth, 400},
+      {Command3,  kColumnLeft,     5800,        kColumnWidth, 400},
+      {Command1,  kColumnLeft,     6240,        kColumnWidth, 480, nullptr,
+       {.bold = true, .size = 9.75}},
+      // The menus stand beside their buttons, overlapping the button's left edge, so that
+      // the pointer moves from the button into the menu without crossing the background.
+      {List4,     kColumnLeft - 2640 + 45, 3600, 2640,  3120, nullptr, menu},
+      {List5,     kColumnLeft - 1920 + 45, 1440, 1920,  480,  nullptr, menu},
+  });
+
+  forms::layOut(Frame13, {
+      {Command10, 120,  240,  1455, 495},
+      {Command11, 120,  800,  1455, 495},
+      {Command12, 120,  1360, 1455, 495},
+      {Command13, 120,  1920, 1455, 495},
+      {Check21,   1700, 240,  2800, 1100},
+      {Label11,   120,  2460, 4400, 450, nullptr, {.fore = kFolderGreen}},
+      {Drive1,    120,  3000, 4400, 315},
+      {Dir1,      120,  3360, 4400, 2000, nullptr, {.back = forms::colour::kLightOrange}},
+      {File1,     120,  4300, 4400, 1060},
+      {Label2,    120,  5440, 4400, 255, "Click here to copy previous year files",
+       {.fore = forms::colour::kBlue}},
+  });
+
+  // Parent names.
+  forms::layOut(Frame1, {
+      {Label1,    120,  300,  5460, 255,
+       "Non Custodial Parent Name           Custodial Parent Name", {.oneLine = true}},
+      {Text1,     120,  560,  2520, 285},
+      {Text2,     2760, 560,  2520, 285},
+      {Label50,   120,  1200, 4000, 255, "Configure Petitioner / Respondent settings", link},
+  });
+
+  // Income: the row's caption, then the two parents' boxes; Interest stands a little apart.
+  forms::layOut(Frame2, {
+      {Label7,    kNcAmount, 240,                    2600, 255, "Non Custodial        Custodial"},
+      {Label3,    120,       income.caption(0),      1800, 255, "Wage Income"},
+      {Text3,     kNcAmount, income[0],              1215, 285},
+      {Text4,     kCAmount,  income[0],              1215, 285},
+      {Label4,    120,       income.caption(1),      1800, 255, "Self Employment"},
+      {Text5,     kNcAmount, income[1],              1215, 285},
+      {Text6,     kCAmount,  income[1],              1215, 285},
+      {Label5,    120,       income.caption(2),      1800, 255, "Alimony"},
+      {Text7,     kNcAmount, income[2],              1215, 285},
+      {Text8,     kCAmount,  income[2],              1215, 285},
+      {Label6,    120,       income.caption(3) + 100, 1800, 255, "Interest"},
+      {Text9,     kNcAmount, income[3] + 100,        1215, 285},
+      {Text10,    kCAmount,  income[3] + 100,        1215, 285},
+      {Command27, 120,       2180,                   3600, 315},
+  });
+
+  // Other income: the headings; the rows follow from the other-income table below.
+  forms::layOut(Frame7, {
+      {Label33,   120,          120,  2400, 255, "OTHER INCOME", heading},
+      {Label36,   120,          360,  1800, 255, "Describe Income"},
+      {Label37,   kOtherAmount, 360,  1215, 255, "Amount", right},
+      {Label57,   kFed - 140,   120,  580,  450, "Federal Tax", centred},
+      {Label56,   kState - 140, 120,  580,  450, "State Tax", centred},
+      {Label55,   kFica - 120,  360,  900,  255, "FICA   *EIC"},
+      {Label34,   120,          620,  3000, 255, "NON-CUSTODIAL PARENT", heading},
+      {Label35,   120,          1880, 3000, 255, "CUSTODIAL PARENT", heading},
+  });
+  for (const OtherIncomeRow& r : otherIncomeRows()) {
+    const int top = r.top - Frame7.top;  // the row's top on the window, less the frame's
+    forms::layOut(Frame7, {
+        {*r.desc,     120,          top, kOtherAmount - 240, 285},
+        {*r.amount,   kOtherAmount, top, 1215,               285},
+        {*r.flags[0], kFed,         top, 300,                285},
+        {*r.flags[1], kState,       top, 300,                285},
+        {*r.flags[2], kFica,        top, 300,                285},
+        {*r.flags[3], kFica + 420,  top, 300,                285},
+    });
   }
 
   // Qualified additional dependents.
-  inFrame(Frame3, {&Label10, &Label9, &Combo1, &Combo2});
-  place(Label10, kNcAmount, 300, 2600, 255);
-  label(Label10, "Non Custodial        Custodial");
-  place(Label9, 120, 560, 1800, 420);
-  label(Label9, "Qualified Additional Dependents");
-  Label9.foreColor = kLinkBlue;
-  place(Combo1, kNcAmount, 580, 900, 315);
-  place(Combo2, kCAmount, 580, 900, 315);
+  forms::layOut(Frame3, {
+      {Label10,   kNcAmount, 300, 2600, 255, "Non Custodial        Custodial"},
+      {Label9,    120,       560, 1800, 420, "Qualified Additional Dependents", link},
+      {Combo1,    kNcAmount, 580, 900,  315},
+      {Combo2,    kCAmount,  580, 900,  315},
+  });
 
-  // Tax information: noncustodial box, the row's caption between arrows, custodial box.
-  inFrame(Frame4, {&Label12, &Label14, &Label15, &Label16, &Label17, &Label18, &Combo4, &Combo5,
-                   &Combo3, &Combo6, &Combo7, &Combo8, &Combo9, &Combo10, &Combo11, &Combo12});
-  place(Label12, 120, 300, 5460, 255);
-  label(Label12, "Non Custodial                                                   Custodial");
-  struct TaxRow {
-    forms::ComboBox* nc;
-    forms::Label* label;
-    forms::ComboBox* c;
-    const char* text;
-    int top;
-  } tax[] = {
-      {&Combo4, &Label14, &Combo5, "<-------- Number of Dependent Children -------->", 580},
-      {&Combo7, &Label16, &Combo8, "<------------------  Over age 65?  --------------------->",
-       980},
-      {&Combo9, &Label17, &Combo10,
-       "<-------------------------  Blind?  -------------------------->", 1380},
-      {&Combo11, &Label18, &Combo12, "<---- Tax Filing Status ---->", 1780},
-      {&Combo3, &Label15, &Combo6, "<---------  Number of Children for EIC  ----------->", 1780},
-  };
-  for (auto& r : tax) {
-    place(*r.nc, 120, r.top, 1680, 315);
-    place(*r.label, 1860, r.top + 40, 1680, 255);
-    // One line, centred: the arrows point at the two boxes.
-    r.label->autoSize = r.label != &Label14;
-    r.label->alignment = 2;
-    // Small enough that the arrows fit between the boxes.
-    r.label->fontSize = r.label == &Label14 ? 7 : 6;
-    label(*r.label, r.text);
-    place(*r.c, 3600, r.top, 1680, 315);
-  }
-  Label14.top -= 130;
-  Label14.height = 470;
-  Label15.visible = false;
+  // Tax information: the noncustodial box, the row's caption, the custodial box. The first
+  // caption takes two lines; the hidden EIC row shares the filing status row's place.
+  forms::layOut(Frame4, {
+      {Label12,   120,  300,                        5460, 255,
+       "Non Custodial                                                   Custodial"},
+      {Combo4,    120,  tax[0],                     1680, 315},
+      {Label14,   1860, tax[0] + kTaxCaptionDrop - 130, 1680, 470,
+       "<-------- Number of Dependent Children -------->",
+       {.align = forms::Align::Centre, .size = 7}},
+      {Combo5,    3600, tax[0],                     1680, 315},
+      {Combo7,    120,  tax[1],                     1680, 315},
+      {Label16,   1860, tax[1] + kTaxCaptionDrop,   1680, 255,
+       "<------------------  Over age 65?  --------------------->", arrows},
+      {Combo8,    3600, tax[1],                     1680, 315},
+      {Combo9,    120,  tax[2],                     1680, 315},
+      {Label17,   1860, tax[2] + kTaxCaptionDrop,   1680, 255,
+       "<-------------------------  Blind?  -------------------------->", arrows},
+      {Combo10,   3600, tax[2],                     1680, 315},
+      {Combo11,   120,  tax[3],                     1680, 315},
+      {Label18,   1860, tax[3] + kTaxCaptionDrop,   1680, 255,
+       "<---- Tax Filing Status ---->", arrows},
+      {Combo12,   3600, tax[3],                     1680, 315},
+      {Combo3,    120,  tax[3],                     1680, 315},
+      {Label15,   1860, tax[3] + kTaxCaptionDrop,   1680, 255,
+       "<---------  Number of Children for EIC  ----------->", arrows},
+      {Combo6,    3600, tax[3],                     1680, 315},
+      {Command23, 120,  2250,                       5160, 330},
+  });
 
-  // Other deductions: boxes end at 6540 and 7980 on the window, where the chooser opens.
-  constexpr int kNcDeduction = 6540 - 1215 - kFrameLeft, kCDeduction = 7980 - 1215 - kFrameLeft;
-  inFrame(Frame5, {&Label27, &Label19, &Label20, &Label21, &Label22, &Label23, &Label24, &Label25,
-                   &Label26, &Label31, &Label47, &Text11,  &Text12,  &Text13,  &Text14,  &Text15,
-                   &Text16,  &Text17,  &Text18,  &Combo15, &Text19,  &Text20,  &Text21,  &Text22,
-                   &Text23,  &Text24,  &Text25,  &Text26,  &Combo17});
-  place(Label27, kNcDeduction, 260, 2700, 255);
-  label(Label27, "Non Custodial          Custodial");
-  forms::Label* deductionLabels[] = {&Label19, &Label20, &Label21, &Label22, &Label23,
-                                     &Label24, &Label25, &Label26, &Label31};
-  const char* deductionCaptions[] = {"Union Dues",
-                                     "Mandatory Pension",
-                                     "Cost of Child's Health Insurance",
-                                     "Cash Medical Support",
-                                     "Child Support, Prior Order",
-                                     "Spousal Support, Prior Order",
-                                     "Medical Support, Prior Order",
-                                     "Child Care Expenses",
-                                     "Number of Children in Childcare"};
-  forms::Control* deductions[][2] = {{&Text11, &Text19}, {&Text12, &Text20}, {&Text13, &Text21},
-                                     {&Text14, &Text22}, {&Text15, &Text23}, {&Text16, &Text24},
-                                     {&Text17, &Text25}, {&Text18, &Text26}, {&Combo15, &Combo17}};
-  for (int k = 0; k < 9; ++k) {
-    int top = 520 + 390 * k;
-    place(*deductionLabels[k], 120, top - 10, 2280, 390);
-    deductionLabels[k]->fontSize = 7.5;
-    label(*deductionLabels[k], deductionCaptions[k]);
-    bool count = k == 8;
-    place(*deductions[k][0], kNcDeduction, top, count ? 900 : 1215, count ? 315 : 285);
-    place(*deductions[k][1], kCDeduction, top, count ? 900 : 1215, count ? 315 : 285);
-  }
-  Label22.foreColor = kLinkBlue;
-  Label21.foreColor = kLinkBlue;
-  place(Label47, 120, 4500, 5160, 255);
-  Label47.foreColor = kWarningRed;
+  // Other deductions: each row's caption, then the two parents' boxes; under the rows the
+  // cash medical report with its warning, and IPERS below each parent's column.
+  const auto captionTop = [&](int k) { return deduction[k] - kDeductionCaptionRise; };
+  forms::layOut(Frame5, {
+      {Label27,   kNcDeduction, 260,           2700, 255, "Non Custodial          Custodial"},
+      {Label19,   120,          captionTop(0), 2280, 390, "Union Dues", deductionCaption},
+      {Text11,    kNcDeduction, deduction[0],  1215, 285},
+      {Text19,    kCDeduction,  deduction[0],  1215, 285},
+      {Label20,   120,          captionTop(1), 2280, 390, "Mandatory Pension", deductionCaption},
+      {Text12,    kNcDeduction, deduction[1],  1215, 285},
+      {Text20,    kCDeduction,  deduction[1],  1215, 285},
+      {Label21,   120,          captionTop(2), 2280, 390, "Cost of Child's Health Insurance",
+       deductionLink},
+      {Text13,    kNcDeduction, deduction[2],  1215, 285},
+      {Text21,    kCDeduction,  deduction[2],  1215, 285},
+      {Label22,   120,          captionTop(3), 2280, 390, "Cash Medical Support", deductionLink},
+      {Text14,    kNcDeduction, deduction[3],  1215, 285},
+      {Text22,    kCDeduction,  deduction[3],  1215, 285},
+      {Label23,   120,          captionTop(4), 2280, 390, "Child Support, Prior Order",
+       deductionCaption},
+      {Text15,    kNcDeduction, deduction[4],  1215, 285},
+      {Text23,    kCDeduction,  deduction[4],  1215, 285},
+      {Label24,   120,          captionTop(5), 2280, 390, "Spousal Support, Prior Order",
+       deductionCaption},
+      {Text16,    kNcDeduction, deduction[5],  1215, 285},
+      {Text24,    kCDeduction,  deduction[5],  1215, 285},
+      {Label25,   120,          captionTop(6), 2280, 390, "Medical Support, Prior Order",
+       deductionCaption},
+      {Text17,    kNcDeduction, deduction[6],  1215, 285},
+      {Text25,    kCDeduction,  deduction[6],  1215, 285},
+      {Label26,   120,          captionTop(7), 2280, 390, "Child Care Expenses", deductionCaption},
+      {Text18,    kNcDeduction, deduction[7],  1215, 285},
+      {Text26,    kCDeduction,  deduction[7],  1215, 285},
+      {Label31,   120,          captionTop(8), 2280, 390, "Number of Children in Childcare",
+       deductionCaption},
+      {Combo15,   kNcDeduction, deduction[8],  900,  315},
+      {Combo17,   kCDeduction,  deduction[8],  900,  315},
+      {Command8,  120,          4060,          2200, 330},
+      {Command18, kNcDeduction, 4060,          1215, 315},
+      {Command19, kCDeduction,  4060,          1215, 315},
+      {Label47,   120,          4500,          5160, 255, nullptr, warning},
+  });
 
   // Number of children for support.
-  inFrame(Frame6, {&Label29, &Combo13, &Label42, &Combo14, &Check17, &Label46});
-  place(Label29, 120, 440, 2700, 255);
-  label(Label29, "Number of Support Children");
-  place(Combo13, 3000, 400, 900, 315);
-  place(Label42, 120, 900, 2800, 480);
-  label(Label42, "Non-custodial court ordered visitation days per year will be:");
-  Label42.foreColor = kLinkBlue;
-  place(Combo14, 3000, 920, 1650, 315);
-  place(Check17, 120, 1520, 2700, 285);
-  place(Label46, 120, 1920, 3000, 255);
-  label(Label46, "Shared Physical Care Questionaire");
-  Label46.foreColor = kLinkBlue;
+  forms::layOut(Frame6, {
+      {Label29,   120,  440,  2700, 255, "Number of Support Children"},
+      {Combo13,   3000, 400,  900,  315},
+      {Label42,   120,  900,  2800, 480,
+       "Non-custodial court ordered visitation days per year will be:", link},
+      {Combo14,   3000, 920,  1650, 315},
+      {Check17,   120,  1520, 2700, 285},
+      {Label46,   120,  1920, 3000, 255, "Shared Physical Care Questionaire", link},
+  });
+  // clang-format on
 
-  // The results, always in view under the frame area.
-  place(Label94, kFrameLeft, 6000, 2200, 285);
-  label(Label94, "Child Support Amount");
-  Label94.fontBold = true;
-  place(Label95, kFrameLeft + 2300, 6000, 1800, 285);
-  Label95.fontBold = true;
-  Label95.alignment = 1;
-  Label95.fontSize = 10;
-  place(Label48, kFrameLeft, 6330, 2200, 285);
-  label(Label48, "Cash Medical Support");
-  place(Label49, kFrameLeft + 2300, 6330, 1800, 285);
-  Label49.alignment = 1;
-  Label49.foreColor = kLinkBlue;
-  place(Label40, kFrameLeft, 6660, kFrameWidth, 255);
-  Label40.fontSize = 7.5;
-  Label40.foreColor = kWarningRed;
-  place(Label8, kFrameLeft + 4200, 6000, 1500, 285);
-  Label8.fontBold = true;
-
-  // The period chooser floats above the frames; its place is set when it opens. A little
-  // wider than its design and in a smaller type, so the four periods show without scrolling.
-  place(List3, 6100, 600, 900, 870);
-  List3.fontSize = 7;
-  // The dependent lines are never in view.
-  place(List2, 20000, 20000, 1215, 600);
-
-  // The command column, top to bottom, on the right edge.
-  constexpr int kColumnLeft = 8340, kColumnWidth = 1275, kRowHeight = 400, kRowStep = 440;
-  int top = 120;
-  for (forms::CommandButton* button :
-       {&Command21, &Command14, &Command15, &Command7, &Command4, &Command24, &Command22, &Command5,
-        &Command2, &Command6, &Command17, &Command20, &Command3, &Command1}) {
-    // The long caption of the case files button takes two rows.
-    place(*button, kColumnLeft, top, kColumnWidth,
-          button == &Command4 ? 2 * kRowHeight : kRowHeight);
-    top += button->height + kRowStep - kRowHeight;
-  }
-  Command1.height = 480;
-  Command1.fontSize = 9.75;
-  Command1.fontBold = Command5.fontBold = Command4.fontBold = true;
-  // The menus stand beside their buttons, overlapping the button's left edge, so that the
-  // pointer moves from the button into the menu without crossing the background.
-  place(List4, kColumnLeft - 2640 + 45, Command5.top, 2640, 3120);
-  place(List5, kColumnLeft - 1920 + 45, Command7.top, 1920, 480);
-  for (forms::ListBox* menu : {&List4, &List5}) {
-    menu->visible = false;
-    menu->tabStop = false;
-    menu->backColor = 0xFFFFE0;
-  }
-
-  // The column's buttons that sit in the section frames.
-  inFrame(Frame2, {&Command27});
-  place(Command27, 120, 2180, 3600, 315);
-  inFrame(Frame4, {&Command23});
-  place(Command23, 120, 2250, 5160, 330);
-  inFrame(Frame5, {&Command18, &Command19, &Command8});
-  // Under the deduction rows: IPERS below each parent's column, the cash medical report
-  // with its warning to the left.
-  place(Command18, 6540 - 1215 - kFrameLeft, 4060, 1215, 315);
+  // What the window starts without: one section frame (or income with other income) shows
+  // at a time, the welcome page and the banner when the navigator shows them, the menus
+  // while the pointer is over their buttons.
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &Frame1, &Frame2, &Frame7, &Frame3, &Frame4, &Frame5, &Frame6, &Frame13, &File1,
+           &Label45, &Label32, &Image4, &Picture1, &Label15, &List4, &List5})
+    c->visible = false;
+  List4.tabStop = List5.tabStop = false;
+  List1.tabIndex = 0;
   Command18.toolTipText = "IPERS - Noncustodial";
-  place(Command19, 7980 - 1215 - kFrameLeft, 4060, 1215, 315);
   Command19.toolTipText = "IPERS - Custodial";
-  place(Command8, 120, 4060, 2200, 330);
 }
 
 // ---- Data controls: key rules and the handlers that recalculate
 
 void Form1::wireDataControls() {
-  Text3.KeyPress = [this](int& k) {
-    amountKey(Text3, k);
-    // At most eight digits before the point.
-    if (k != 0 && k != forms::key::Back && k != '.' &&
-        Text3.text().find('.') == std::string::npos && Text3.text().size() >= 8)
-      k = 0;
-  };
+  // The noncustodial wage holds at most eight digits before the point.
+  forms::admitAmounts(Text3, {.beforePoint = 8});
   for (forms::TextBox* b : {&Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text11,
                             &Text12, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21,
                             &Text23, &Text24, &Text25, &Text26, &Text28, &Text30, &Text34, &Text36})
-    b->KeyPress = [b](int& k) { amountKey(*b, k); };
+    forms::admitAmounts(*b);
   Text13.KeyPress = [this](int& k) {
     if (k == forms::key::Return) cashmedicalcalc(p);
-    amountKey(Text13, k);
+    k = forms::amountKey(Text13.text(), k);
   };
   for (forms::TextBox* b : {&Text14, &Text22}) b->KeyPress = [](int& k) { k = 0; };
   Text1.KeyPress = [this](int& k) {
