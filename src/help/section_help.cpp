@@ -114,18 +114,10 @@ HelpLookup findHelpRecord(const std::string& path, double section) {
   return r;
 }
 
-void showSectionHelp(Program& p) {
-  Form1& f = p.Form1;
-  if (f.chooserWaits()) return;  // the period chooser must be answered first
-  int section = f.List1.listIndex();
-  if (section == 0) return;
-  if (f.Frame13.visible) {
-    f.Command13.press();  // the case-file browser has help of its own
-    return;
-  }
+void showHelpRecord(Program& p, int section, const HelpBoxStyle& style) {
   if (section == 8) p.Form11.show();
-
-  HelpLookup found = findHelpRecord(f.ap + "brmhelp.txt", section);
+  HelpLookup found = findHelpRecord(p.Form1.ap + "brmhelp.txt", section);
+  if (!style.reportFailures && !found.failures.empty()) return;
   for (const std::string& message : found.failures) p.msgbox(message);
   if (found.outcome == HelpLookup::Outcome::Abandoned) return;
   if (found.outcome == HelpLookup::Outcome::NotFound) {
@@ -136,14 +128,25 @@ void showSectionHelp(Program& p) {
   std::string text = found.text;
   platform::Buttons buttons = platform::Buttons::OK;
   if (section == 6) {
-    text += "\r\rClick YES for more information about IPERS and Child Care";
+    text += std::string(style.beforeIpersOffer) +
+            "Click YES for more information about IPERS and Child Care";
     buttons = platform::Buttons::YesNo;
   }
   platform::Answer answer = p.msgbox(text, buttons, "Help - " + found.title);
   if (section == 8) p.Form11.show();
-  if (section != 6 || answer != platform::Answer::Yes) return;
+  if (section == 6 && answer == platform::Answer::Yes) ipersInformation(p, style.ipers);
+}
 
-  ipersInformation(p, nullptr);
+void showSectionHelp(Program& p) {
+  Form1& f = p.Form1;
+  if (f.chooserWaits()) return;  // the period chooser must be answered first
+  int section = f.List1.listIndex();
+  if (section == 0) return;
+  if (f.Frame13.visible) {
+    f.Command13.press();  // the case-file browser has help of its own
+    return;
+  }
+  showHelpRecord(p, section, {true, "\r\r", nullptr});
 }
 
 }  // namespace brm

@@ -22,6 +22,7 @@
 namespace brm {
 
 class Program;
+struct IpersSettings;
 
 struct HelpLookup {
   enum class Outcome {
@@ -42,7 +43,22 @@ struct HelpLookup {
 // Looks the record numbered `section` up in the help file at `path`.
 HelpLookup findHelpRecord(const std::string& path, double section);
 
-// The whole section help of the main screen for its navigator's current row.
+// How a help box comes up for the two ways in. The context help of the captions and frames
+// (Form1.help) reports each failure and sets the pension offer two lines below the text; the
+// F1 key ends silently on any failure, sets the offer one line below, and its pension box
+// gives the pension system's telephone line.
+struct HelpBoxStyle {
+  bool reportFailures;
+  const char* beforeIpersOffer;
+  const IpersSettings* ipers;
+};
+
+// The help record of a section in its box: the overrides window around it on row 8, the
+// pension and child care boxes after a Yes on row 6; "No help is available for this subject"
+// when the file holds no such record.
+void showHelpRecord(Program& p, int section, const HelpBoxStyle& style);
+
+// The whole section help of the main screen for its navigator's current row (Form1.help).
 void showSectionHelp(Program& p);
 
 }  // namespace brm

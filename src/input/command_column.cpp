@@ -289,23 +289,7 @@ void CommandColumn::produceKeyDocument(int keyCode) {
 void CommandColumn::sectionHelpKey() {
   int section = f1.List1.listIndex();
   if (section <= 0) return;
-  if (section == 8) p.Form11.show();
-  HelpLookup found = findHelpRecord(f1.ap + "brmhelp.txt", section);
-  // A help file that cannot be read, or a record running to its end, shows nothing.
-  if (!found.failures.empty() || found.outcome == HelpLookup::Outcome::Abandoned) return;
-  if (found.outcome == HelpLookup::Outcome::NotFound) {
-    p.msgbox("No help is available for this subject");
-    return;
-  }
-  std::string text = found.text;
-  platform::Buttons buttons = platform::Buttons::OK;
-  if (section == 6) {
-    text += "\rClick YES for more information about IPERS and Child Care";
-    buttons = platform::Buttons::YesNo;
-  }
-  platform::Answer answer = p.msgbox(text, buttons, "Help - " + found.title);
-  if (section == 8) p.Form11.show();
-  if (section == 6 && answer == platform::Answer::Yes) ipersInformation(p, &ipersSettings);
+  showHelpRecord(p, section, {false, "\r", &ipersSettings});
 }
 
 void CommandColumn::activated() {
