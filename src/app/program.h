@@ -30,6 +30,7 @@
 #include "app/side_programs.h"
 #include "app/start_window.h"
 #include "caseinfo/case_info_window.h"
+#include "caseinfo/lawyer_list.h"
 #include "documents/document_list.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
@@ -82,6 +83,7 @@ class Program {
   brm::Form9 Form9;
   brm::Finance Finance{*this};
   brm::Form4 Form4{*this};
+  brm::Form10 Form10{*this};
   // The main screen's case-file panel; its controls belong to Form1.
 };
 

@@ -37,10 +37,10 @@ void readOrCreateRemembered(Program& p) {
   common::writeSettingsLines(p.Form1.userp + kRememberedFile, std::vector<std::string>(15, "  "));
 }
 
-void remember(Program& p) {
+bool remember(Program& p) {
   std::vector<std::string> lines;
   for (common::Variant* field : rememberedFields(p.Form5)) lines.push_back(field->str());
-  common::writeSettingsLines(p.Form1.userp + kRememberedFile, lines);
+  return common::writeSettingsLines(p.Form1.userp + kRememberedFile, lines);
 }
 
 std::optional<forms::Color> custodialColour(const std::string& userp) {

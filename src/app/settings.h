@@ -42,8 +42,9 @@ std::optional<int> readRemembered(Program& p);
 // Start-up: reads brmmem.txt, creating it with fifteen lines of two blanks when missing.
 void readOrCreateRemembered(Program& p);
 
-// Replaces brmmem.txt by the fourteen fields, each as text. Failures are silent.
-void remember(Program& p);
+// Replaces brmmem.txt by the fourteen fields, each as text. False when it cannot be written
+// (the file is then as it was).
+bool remember(Program& p);
 
 // The custodial colour of brm-ccolor.txt as 0xRRGGBB; nullopt when the file is missing,
 // empty or its first line is not a colour.

@@ -18,18 +18,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // The settings files that make up a user's configuration.
-constexpr const char* kSettingsFiles[] = {"brmmem.txt",
-                                          "brm2009f.ini",
-                                          "brm-ccolor.txt",
-                                          "brm-passcheck.txt",
-                                          "brm-weekly.txt",
-                                          "brm-medpercent.txt",
-                                          "brm-autoupdateconfig.txt",
-                                          "brmtxfont.txt",
-                                          "brm-viewsize.txt",
-                                          "brmpr.txt",
-                                          "lawyerpin.txt",
-                                          kWordProcessorFile};
+constexpr const char* kSettingsFiles[] = {
+    "brmmem.txt",       "brm2009f.ini",       "brm-ccolor.txt",           "brm-passcheck.txt",
+    "brm-weekly.txt",   "brm-medpercent.txt", "brm-autoupdateconfig.txt", "brmtxfont.txt",
+    "brm-viewsize.txt", "brmpr.txt",          kPositionalPinsFile,        kLawyersFile,
+    kLawyerPinsFile,    kWordProcessorFile};
 
 // A value of the Exec key: quoted, the characters the key reserves escaped by a backslash,
 // and every backslash doubled again because the value is a string of the entry.

@@ -89,6 +89,9 @@ const Field kForm2Fields[] = {&R::deviations, &R::requestedsupportamt, &R::form2
 const Field kIncomeSources[] = {&R::pincsource1check, &R::rincsource1check, &R::pincsource2check,
                                 &R::rincsource2check, &R::pincsource3check, &R::rincsource3check};
 const Field kCopyToFields[] = {&R::copyto1, &R::copyto2};
+const Field kLawyerFields[] = {&R::lawyername, &R::lawyerpin};
+const Field kFirmFields[] = {&R::firmname, &R::firmstreet, &R::firmcity, &R::firmstate,
+                             &R::firmzip,  &R::firmphone,  &R::firmfax};
 
 template <size_t N>
 Field fieldOf(const Field (&fields)[N], int k) {
@@ -124,6 +127,13 @@ forms::Label& Form4::note(int k, const std::string& text, int top, int left, int
   l.setCaption(text);
   place(l, left, top, width, height);
   return l;
+}
+
+forms::CommandButton& Form4::button(int k, const std::string& text, int top, int left, int width) {
+  forms::CommandButton& b = create(Command1, k);
+  place(b, left, top, width, b.height);
+  b.caption = text;
+  return b;
 }
 
 void Form4::infoText(int row) {
@@ -251,6 +261,81 @@ void Form4::storetext1v4employerinfo() {
   if (v != 4) return;
   if (Field field = pairField(kEmployerRows, i); field && Text1.exists(i))
     p.Form5.*field = Text1(i).text();
+}
+
+// ---- Lawyer and law firm
+
+void Form4::loadlawyerinfo() {
+  caption(1, "Lawyer Name", 450);
+  caption(2, "Lawyer PIN", 800);
+  // Both are set through the list of lawyers; the key rules refuse typing here.
+  box(1, p.Form5.lawyername.str(), 400);
+  box(2, p.Form5.lawyerpin.str(), 750);
+  button(4, "Remember This Information", 1200, 5000, 3000);
+  button(6, "List of Lawyers", 1600, 5000, 3000);
+}
+
+void Form4::storetext1v5lawyerinfo() {
+  if (v != 5) return;
+  if (Field field = fieldOf(kLawyerFields, i); field && Text1.exists(i))
+    p.Form5.*field = Text1(i).text();
+}
+
+void Form4::loadlawfirminfo() {
+  const char* captions[] = {"Firm Name", "Street", "City", "State", "Zip Code", "Phone", "Fax"};
+  for (int k = 1; k <= 7; ++k) caption(k, captions[k - 1], 450 + 350 * (k - 1));
+  Label1(1).fontBold = true;
+  // The firm's name is the program's setting, not the case's: shown locked, stored on leaving.
+  box(1, p.Form1.firmname.str(), 400).locked = true;
+  const int widths[] = {2000, 2000, 450, 1000, 2000, 2000};
+  for (int k = 2; k <= 7; ++k)
+    box(k, (p.Form5.*kFirmFields[k - 1]).str(), 400 + 350 * (k - 1), 5000, widths[k - 2]);
+  button(4, "Remember This", 3000, 5000, 3500);
+}
+
+void Form4::storetext1v6firminfo() {
+  if (v != 6) return;
+  if (Field field = fieldOf(kFirmFields, i); field && Text1.exists(i))
+    p.Form5.*field = Text1(i).text();
+}
+
+// ---- Qualified additional dependent children
+
+void Form4::loadqadcinfo() {
+  forms::Label& title = note(1,
+                             "QUALIFIED ADDITONAL DEPENDENT CHILDREN INFORMATION\rThis "
+                             "information appears only on Form 2.",
+                             450, 3100, 6800, 500);
+  title.alignment = 2;
+  caption(2, "Full Name", 1200, 3100, 3000);
+  box(1, "", 1100, 6250, 3000, 23);
+  caption(3, "Date of Birth (mm/dd/yy)", 1550, 3100, 3000);
+  box(2, "", 1450, 6250, 1000, 8);
+  const char* questions[] = {"Court or Administrative Order?", "In Court Statement and Consent?",
+                             "Paternity Affidavit?", "Was this child born during the marriage?"};
+  for (int k = 1; k <= 4; ++k) {
+    int top = 1850 + 350 * (k - 1);
+    caption(k + 3, questions[k - 1], top + kCaptionDrop, 3100, 3000);
+    forms::ComboBox& answer = create(Combo1, k);
+    place(answer, 6250, top, 800, answer.height);
+    answer.addItem("No");
+    answer.addItem("Yes");
+  }
+  caption(9, "Whose Child?", 2950, 6400, 1800);
+  forms::ComboBox& whose = create(Combo1, 5);
+  place(whose, 8300, 2900, 1300, whose.height);  // room for "Respondent" beside the arrow
+  whose.addItem("Petitioner");
+  whose.addItem("Respondent");
+  whose.setText("Petitioner");
+  caption(8, "SSN", 3300, 3100, 3000);
+  box(3, "", 3250, 6250, 2000, 11);
+  button(2, "Add Child", 3650, 6250, 1200);
+  button(5, "Clear", 4000, 6250, 1200);
+  forms::ListBox& lines = create(List2, 1);
+  place(lines, 3500, 5000, 6000, 1000);
+  for (const std::string& line : p.Form1.List2.rows()) lines.addItem(line);
+  button(3, "Remove", 6000, 3500, 1000);
+  newChildAnswers();
 }
 
 // ---- Court and case, copy-to

@@ -255,11 +255,14 @@ const Form4::Category* Form4::category(int row) {
       {2, 2, [](W& w, int) { w.loadpetitioner(); }},
       {3, 3, [](W& w, int) { w.loadparentinfo(); }},
       {4, 4, [](W& w, int) { w.loademployerinfo(); }},
+      {5, 5, [](W& w, int) { w.loadlawyerinfo(); }},
+      {6, 6, [](W& w, int) { w.loadlawfirminfo(); }},
       {7, 10, [](W& w, int) { w.loadcountycaseinfo(); }},
       {12, 12, [](W& w, int r) { w.infoText(r); }},
       {14, 17, [](W& w, int) { w.loadform1(); }},
       {19, 19, [](W& w, int r) { w.infoText(r); }},
       {21, 25, [](W& w, int) { w.loadform2(); }},
+      {26, 26, [](W& w, int) { w.loadqadcinfo(); }},
       {28, 28, [](W& w, int r) { w.infoText(r); }},
       {30, 31, [](W& w, int) { w.loadcopyto(); }},
   };
@@ -332,6 +335,8 @@ void Form4::textLostFocus(int k) {
   i = k;
   storetext1v3parentinfo();
   storetext1v4employerinfo();
+  storetext1v5lawyerinfo();
+  storetext1v6firminfo();
   storetext1v7countynote();
   storetext1v14form1();
   storetext1v21form2();
@@ -349,9 +354,30 @@ void Form4::buttonClick(int k) {
     case 1:
       returnToMainScreen();
       break;
+    case 2:
+      if (v == 26) addChild();
+      break;
+    case 3:
+      if (v == 26) removeChild();
+      break;
+    case 4:
+      rememberDetails(p);
+      break;
+    case 5:
+      if (v == 26) clearChild();
+      break;
+    case 6:
+      p.Form10.show();
+      break;
     default:
       break;
   }
+}
+
+void rememberDetails(Program& p) {
+  if (!remember(p))
+    p.msgbox("Unable to remember this information: the file " + p.Form1.userp + kRememberedFile +
+             " cannot be written.");
 }
 
 void Form4::returnToMainScreen() {

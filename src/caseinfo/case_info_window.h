@@ -88,6 +88,10 @@ struct Form4 : forms::Form {
   void storetext1v3parentinfo();
   void loademployerinfo();
   void storetext1v4employerinfo();
+  void loadlawyerinfo();
+  void storetext1v5lawyerinfo();
+  void loadlawfirminfo();
+  void storetext1v6firminfo();
   void loadcountycaseinfo();
   void storetext1v7countynote();
   void loadform1();
@@ -96,6 +100,9 @@ struct Form4 : forms::Form {
   void storetext1v21form2();
   void loadcopyto();
   void storetext1v30copyto();
+  // The qualified additional dependent children: an entry form for one child, the lines of
+  // Form1.List2 in List2(1); only Add Child and Remove change Form1.List2.
+  void loadqadcinfo();
 
   // Removes the page shown and runs `build`; when an element it creates is part of the page
   // already, removes the page again and builds once more; when that fails too, says so and
@@ -132,6 +139,7 @@ struct Form4 : forms::Form {
   forms::TextBox& box(int k, const std::string& text, int top, int left = 5000, int width = 2000,
                       int maxLength = 0);
   forms::Label& note(int k, const std::string& text, int top, int left, int width, int height);
+  forms::CommandButton& button(int k, const std::string& text, int top, int left, int width);
   // The information text of row 0 or of a heading row (12, 19, 28).
   void infoText(int row);
 
@@ -148,6 +156,12 @@ struct Form4 : forms::Form {
   void textChanged(int k);
   void textLostFocus(int k);
   void buttonClick(int k);
+  // The dependent children page's buttons.
+  void addChild();
+  void removeChild();
+  void clearChild();
+  // The answers a new child starts with: No, No, No, Yes.
+  void newChildAnswers();
   // Stores the box being edited, as leaving it would.
   void storeEdited();
   void returnToMainScreen();
@@ -157,5 +171,8 @@ struct Form4 : forms::Form {
   bool closedByUser_ = false;
   int nextTab_ = 0;
 };
+
+// Runs remember; when brmmem.txt cannot be written, says so.
+void rememberDetails(Program& p);
 
 }  // namespace brm

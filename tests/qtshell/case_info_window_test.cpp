@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <cstdlib>
 
+#include "caseinfo/lawyer_list.h"
+#include "common/text_file.h"
 #include "fakes.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
@@ -151,6 +154,53 @@ TEST_F(CaseInfoShell, PicturesOfThreePages) {
   EXPECT_FALSE(w.loaded());
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(program.Form1.visible());
+}
+
+TEST_F(CaseInfoShell, ADependentChildAddedAndALawyerChosenFromTheList) {
+  choose(26);
+  typeInto("Text1(1)", "Ann/Marie Lee");
+  typeInto("Text1(2)", "031508");
+  EXPECT_EQ(widget<QLineEdit>("Text1(2)")->text(), "03/15/08");
+  emit widget<QComboBox>("Combo1(3)")->activated(1);  // paternity affidavit: Yes
+  emit widget<QComboBox>("Combo1(5)")->activated(1);  // the respondent's child
+  QApplication::processEvents();
+  QTest::mouseClick(widget<QPushButton>("Command1(2)"), Qt::LeftButton);
+  QApplication::processEvents();
+  const std::string line =
+      "Ann/Marie Lee" + std::string(10, ' ') + " 03/15/08 N N Y Y  Respondent ";
+  ASSERT_EQ(program.Form1.List2.listCount(), 1);
+  EXPECT_EQ(program.Form1.List2.list(0), line);
+  auto* lines = widget<QListWidget>("List2(1)");
+  ASSERT_EQ(lines->count(), 1);
+  EXPECT_EQ(lines->item(0)->text().toStdString(), line);
+  EXPECT_TRUE(QFontInfo(lines->font()).fixedPitch());
+  EXPECT_EQ(widget<QLineEdit>("Text1(1)")->text(), "");
+  EXPECT_EQ(widget<QComboBox>("Combo1(4)")->currentText(), "Yes");
+  keepPicture("case_info_dependents");
+
+  common::writeLines(program.Form1.userp + kLawyersFile, {"Carol Cole", "Bob Brown"});
+  choose(5);
+  QTest::mouseClick(widget<QPushButton>("Command1(6)"), Qt::LeftButton);
+  QApplication::processEvents();
+  shell->refreshAll();
+  qtshell::FormWindow* lawyers = shell->window(program.Form10);
+  ASSERT_TRUE(lawyers && lawyers->isVisible());
+  auto* names = qobject_cast<QListWidget*>(lawyers->widget("List1"));
+  ASSERT_EQ(names->count(), 2);
+  EXPECT_EQ(names->item(0)->text(), "Bob Brown");
+  EXPECT_TRUE(QFontInfo(names->font()).fixedPitch());
+  if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
+    lawyers->grab().save(QString(folder) + "/list_of_lawyers.png");
+  QTest::mouseClick(names->viewport(), Qt::LeftButton, {},
+                    names->visualItemRect(names->item(1)).center());
+  QApplication::processEvents();
+  QTest::mouseClick(qobject_cast<QPushButton*>(lawyers->widget("Command5")), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(program.Form10.loaded());
+  EXPECT_FALSE(lawyers->isVisible());
+  EXPECT_EQ(program.Form5.lawyername.str(), "Carol Cole");
+  EXPECT_EQ(widget<QLineEdit>("Text1(1)")->text(), "Carol Cole");
+  keepPicture("case_info_lawyer");
 }
 
 }  // namespace

@@ -1,0 +1,205 @@
+#include "caseinfo/lawyer_list.h"
+
+#include "app/program.h"
+#include "common/error.h"
+#include "common/text_file.h"
+#include "common/trim.h"
+
+namespace brm {
+
+namespace {
+
+constexpr forms::Color kWindowColour = 0xE2C4A0;
+constexpr forms::Color kTitleColour = 0xFED0B1;
+
+}  // namespace
+
+std::vector<std::string> readLawyerNames(const std::string& userp) {
+  std::vector<std::string> names;
+  try {
+    for (const std::string& line : common::readLines(userp + kLawyersFile)) {
+      std::string name = common::trimmed(line);
+      if (!name.empty()) names.push_back(name);
+    }
+  } catch (const common::Error&) {
+  }
+  return names;
+}
+
+std::map<std::string, std::string> readLawyerPins(const std::string& userp,
+                                                  const std::vector<std::string>& sortedNames) {
+  std::map<std::string, std::string> pins;
+  try {
+    std::vector<std::string> lines = common::readLines(userp + kLawyerPinsFile);
+    for (size_t k = 0; k + 1 < lines.size(); k += 2) pins[lines[k]] = lines[k + 1];
+    return pins;
+  } catch (const common::Error& e) {
+    if (e.number() != common::kFileNotFound) throw;
+  }
+  // Without names the old PINs belong to nobody yet: they wait for the list.
+  if (sortedNames.empty()) return pins;
+  std::vector<std::string> positional;
+  try {
+    positional = common::readLines(userp + kPositionalPinsFile);
+  } catch (const common::Error&) {
+    return pins;
+  }
+  for (size_t k = 0; k < positional.size() && k < kPositionalPins && k < sortedNames.size(); ++k) {
+    std::string pin = common::trimmed(positional[k]);
+    if (!pin.empty()) pins.emplace(sortedNames[k], pin);
+  }
+  try {
+    writeLawyerPins(userp, pins);
+  } catch (const common::Error&) {
+    // Read again next time, through the same names.
+  }
+  return pins;
+}
+
+void writeLawyerPins(const std::string& userp, const std::map<std::string, std::string>& pins) {
+  std::vector<std::string> lines;
+  for (const auto& [name, pin] : pins) {
+    if (pin.empty()) continue;
+    lines.push_back(name);
+    lines.push_back(pin);
+  }
+  common::writeLines(userp + kLawyerPinsFile, lines);
+}
+
+Form10::Form10(Program& program)
+    : forms::Form(program.desktop, "Form10", "List of Lawyers"), p(program) {
+  width = 8280;
+  height = 3915;
+  backColor = kWindowColour;
+
+  place(Label3, 3570, 105, 1455, 255);
+  Label3.setCaption("    List of Lawyers   ");
+  Label3.alignment = 2;
+  Label3.autoSize = true;
+  Label3.backColor = kTitleColour;
+  place(Label1, 105, 525, 1200, 195);  // sized to its text in this font
+  Label1.setCaption("Lawyer Name");
+  Label1.autoSize = true;
+  Label1.backColor = kWindowColour;
+  place(List1, 105, 735, 7995, 1410);
+  List1.sorted = true;
+  List1.fontName = "Fixedsys";
+  List1.fontSize = 9;
+  place(Command5, 2790, 2250, 2805, 375);
+  place(Command3, 6210, 2520, 1140, 780);
+  Command3.fontName = "MS Sans Serif";
+  Command3.fontBold = true;
+  place(Command1, 270, 2895, 2460, 330);
+  place(Command4, 3915, 2925, 855, 330);
+  List1.tabIndex = 0;
+  Command5.tabIndex = 1;
+  Command3.tabIndex = 2;
+  Command1.tabIndex = 3;
+  Command4.tabIndex = 4;
+
+  Load = [this] {
+    List1.clear();
+    filled_ = false;
+    highlightedByUser_ = false;
+  };
+  Activate = [this] {
+    if (filled_) return;
+    filled_ = true;
+    left = p.Form4.left + 1000;
+    top = p.Form4.top + 500;
+    for (const std::string& name : readLawyerNames(p.Form1.userp)) List1.addItem(name);
+    if (List1.listCount() > 0) List1.setListIndex(0);
+    highlightedByUser_ = false;
+  };
+  // Another window of the program became active: the list closes without a choice.
+  Deactivate = [this] { unload(); };
+  List1.Click = [this] { highlightedByUser_ = true; };
+  List1.DblClick = [this] { Command5.press(); };
+  Command5.Click = [this] { select(); };
+  Command3.Click = [this] {
+    int row = List1.listIndex();
+    if (highlightedByUser_ && row >= 0) {
+      try {
+        choose(List1.list(row), readLawyerPins(p.Form1.userp, names())[List1.list(row)]);
+      } catch (const common::Error&) {
+        choose(List1.list(row), "");
+      }
+    }
+    unload();
+  };
+  Command1.Click = [this] { enterPin(); };
+  Command4.Click = [this] {
+    p.msgbox(
+        "This feature allows you to select a lawyer's name for legal documents and enter in the "
+        "PIN of different lawyers who might be using the program.  This is helpful in large "
+        "firms where many different people are using this program.\r\r"
+        "To select a lawyer, highlight the lawyer's name and click the 'Select This Lawyer' "
+        "button. The PIN, if previously entered, will automatically be recognized by the "
+        "program. This lawyer will then appear on any forms produced by the program.\r\r"
+        "Note: This program will 'remember' the name of the last lawyer to use it so that when "
+        "the program is restarted, the lawyer's name may need to be changed.\r\r");
+  };
+  Label1.Click = Label3.Click = [this] { Command4.press(); };
+}
+
+void Form10::choose(const std::string& name, const std::string& pin) {
+  Form5& r = p.Form5;
+  r.lawyername = name;
+  r.lawyerpin = pin;
+  Form4& info = p.Form4;
+  if (info.v == 5 && info.Text1.exists(2)) {
+    info.Text1(1).setText(name);
+    info.Text1(2).setText(pin);
+  }
+  rememberDetails(p);
+}
+
+void Form10::select() {
+  int row = List1.listIndex();
+  if (row < 0) {
+    p.msgbox("You need to highlight a lawyer name to select that person");
+    return;
+  }
+  const std::string name = List1.list(row);
+  std::string pin;
+  try {
+    pin = readLawyerPins(p.Form1.userp, names())[name];
+  } catch (const common::Error&) {
+    // An unreadable store gives no PIN; the name is chosen all the same.
+  }
+  choose(name, pin);
+  unload();
+}
+
+void Form10::enterPin() {
+  auto failed = [this](int area, int number) {
+    p.msgbox("An error occurred in area: " + std::to_string(area) + "-" + std::to_string(number) +
+             "\r\rIf this error continues, please let us know at " + supportphone + ".");
+  };
+  std::map<std::string, std::string> pins;
+  try {
+    pins = readLawyerPins(p.Form1.userp, names());
+  } catch (const common::Error& e) {
+    // Writing now would lose the PINs that could not be read.
+    failed(1, e.number());
+    return;
+  }
+  int row = List1.listIndex();
+  if (row < 0) {
+    p.msgbox("Please highlight a lawyer's name to enter the PIN");
+    return;
+  }
+  const std::string name = List1.list(row);
+  std::string pin =
+      common::trimmed(platform::inputBox(p.svc.dialogs, "Enter the PIN or identification number"));
+  pins[name] = pin;  // an empty answer, or Cancel, clears the lawyer's PIN
+  try {
+    writeLawyerPins(p.Form1.userp, pins);
+  } catch (const common::Error& e) {
+    failed(4, e.number());
+    return;
+  }
+  choose(name, pin);
+}
+
+}  // namespace brm
