@@ -77,6 +77,8 @@ CommandColumn::CommandColumn(Form1& window) : f1(window), p(window.p) {
     if (f1.chooserWaits()) return;
     leaveOuterSection();
     f1.List1.setFocus();
+    p.Form4.show();
+    f1.hide();
   };
   f1.Command22.Click = [this] {
     if (f1.chooserWaits()) return;

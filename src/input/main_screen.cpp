@@ -688,6 +688,10 @@ void Form1::selectSection() {
       p.Form11.show();
       Label32.visible = true;
       break;
+    case 10:
+      p.Form4.show();
+      hide();
+      break;
     case 12:
       p.Form2.open(2);
       hide();
@@ -744,6 +748,11 @@ void Form1::wireLinks() {
       p.msgbox("Unable to navigate to " + p.siteaddress + "/orderdownload.htm");
   };
   Label46.Click = [this] { Command2.press(); };
+  // Opens the case information window on the party roles; the main screen stays in view.
+  Label50.Click = [this] {
+    p.Form4.show();
+    p.Form4.List1.setListIndex(2);
+  };
 
   Label44.Click = [this] {
     if (chooserWaits()) return;

@@ -69,6 +69,22 @@ TEST_F(Navigator, AffidavitRowOpensTheAffidavitOnItsFirstPage) {
   EXPECT_FALSE(f.visible());
 }
 
+TEST_F(Navigator, TheCaseInformationOpensFromItsRowAndTheRolesLink) {
+  f.userPick(f.List1, 10);
+  EXPECT_TRUE(program.Form4.visible());
+  EXPECT_EQ(program.Form4.List1.listIndex(), 0) << "on the start page";
+  EXPECT_FALSE(f.visible());
+  program.Form4.userClick(program.Form4.Command1(1));
+  EXPECT_TRUE(f.visible());
+
+  f.List1.setListIndex(1);
+  f.userClick(f.Label50);
+  EXPECT_TRUE(program.Form4.visible());
+  EXPECT_EQ(program.Form4.v, 2) << "on the party roles";
+  EXPECT_TRUE(program.Form4.Combo1.exists(3));
+  EXPECT_TRUE(f.visible()) << "the main screen stays in view";
+}
+
 TEST_F(Navigator, TypingIntoTheNavigatorIsDropped) {
   int key = 'a';
   f.List1.KeyPress(key);

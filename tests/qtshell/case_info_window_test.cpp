@@ -35,9 +35,10 @@ struct CaseInfoShell : ::testing::Test, ProgramFixture {
     shell = std::make_unique<qtshell::Shell>(program);
     program.Form1.show();
     shell->refreshAll();
-    w.show();
-    program.Form1.hide();
-    shell->refreshAll();
+    // The main screen's "Client Info" opens the window in its place.
+    QTest::mouseClick(shell->window(program.Form1)->widget("Command24"), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_FALSE(shell->window(program.Form1)->isVisible());
     window = shell->window(w);
     ASSERT_TRUE(window);
     window->activateWindow();
@@ -154,6 +155,7 @@ TEST_F(CaseInfoShell, PicturesOfThreePages) {
   EXPECT_FALSE(w.loaded());
   EXPECT_FALSE(window->isVisible());
   EXPECT_TRUE(program.Form1.visible());
+  EXPECT_TRUE(shell->window(program.Form1)->isVisible());
 }
 
 TEST_F(CaseInfoShell, ADependentChildAddedAndALawyerChosenFromTheList) {
