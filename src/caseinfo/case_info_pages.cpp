@@ -6,17 +6,38 @@
 
 #include "app/program.h"
 #include "caseinfo/case_info_window.h"
+#include "forms/layout.h"
 
 namespace brm {
+
+// A row of a page with one box per parent: the noncustodial parent's box has the odd
+// number 2n - 1, the custodial parent's the even number 2n, for the n-th row.
+struct Form4::PairRow {
+  const char* caption;
+  int top;  // of the boxes
+  common::Variant common::ResultsRecord::*noncustodial;
+  common::Variant common::ResultsRecord::*custodial;
+  int width = 2000;
+  int limit = 0;  // the most characters that can be typed; 0 none
+  bool bold = false;
+  int captionLeft = 3100, captionWidth = 1800;  // every caption ends at 4900
+};
 
 namespace {
 
 using Field = common::Variant common::ResultsRecord::*;
 using R = common::ResultsRecord;
+using forms::Align;
 
-constexpr forms::Color kHeadingBlue = 0x0000FF;
-constexpr int kRight = 1;
-// The custodial parent's column on the pages with one column per parent.
+// The templates' heights.
+constexpr int kLabel = 240, kBox = 315;
+const forms::Look kCaption{.align = Align::Right};  // ends just left of its box
+const forms::Look kBoldCaption{.align = Align::Right, .bold = true};
+const forms::Look kHeading{.fore = forms::colour::kBlue, .oneLine = true};
+const forms::Look kInfoText{.size = 10, .oneLine = true};
+
+// The pages with a column for each parent: the noncustodial parent's boxes, then the
+// custodial parent's in the custodial colour.
 constexpr int kNoncustodialLeft = 5000, kCustodialLeft = 7200;
 // Captions sit this much below the top of their box.
 constexpr int kCaptionDrop = 50;
@@ -24,19 +45,7 @@ constexpr const char* kParentsHeading = "NONCUSTODIAL PARENT        CUSTODIAL PA
 // The heading's own size is that of its text: wide enough for it over both columns.
 constexpr int kHeadingWidth = 4200;
 
-// A row of a page with one box per parent: the noncustodial parent's box has the odd
-// number 2n - 1, the custodial parent's the even number 2n, for the n-th row.
-struct PairRow {
-  const char* caption;
-  int top;  // of the boxes
-  Field noncustodial, custodial;
-  int width = 2000;
-  int limit = 0;  // the most characters that can be typed; 0 none
-  bool bold = false;
-  bool wideCaption = false;  // starts further left and still ends at 4900
-};
-
-const PairRow kParentRows[] = {
+const Form4::PairRow kParentRows[] = {
     {"Name", 400, &R::pname, &R::rname},
     {"Street", 750, &R::pstreet, &R::rstreet},
     {"City", 1100, &R::pcity, &R::rcity},
@@ -51,19 +60,20 @@ const PairRow kParentRows[] = {
     {"Social Security Number", 4450, &R::pssn, &R::rssn},
     {"County of Residence", 4800, &R::pcountyrez, &R::rcountyrez},
     {"Birth Date (mm/dd/yy)", 5150, &R::pdob, &R::rdob, 2000, 8},
-    {"Marriage Date (mm/dd/yy)", 5500, &R::pmdate, &R::rmdate, 2000, 8, false, true},
+    // Wider than its design: this font needs the room.
+    {"Marriage Date (mm/dd/yy)", 5500, &R::pmdate, &R::rmdate, 2000, 8, false, 2700, 2200},
     {"Driver's License Number", 5850, &R::pdln, &R::rdln},
 };
 
-const PairRow kEmployerRows[] = {
-    {"EMPLOYER #1 NAME", 400, &R::pemp1name, &R::remp1name, 2000, 0, true, true},
+const Form4::PairRow kEmployerRows[] = {
+    {"EMPLOYER #1 NAME", 400, &R::pemp1name, &R::remp1name, 2000, 0, true, 3000, 1900},
     {"Street", 750, &R::pemp1street, &R::remp1street},
     {"City", 1100, &R::pemp1city, &R::remp1city},
     {"State", 1450, &R::pemp1state, &R::remp1state, 450, 2},
     {"Zip Code", 1800, &R::pemp1zip, &R::remp1zip, 1000, 5},
     {"Phone", 2150, &R::pemp1phone, &R::remp1phone},
     {"Gross Yearly Income", 2500, &R::pemp1gyi, &R::remp1gyi},
-    {"EMPLOYER #2 NAME", 3050, &R::pemp2name, &R::remp2name, 2000, 0, true, true},
+    {"EMPLOYER #2 NAME", 3050, &R::pemp2name, &R::remp2name, 2000, 0, true, 3000, 1900},
     {"Street", 3400, &R::pemp2street, &R::remp2street},
     {"City", 3750, &R::pemp2city, &R::remp2city},
     {"State", 4100, &R::pemp2state, &R::remp2state, 450, 2},
@@ -74,9 +84,9 @@ const PairRow kEmployerRows[] = {
 
 // The field of box k of a page of pair rows; nullptr outside the page.
 template <size_t N>
-Field pairField(const PairRow (&rows)[N], int k) {
+Field pairField(const Form4::PairRow (&rows)[N], int k) {
   if (k < 1 || k > static_cast<int>(2 * N)) return nullptr;
-  const PairRow& row = rows[(k - 1) / 2];
+  const Form4::PairRow& row = rows[(k - 1) / 2];
   return k % 2 ? row.noncustodial : row.custodial;
 }
 
@@ -102,38 +112,11 @@ bool inRows(int v, int first, int last) { return v >= first && v <= last; }
 
 }  // namespace
 
-// ---- Page vocabulary
+// ---- The pages' shapes
 
-forms::Label& Form4::caption(int k, const std::string& text, int top, int left, int width) {
-  forms::Label& l = create(Label1, k);
-  l.setCaption(text);
-  l.alignment = kRight;
-  place(l, left, top, width, l.height);
-  return l;
-}
-
-forms::TextBox& Form4::box(int k, const std::string& text, int top, int left, int width,
-                           int maxLength) {
-  forms::TextBox& b = create(Text1, k);
-  place(b, left, top, width, b.height);
-  b.maxLength = maxLength;
-  b.setText(text);
-  return b;
-}
-
-forms::Label& Form4::note(int k, const std::string& text, int top, int left, int width,
-                          int height) {
-  forms::Label& l = create(Label1, k);
-  l.setCaption(text);
-  place(l, left, top, width, height);
-  return l;
-}
-
-forms::CommandButton& Form4::button(int k, const std::string& text, int top, int left, int width) {
-  forms::CommandButton& b = create(Command1, k);
-  place(b, left, top, width, b.height);
-  b.caption = text;
-  return b;
+void Form4::fill(int k, const std::string& text, int maxLength) {
+  Text1(k).maxLength = maxLength;
+  Text1(k).setText(text);
 }
 
 void Form4::infoText(int row) {
@@ -156,9 +139,7 @@ void Form4::infoText(int row) {
   std::string text;
   for (size_t n = 0; n < lines.size(); ++n) text += (n ? "\r" : "") + lines[n];
   // The label grows with its longest line: as wide as that line needs.
-  forms::Label& l = note(1, text, 800, 3500, 6000, 5000);
-  l.fontSize = 10;
-  l.autoSize = true;
+  forms::layOut({{create(Label1, 1), 3500, 800, 6000, 5000, text.c_str(), kInfoText}});
 }
 
 void Form4::loadstart() { infoText(0); }
@@ -166,23 +147,28 @@ void Form4::loadstart() { infoText(0); }
 // ---- Petitioner / Respondent
 
 void Form4::loadpetitioner() {
-  auto roleBox = [this](int k, int top, const std::string& shown) {
-    forms::ComboBox& c = create(Combo1, k);
-    place(c, 5500, top, 2000, c.height);
-    c.addItem("Petitioner");
-    c.addItem("Respondent");
-    c.setText(shown);
-  };
-  caption(1, "You represent the ", 700, 3500, 2000);
-  std::string represent = p.Form5.represent.str();
-  roleBox(1, 600, represent.empty() ? "Petitioner" : represent);
   const std::string& nc = p.Form1.Text1.text();
   const std::string& c = p.Form1.Text2.text();
-  caption(2, (nc.empty() ? "Noncustodial Parent" : nc) + " is the ", 1200, 3500, 2000);
-  caption(3, (c.empty() ? "Custodial Parent" : c) + " is the ", 1700, 3500, 2000);
+  const std::string ncRole = (nc.empty() ? "Noncustodial Parent" : nc) + " is the ";
+  const std::string cRole = (c.empty() ? "Custodial Parent" : c) + " is the ";
+  forms::layOut({
+      {create(Label1, 1), 3500, 700, 2000, kLabel, "You represent the ", kCaption},
+      {create(Combo1, 1), 5500, 600, 2000, kBox},
+      {create(Label1, 2), 3500, 1200, 2000, kLabel, ncRole.c_str(), kCaption},
+      {create(Label1, 3), 3500, 1700, 2000, kLabel, cRole.c_str(), kCaption},
+      {create(Combo1, 2), 5500, 1100, 2000, kBox},
+      {create(Combo1, 3), 5500, 1600, 2000, kBox},
+  });
+  std::string represent = p.Form5.represent.str();
   bool ncPetitions = p.Form5.petitioner.str() == "NC";
-  roleBox(2, 1100, ncPetitions ? "Petitioner" : "Respondent");
-  roleBox(3, 1600, ncPetitions ? "Respondent" : "Petitioner");
+  const std::string shown[] = {represent.empty() ? "Petitioner" : represent,
+                               ncPetitions ? "Petitioner" : "Respondent",
+                               ncPetitions ? "Respondent" : "Petitioner"};
+  for (int k = 1; k <= 3; ++k) {
+    Combo1(k).addItem("Petitioner");
+    Combo1(k).addItem("Respondent");
+    Combo1(k).setText(shown[k - 1]);
+  }
 }
 
 void Form4::storepetitioner() {
@@ -200,32 +186,33 @@ void Form4::storepetitioner() {
 
 // ---- Parent Information and Employer Information
 
-void Form4::loadparentinfo() {
-  forms::Label& heading = note(1, kParentsHeading, 200, kNoncustodialLeft, kHeadingWidth, 240);
-  heading.autoSize = true;
-  heading.foreColor = kHeadingBlue;
-  int k = 2;
-  for (const PairRow& row : kParentRows) {
-    // The marriage date's caption needs more room in this font than the others.
-    if (row.wideCaption)
-      caption(k++, row.caption, row.top + kCaptionDrop, 2700, 2200);
-    else
-      caption(k++, row.caption, row.top + kCaptionDrop);
+void Form4::pairRows(const PairRow* rows, int count, int firstCaption) {
+  forms::layOut({{create(Label1, 1), kNoncustodialLeft, 200, kHeadingWidth, kLabel, kParentsHeading,
+                  kHeading}});
+  for (int n = 0; n < count; ++n) {
+    const PairRow& row = rows[n];
+    forms::layOut({{create(Label1, firstCaption + n), row.captionLeft, row.top + kCaptionDrop,
+                    row.captionWidth, kLabel, row.caption, row.bold ? kBoldCaption : kCaption}});
   }
+  for (int n = 0; n < count; ++n) {
+    const PairRow& row = rows[n];
+    forms::layOut({
+        {create(Text1, 2 * n + 1), kNoncustodialLeft, row.top, row.width, kBox},
+        {create(Text1, 2 * n + 2), kCustodialLeft, row.top, row.width, kBox, nullptr, {.back = cc}},
+    });
+    fill(2 * n + 1, (p.Form5.*row.noncustodial).str(), row.limit);
+    fill(2 * n + 2, (p.Form5.*row.custodial).str(), row.limit);
+  }
+}
+
+void Form4::loadparentinfo() {
   // The documents print the main screen's names; the record's copies follow them when empty.
   Form5& r = p.Form5;
   if (r.pname.str().empty()) r.pname = p.Form1.Text1.text();
   if (r.rname.str().empty()) r.rname = p.Form1.Text2.text();
-  k = 1;
-  for (const PairRow& row : kParentRows) {
-    bool names = k == 1;
-    box(k, names ? p.Form1.Text1.text() : (r.*row.noncustodial).str(), row.top, kNoncustodialLeft,
-        row.width, row.limit);
-    box(k + 1, names ? p.Form1.Text2.text() : (r.*row.custodial).str(), row.top, kCustodialLeft,
-        row.width, row.limit)
-        .backColor = cc;
-    k += 2;
-  }
+  pairRows(kParentRows, std::size(kParentRows), 2);
+  fill(1, p.Form1.Text1.text());
+  fill(2, p.Form1.Text2.text());
 }
 
 void Form4::storetext1v3parentinfo() {
@@ -235,26 +222,18 @@ void Form4::storetext1v3parentinfo() {
 }
 
 void Form4::loademployerinfo() {
-  forms::Label& heading = note(1, kParentsHeading, 200, kNoncustodialLeft, kHeadingWidth, 240);
-  heading.autoSize = true;
-  heading.foreColor = kHeadingBlue;
-  int k = 2;
-  for (const PairRow& row : kEmployerRows) {
-    forms::Label& l = row.wideCaption ? caption(k, row.caption, row.top + kCaptionDrop, 3000, 1900)
-                                      : caption(k, row.caption, row.top + kCaptionDrop);
-    l.fontBold = row.bold;
-    ++k;
-  }
-  Form5& r = p.Form5;
-  k = 1;
-  for (const PairRow& row : kEmployerRows) {
-    box(k, (r.*row.noncustodial).str(), row.top, kNoncustodialLeft, row.width, row.limit);
-    box(k + 1, (r.*row.custodial).str(), row.top, kCustodialLeft, row.width, row.limit).backColor =
-        cc;
-    k += 2;
-  }
-  note(16, p.Form1.Text1.text(), 1, kNoncustodialLeft, 2000, 240).autoSize = true;
-  note(17, p.Form1.Text2.text(), 1, 7300, 2000, 240).autoSize = true;
+  pairRows(kEmployerRows, std::size(kEmployerRows), 2);
+  // Above the columns, the parents' names as the main screen holds them now.
+  forms::layOut({
+      {create(Label1, 16),
+       kNoncustodialLeft,
+       1,
+       2000,
+       kLabel,
+       p.Form1.Text1.text().c_str(),
+       {.oneLine = true}},
+      {create(Label1, 17), 7300, 1, 2000, kLabel, p.Form1.Text2.text().c_str(), {.oneLine = true}},
+  });
 }
 
 void Form4::storetext1v4employerinfo() {
@@ -266,13 +245,17 @@ void Form4::storetext1v4employerinfo() {
 // ---- Lawyer and law firm
 
 void Form4::loadlawyerinfo() {
-  caption(1, "Lawyer Name", 450);
-  caption(2, "Lawyer PIN", 800);
-  // Both are set through the list of lawyers; the key rules refuse typing here.
-  box(1, p.Form5.lawyername.str(), 400);
-  box(2, p.Form5.lawyerpin.str(), 750);
-  button(4, "Remember This Information", 1200, 5000, 3000);
-  button(6, "List of Lawyers", 1600, 5000, 3000);
+  // Both boxes are set through the list of lawyers; the key rules refuse typing here.
+  forms::layOut({
+      {create(Label1, 1), 3100, 450, 1800, kLabel, "Lawyer Name", kCaption},
+      {create(Label1, 2), 3100, 800, 1800, kLabel, "Lawyer PIN", kCaption},
+      {create(Text1, 1), 5000, 400, 2000, kBox},
+      {create(Text1, 2), 5000, 750, 2000, kBox},
+      {create(Command1, 4), 5000, 1200, 3000, kBox, "Remember This Information"},
+      {create(Command1, 6), 5000, 1600, 3000, kBox, "List of Lawyers"},
+  });
+  fill(1, p.Form5.lawyername.str());
+  fill(2, p.Form5.lawyerpin.str());
 }
 
 void Form4::storetext1v5lawyerinfo() {
@@ -282,15 +265,27 @@ void Form4::storetext1v5lawyerinfo() {
 }
 
 void Form4::loadlawfirminfo() {
-  const char* captions[] = {"Firm Name", "Street", "City", "State", "Zip Code", "Phone", "Fax"};
-  for (int k = 1; k <= 7; ++k) caption(k, captions[k - 1], 450 + 350 * (k - 1));
-  Label1(1).fontBold = true;
+  forms::layOut({
+      {create(Label1, 1), 3100, 450, 1800, kLabel, "Firm Name", kBoldCaption},
+      {create(Label1, 2), 3100, 800, 1800, kLabel, "Street", kCaption},
+      {create(Label1, 3), 3100, 1150, 1800, kLabel, "City", kCaption},
+      {create(Label1, 4), 3100, 1500, 1800, kLabel, "State", kCaption},
+      {create(Label1, 5), 3100, 1850, 1800, kLabel, "Zip Code", kCaption},
+      {create(Label1, 6), 3100, 2200, 1800, kLabel, "Phone", kCaption},
+      {create(Label1, 7), 3100, 2550, 1800, kLabel, "Fax", kCaption},
+      {create(Text1, 1), 5000, 400, 2000, kBox},
+      {create(Text1, 2), 5000, 750, 2000, kBox},
+      {create(Text1, 3), 5000, 1100, 2000, kBox},
+      {create(Text1, 4), 5000, 1450, 450, kBox},
+      {create(Text1, 5), 5000, 1800, 1000, kBox},
+      {create(Text1, 6), 5000, 2150, 2000, kBox},
+      {create(Text1, 7), 5000, 2500, 2000, kBox},
+      {create(Command1, 4), 5000, 3000, 3500, kBox, "Remember This"},
+  });
   // The firm's name is the program's setting, not the case's: shown locked, stored on leaving.
-  box(1, p.Form1.firmname.str(), 400).locked = true;
-  const int widths[] = {2000, 2000, 450, 1000, 2000, 2000};
-  for (int k = 2; k <= 7; ++k)
-    box(k, (p.Form5.*kFirmFields[k - 1]).str(), 400 + 350 * (k - 1), 5000, widths[k - 2]);
-  button(4, "Remember This", 3000, 5000, 3500);
+  fill(1, p.Form1.firmname.str());
+  Text1(1).locked = true;
+  for (int k = 2; k <= 7; ++k) fill(k, (p.Form5.*kFirmFields[k - 1]).str());
 }
 
 void Form4::storetext1v6firminfo() {
@@ -302,59 +297,71 @@ void Form4::storetext1v6firminfo() {
 // ---- Qualified additional dependent children
 
 void Form4::loadqadcinfo() {
-  forms::Label& title = note(1,
-                             "QUALIFIED ADDITONAL DEPENDENT CHILDREN INFORMATION\rThis "
-                             "information appears only on Form 2.",
-                             450, 3100, 6800, 500);
-  title.alignment = 2;
-  caption(2, "Full Name", 1200, 3100, 3000);
-  box(1, "", 1100, 6250, 3000, 23);
-  caption(3, "Date of Birth (mm/dd/yy)", 1550, 3100, 3000);
-  box(2, "", 1450, 6250, 1000, 8);
-  const char* questions[] = {"Court or Administrative Order?", "In Court Statement and Consent?",
-                             "Paternity Affidavit?", "Was this child born during the marriage?"};
+  forms::layOut({
+      {create(Label1, 1),
+       3100,
+       450,
+       6800,
+       500,
+       "QUALIFIED ADDITONAL DEPENDENT CHILDREN INFORMATION\rThis information appears only on "
+       "Form 2.",
+       {.align = Align::Centre}},
+      {create(Label1, 2), 3100, 1200, 3000, kLabel, "Full Name", kCaption},
+      {create(Text1, 1), 6250, 1100, 3000, kBox},
+      {create(Label1, 3), 3100, 1550, 3000, kLabel, "Date of Birth (mm/dd/yy)", kCaption},
+      {create(Text1, 2), 6250, 1450, 1000, kBox},
+      {create(Label1, 4), 3100, 1900, 3000, kLabel, "Court or Administrative Order?", kCaption},
+      {create(Combo1, 1), 6250, 1850, 800, kBox},
+      {create(Label1, 5), 3100, 2250, 3000, kLabel, "In Court Statement and Consent?", kCaption},
+      {create(Combo1, 2), 6250, 2200, 800, kBox},
+      {create(Label1, 6), 3100, 2600, 3000, kLabel, "Paternity Affidavit?", kCaption},
+      {create(Combo1, 3), 6250, 2550, 800, kBox},
+      {create(Label1, 7), 3100, 2950, 3000, kLabel, "Was this child born during the marriage?",
+       kCaption},
+      {create(Combo1, 4), 6250, 2900, 800, kBox},
+      {create(Label1, 9), 6400, 2950, 1800, kLabel, "Whose Child?", kCaption},
+      // Wider than its design: room for "Respondent" beside the arrow.
+      {create(Combo1, 5), 8300, 2900, 1300, kBox},
+      {create(Label1, 8), 3100, 3300, 3000, kLabel, "SSN", kCaption},
+      {create(Text1, 3), 6250, 3250, 2000, kBox},
+      {create(Command1, 2), 6250, 3650, 1200, kBox, "Add Child"},
+      {create(Command1, 5), 6250, 4000, 1200, kBox, "Clear"},
+      {create(List2, 1), 3500, 5000, 6000, 1000},
+      {create(Command1, 3), 3500, 6000, 1000, kBox, "Remove"},
+  });
+  fill(1, "", 23);
+  fill(2, "", 8);
+  fill(3, "", 11);
   for (int k = 1; k <= 4; ++k) {
-    int top = 1850 + 350 * (k - 1);
-    caption(k + 3, questions[k - 1], top + kCaptionDrop, 3100, 3000);
-    forms::ComboBox& answer = create(Combo1, k);
-    place(answer, 6250, top, 800, answer.height);
-    answer.addItem("No");
-    answer.addItem("Yes");
+    Combo1(k).addItem("No");
+    Combo1(k).addItem("Yes");
   }
-  caption(9, "Whose Child?", 2950, 6400, 1800);
-  forms::ComboBox& whose = create(Combo1, 5);
-  place(whose, 8300, 2900, 1300, whose.height);  // room for "Respondent" beside the arrow
-  whose.addItem("Petitioner");
-  whose.addItem("Respondent");
-  whose.setText("Petitioner");
-  caption(8, "SSN", 3300, 3100, 3000);
-  box(3, "", 3250, 6250, 2000, 11);
-  button(2, "Add Child", 3650, 6250, 1200);
-  button(5, "Clear", 4000, 6250, 1200);
-  forms::ListBox& lines = create(List2, 1);
-  place(lines, 3500, 5000, 6000, 1000);
-  for (const std::string& line : p.Form1.List2.rows()) lines.addItem(line);
-  button(3, "Remove", 6000, 3500, 1000);
+  Combo1(5).addItem("Petitioner");
+  Combo1(5).addItem("Respondent");
+  Combo1(5).setText("Petitioner");
   newChildAnswers();
+  for (const std::string& line : p.Form1.List2.rows()) List2(1).addItem(line);
 }
 
 // ---- Court and case, copy-to
 
 void Form4::loadcountycaseinfo() {
-  caption(1, "County Where Filing", 450);
-  caption(2, "Exhibit #", 800);
-  caption(3, "Case #", 1150);
-  caption(4, "Case Notes", 1500);
-  note(5,
+  forms::layOut({
+      {create(Label1, 1), 3100, 450, 1800, kLabel, "County Where Filing", kCaption},
+      {create(Label1, 2), 3100, 800, 1800, kLabel, "Exhibit #", kCaption},
+      {create(Label1, 3), 3100, 1150, 1800, kLabel, "Case #", kCaption},
+      {create(Label1, 4), 3100, 1500, 1800, kLabel, "Case Notes", kCaption},
+      {create(Label1, 5), 5000, 4500, 3000, 1200,
        "Case Notes do not appear anywhere.  They do not appear on any forms or documents.  This "
        "is an area for you to enter 'in-house' notes for future reference about the case as "
-       "needed.",
-       4500, 5000, 3000, 1200);
-  Form5& r = p.Form5;
-  for (int k = 1; k <= 3; ++k) box(k, (r.*kCourtFields[k - 1]).str(), 400 + 350 * (k - 1));
-  forms::TextBox& notes = create(Text2, 1);
-  place(notes, 5000, 1450, 4000, 3000);
-  notes.setText(r.notes.str());
+       "needed."},
+      {create(Text1, 1), 5000, 400, 2000, kBox},
+      {create(Text1, 2), 5000, 750, 2000, kBox},
+      {create(Text1, 3), 5000, 1100, 2000, kBox},
+      {create(Text2, 1), 5000, 1450, 4000, 3000},
+  });
+  for (int k = 1; k <= 3; ++k) fill(k, (p.Form5.*kCourtFields[k - 1]).str());
+  Text2(1).setText(p.Form5.notes.str());
 }
 
 void Form4::storetext1v7countynote() {
@@ -365,14 +372,18 @@ void Form4::storetext1v7countynote() {
 }
 
 void Form4::loadcopyto() {
-  note(1,
+  // The boxes stand a little further right than on the other pages.
+  forms::layOut({
+      {create(Label1, 1), 3900, 450, 4800, 600,
        "If you 'carbon copy' or 'cc' other parties, you can enter two of these people or offices "
-       "here.",
-       450, 3900, 4800, 600);
-  caption(2, "Copy to #1", 1250);
-  caption(3, "Copy to #2", 1600);
-  box(1, p.Form5.copyto1.str(), 1200, 5100);
-  box(2, p.Form5.copyto2.str(), 1550, 5100);
+       "here."},
+      {create(Label1, 2), 3100, 1250, 1800, kLabel, "Copy to #1", kCaption},
+      {create(Label1, 3), 3100, 1600, 1800, kLabel, "Copy to #2", kCaption},
+      {create(Text1, 1), 5100, 1200, 2000, kBox},
+      {create(Text1, 2), 5100, 1550, 2000, kBox},
+  });
+  fill(1, p.Form5.copyto1.str());
+  fill(2, p.Form5.copyto2.str());
 }
 
 void Form4::storetext1v30copyto() {
@@ -384,24 +395,27 @@ void Form4::storetext1v30copyto() {
 // ---- Worksheet items
 
 void Form4::loadform1() {
-  forms::Label& heading = note(5, kParentsHeading, 150, kNoncustodialLeft, 4000, 240);
-  heading.foreColor = kHeadingBlue;
-  caption(1, "Imputed Income", 450);
-  caption(2, "Estimated Income", 800);
-  caption(3, "Deviations", 1150);
-  caption(4, "Requested Child Support", 1500, 2900, 2000);
-  Form5& r = p.Form5;
-  struct Box {
-    int top, left;
-    bool custodial;
-  } boxes[] = {{400, kNoncustodialLeft, false},  {400, kCustodialLeft, true},
-               {750, kNoncustodialLeft, false},  {750, kCustodialLeft, true},
-               {1100, kNoncustodialLeft, false}, {1450, kNoncustodialLeft, false}};
-  for (int k = 1; k <= 6; ++k) {
-    const Box& b = boxes[k - 1];
-    forms::TextBox& t = box(k, (r.*kForm1Fields[k - 1]).str(), b.top, b.left);
-    if (b.custodial) t.backColor = cc;
-  }
+  const forms::Look custodial{.back = cc};
+  forms::layOut({
+      {create(Label1, 5),
+       kNoncustodialLeft,
+       150,
+       4000,
+       kLabel,
+       kParentsHeading,
+       {.fore = forms::colour::kBlue}},
+      {create(Label1, 1), 3100, 450, 1800, kLabel, "Imputed Income", kCaption},
+      {create(Label1, 2), 3100, 800, 1800, kLabel, "Estimated Income", kCaption},
+      {create(Label1, 3), 3100, 1150, 1800, kLabel, "Deviations", kCaption},
+      {create(Label1, 4), 2900, 1500, 2000, kLabel, "Requested Child Support", kCaption},
+      {create(Text1, 1), kNoncustodialLeft, 400, 2000, kBox},
+      {create(Text1, 2), kCustodialLeft, 400, 2000, kBox, nullptr, custodial},
+      {create(Text1, 3), kNoncustodialLeft, 750, 2000, kBox},
+      {create(Text1, 4), kCustodialLeft, 750, 2000, kBox, nullptr, custodial},
+      {create(Text1, 5), kNoncustodialLeft, 1100, 2000, kBox},
+      {create(Text1, 6), kNoncustodialLeft, 1450, 2000, kBox},
+  });
+  for (int k = 1; k <= 6; ++k) fill(k, (p.Form5.*kForm1Fields[k - 1]).str());
 }
 
 void Form4::storetext1v14form1() {
@@ -411,25 +425,41 @@ void Form4::storetext1v14form1() {
 }
 
 void Form4::loadform2() {
-  caption(1, "Deviations", 450);
-  caption(2, "Requested Child Support", 800, 2900, 2000);  // as on the first worksheet's page
-  caption(3, "Date On Worksheet", 1150);
-  caption(4, "Dependents", 1500);
-  caption(5, "INCOME SOURCES", 2000, 3100, 2800);
-  caption(6, "(Method Used To Determine Income)", 2250, 3100, 2800);
-  caption(7, "Parent Financial Statement", 2600, 3100, 2800);
-  caption(8, "Other Sources", 2950, 3100, 2800);
-  caption(9, "Noncustodial    Custodial", 2250, 5300, 2800).foreColor = kHeadingBlue;
-  caption(10, "CSRU Median Income", 3320, 3100, 2800);
-  Form5& r = p.Form5;
-  for (int k = 1; k <= 4; ++k) box(k, (r.*kForm2Fields[k - 1]).str(), 400 + 350 * (k - 1));
-  const int tops[] = {2560, 2900, 3300};
+  forms::layOut({
+      {create(Label1, 1), 3100, 450, 1800, kLabel, "Deviations", kCaption},
+      // As on the first worksheet's page: the caption needs the room.
+      {create(Label1, 2), 2900, 800, 2000, kLabel, "Requested Child Support", kCaption},
+      {create(Label1, 3), 3100, 1150, 1800, kLabel, "Date On Worksheet", kCaption},
+      {create(Label1, 4), 3100, 1500, 1800, kLabel, "Dependents", kCaption},
+      {create(Label1, 5), 3100, 2000, 2800, kLabel, "INCOME SOURCES", kCaption},
+      {create(Label1, 6), 3100, 2250, 2800, kLabel, "(Method Used To Determine Income)", kCaption},
+      {create(Label1, 9),
+       5300,
+       2250,
+       2800,
+       kLabel,
+       "Noncustodial    Custodial",
+       {.fore = forms::colour::kBlue, .align = Align::Right}},
+      {create(Label1, 7), 3100, 2600, 2800, kLabel, "Parent Financial Statement", kCaption},
+      {create(Label1, 8), 3100, 2950, 2800, kLabel, "Other Sources", kCaption},
+      {create(Label1, 10), 3100, 3320, 2800, kLabel, "CSRU Median Income", kCaption},
+      {create(Text1, 1), 5000, 400, 2000, kBox},
+      {create(Text1, 2), 5000, 750, 2000, kBox},
+      {create(Text1, 3), 5000, 1100, 2000, kBox},
+      {create(Text1, 4), 5000, 1450, 2000, kBox},
+      // The grid of income sources: a row per method, the noncustodial parent's column first.
+      {create(Check1, 1), 6700, 2560, 200, kBox},
+      {create(Check1, 2), 7700, 2560, 200, kBox},
+      {create(Check1, 3), 6700, 2900, 200, kBox},
+      {create(Check1, 4), 7700, 2900, 200, kBox},
+      {create(Check1, 5), 6700, 3300, 200, kBox},
+      {create(Check1, 6), 7700, 3300, 200, kBox},
+  });
+  for (int k = 1; k <= 4; ++k) fill(k, (p.Form5.*kForm2Fields[k - 1]).str());
   for (int k = 1; k <= 6; ++k) {
-    forms::CheckBox& c = create(Check1, k);
-    place(c, k % 2 ? 6700 : 7700, tops[(k - 1) / 2], 200, c.height);
     // An empty field (a new case) shows an unticked box.
-    long value = std::lround((r.*kIncomeSources[k - 1]).num());
-    c.setValue(static_cast<int>(std::clamp(value, 0L, 2L)));
+    long value = std::lround((p.Form5.*kIncomeSources[k - 1]).num());
+    Check1(k).setValue(static_cast<int>(std::clamp(value, 0L, 2L)));
   }
 }
 

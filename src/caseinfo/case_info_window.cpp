@@ -6,16 +6,15 @@
 #include "app/settings.h"
 #include "caseinfo/date_key.h"
 #include "common/trim.h"
+#include "forms/layout.h"
 #include "help/web_help.h"
 
 namespace brm {
 
 namespace {
 
-constexpr forms::Color kWindowGrey = 0xE0E0E0;
-constexpr forms::Color kCategoryBack = 0xFFE0C0;
-// Labels drawn in the control face show the window behind them.
-constexpr forms::Color kTransparent = 0xF0F0F0;
+constexpr forms::Color kWindowGrey = forms::colour::kPanel;
+constexpr forms::Color kTransparent = forms::colour::kFace;
 
 void toControlTemplate(forms::Control& c, int width, int height) {
   c.visible = false;
@@ -78,8 +77,7 @@ Form4::Form4(Program& program)
   height = 6600;
   backColor = kWindowGrey;
   keyPreview = true;
-  place(List1, 75, 150, 2865, 6300);
-  List1.backColor = kCategoryBack;
+  forms::layOut({{List1, 75, 150, 2865, 6300, nullptr, {.back = forms::bgr(0x00C0E0FF)}}});
 
   Label1.toTemplate = [](forms::Label& l) {
     toControlTemplate(l, 2115, 240);

@@ -109,6 +109,9 @@ struct Form4 : forms::Form {
   // leaves the page area empty. Returns whether the page was built.
   bool rebuild(const std::function<void()>& build, const std::string& pageName);
 
+  // A row of the pages with a box for each parent.
+  struct PairRow;
+
   // Raised by a build that creates an element the page has already.
   struct ElementExists {
     std::string name;
@@ -134,12 +137,10 @@ struct Form4 : forms::Form {
     }
   }
 
-  // Page vocabulary: a right-aligned caption, a one-line box, a text on its own.
-  forms::Label& caption(int k, const std::string& text, int top, int left = 3100, int width = 1800);
-  forms::TextBox& box(int k, const std::string& text, int top, int left = 5000, int width = 2000,
-                      int maxLength = 0);
-  forms::Label& note(int k, const std::string& text, int top, int left, int width, int height);
-  forms::CommandButton& button(int k, const std::string& text, int top, int left, int width);
+  // A page box's limit and text (set in that order: the text is cut to the limit).
+  void fill(int k, const std::string& text, int maxLength = 0);
+  // A page of one row per item with a box for each parent (the parent and employer pages).
+  void pairRows(const PairRow* rows, int count, int firstCaption);
   // The information text of row 0 or of a heading row (12, 19, 28).
   void infoText(int row);
 

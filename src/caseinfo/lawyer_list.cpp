@@ -4,13 +4,14 @@
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/trim.h"
+#include "forms/layout.h"
 
 namespace brm {
 
 namespace {
 
-constexpr forms::Color kWindowColour = 0xE2C4A0;
-constexpr forms::Color kTitleColour = 0xFED0B1;
+constexpr forms::Color kWindowColour = forms::colour::kInputWindow;
+constexpr forms::Color kTitleColour = forms::rgb(254, 208, 177);
 
 }  // namespace
 
@@ -72,30 +73,19 @@ Form10::Form10(Program& program)
   height = 3915;
   backColor = kWindowColour;
 
-  place(Label3, 3570, 105, 1455, 255);
-  Label3.setCaption("    List of Lawyers   ");
-  Label3.alignment = 2;
-  Label3.autoSize = true;
-  Label3.backColor = kTitleColour;
-  place(Label1, 105, 525, 1200, 195);  // sized to its text in this font
-  Label1.setCaption("Lawyer Name");
-  Label1.autoSize = true;
-  Label1.backColor = kWindowColour;
-  place(List1, 105, 735, 7995, 1410);
+  const forms::Look title{.back = kTitleColour, .align = forms::Align::Centre, .oneLine = true};
+  forms::layOut({
+      {Label3, 3570, 105, 1455, 255, "    List of Lawyers   ", title},
+      // Sized to its text in this font.
+      {Label1, 105, 525, 1200, 195, "Lawyer Name", {.back = kWindowColour, .oneLine = true}},
+      {List1, 105, 735, 7995, 1410, nullptr, {.size = 9, .font = "Fixedsys"}},
+      {Command5, 2790, 2250, 2805, 375},
+      {Command3, 6210, 2520, 1140, 780, nullptr, {.bold = true, .font = "MS Sans Serif"}},
+      {Command1, 270, 2895, 2460, 330},
+      {Command4, 3915, 2925, 855, 330},
+  });
   List1.sorted = true;
-  List1.fontName = "Fixedsys";
-  List1.fontSize = 9;
-  place(Command5, 2790, 2250, 2805, 375);
-  place(Command3, 6210, 2520, 1140, 780);
-  Command3.fontName = "MS Sans Serif";
-  Command3.fontBold = true;
-  place(Command1, 270, 2895, 2460, 330);
-  place(Command4, 3915, 2925, 855, 330);
-  List1.tabIndex = 0;
-  Command5.tabIndex = 1;
-  Command3.tabIndex = 2;
-  Command1.tabIndex = 3;
-  Command4.tabIndex = 4;
+  forms::tabOrder({&List1, &Command5, &Command3, &Command1, &Command4});
 
   Load = [this] {
     List1.clear();
