@@ -114,6 +114,10 @@ bool inRows(int v, int first, int last) { return v >= first && v <= last; }
 
 // ---- The pages' shapes
 
+void Form4::storeBox(common::Variant common::ResultsRecord::*field) {
+  if (field && Text1.exists(i)) p.Form5.*field = Text1(i).text();
+}
+
 void Form4::fill(int k, const std::string& text, int maxLength) {
   Text1(k).maxLength = maxLength;
   Text1(k).setText(text);
@@ -217,8 +221,7 @@ void Form4::loadparentinfo() {
 
 void Form4::storetext1v3parentinfo() {
   if (v != 3) return;
-  if (Field field = pairField(kParentRows, i); field && Text1.exists(i))
-    p.Form5.*field = Text1(i).text();
+  storeBox(pairField(kParentRows, i));
 }
 
 void Form4::loademployerinfo() {
@@ -238,8 +241,7 @@ void Form4::loademployerinfo() {
 
 void Form4::storetext1v4employerinfo() {
   if (v != 4) return;
-  if (Field field = pairField(kEmployerRows, i); field && Text1.exists(i))
-    p.Form5.*field = Text1(i).text();
+  storeBox(pairField(kEmployerRows, i));
 }
 
 // ---- Lawyer and law firm
@@ -260,8 +262,7 @@ void Form4::loadlawyerinfo() {
 
 void Form4::storetext1v5lawyerinfo() {
   if (v != 5) return;
-  if (Field field = fieldOf(kLawyerFields, i); field && Text1.exists(i))
-    p.Form5.*field = Text1(i).text();
+  storeBox(fieldOf(kLawyerFields, i));
 }
 
 void Form4::loadlawfirminfo() {
@@ -290,8 +291,7 @@ void Form4::loadlawfirminfo() {
 
 void Form4::storetext1v6firminfo() {
   if (v != 6) return;
-  if (Field field = fieldOf(kFirmFields, i); field && Text1.exists(i))
-    p.Form5.*field = Text1(i).text();
+  storeBox(fieldOf(kFirmFields, i));
 }
 
 // ---- Qualified additional dependent children
@@ -366,8 +366,7 @@ void Form4::loadcountycaseinfo() {
 
 void Form4::storetext1v7countynote() {
   if (!inRows(v, 7, 10)) return;
-  if (Field field = fieldOf(kCourtFields, i); field && Text1.exists(i))
-    p.Form5.*field = Text1(i).text();
+  storeBox(fieldOf(kCourtFields, i));
   if (Text2.exists(1)) p.Form5.notes = Text2(1).text();
 }
 
@@ -388,8 +387,7 @@ void Form4::loadcopyto() {
 
 void Form4::storetext1v30copyto() {
   if (v != 30 && v != 31) return;
-  if (Field field = fieldOf(kCopyToFields, i); field && Text1.exists(i))
-    p.Form5.*field = Text1(i).text();
+  storeBox(fieldOf(kCopyToFields, i));
 }
 
 // ---- Worksheet items
@@ -420,8 +418,7 @@ void Form4::loadform1() {
 
 void Form4::storetext1v14form1() {
   if (!inRows(v, 14, 17)) return;
-  if (Field field = fieldOf(kForm1Fields, i); field && Text1.exists(i))
-    p.Form5.*field = Text1(i).text();
+  storeBox(fieldOf(kForm1Fields, i));
 }
 
 void Form4::loadform2() {
@@ -466,8 +463,7 @@ void Form4::loadform2() {
 void Form4::storetext1v21form2() {
   if (!inRows(v, 21, 25)) return;
   // Text box i and check box i alike: each holds its current value, so both are stored.
-  if (Field field = fieldOf(kForm2Fields, i); field && Text1.exists(i))
-    p.Form5.*field = Text1(i).text();
+  storeBox(fieldOf(kForm2Fields, i));
   if (Field field = fieldOf(kIncomeSources, i); field && Check1.exists(i))
     p.Form5.*field = Check1(i).value() == 1 ? 1 : 0;
 }

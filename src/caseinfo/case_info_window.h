@@ -137,6 +137,8 @@ struct Form4 : forms::Form {
     }
   }
 
+  // Copies box i into `field` of the record; nothing for a null field or a box the page lacks.
+  void storeBox(common::Variant common::ResultsRecord::*field);
   // A page box's limit and text (set in that order: the text is cut to the limit).
   void fill(int k, const std::string& text, int maxLength = 0);
   // A page of one row per item with a box for each parent (the parent and employer pages).
