@@ -555,7 +555,7 @@ TEST_F(CommandColumnTest, ButtonsOpenTheirWindows) {
          return program.Form2.visible() && program.Form2.List1.listIndex() == 2 && !f1.visible();
        }},
       {"the case information window in place of the main screen", f1.Command24,
-       [&] { return program.Form4.visible() && !f1.visible() && f1.List1.listIndex() == 0; }},
+       [&] { return program.Form4.visible() && !f1.visible(); }},
       {"the cash medical report", f1.Command8,
        [&] {
          return !dialogs.messages.empty() && dialogs.messages[0].buttons == platform::Buttons::OK;

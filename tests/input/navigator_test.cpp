@@ -76,6 +76,11 @@ TEST_F(Navigator, TheCaseInformationOpensFromItsRowAndTheRolesLink) {
   EXPECT_FALSE(f.visible());
   program.Form4.userClick(program.Form4.Command1(1));
   EXPECT_TRUE(f.visible());
+  f.userClick(f.Command24);  // "Client Info" leaves the outer row first
+  EXPECT_EQ(f.List1.listIndex(), 0);
+  EXPECT_TRUE(program.Form4.visible());
+  EXPECT_FALSE(f.visible());
+  program.Form4.userClick(program.Form4.Command1(1));
 
   f.List1.setListIndex(1);
   f.userClick(f.Label50);
