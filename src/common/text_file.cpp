@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -48,40 +49,85 @@ std::string quotedLine(std::string_view line) {
   return "\"" + std::string(line.substr(0, end)) + (end < line.size() ? "...\"" : "\"");
 }
 
-void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly) {
-  std::string temp = path + ".tmp" + std::to_string(getpid());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  if (fd < 0) {
-    int err = errno;
-    throw Error(err == EACCES || err == EROFS ? kPermissionDenied : kPathAccessError,
-                "Cannot write " + path);
-  }
-  size_t done = 0;
-  bool ok = true;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) {
-      ok = false;
+std::string temporaryFileFor(const std::string& path) {
+  std::size_t slash = path.find_last_of('/');
+  std::size_t name = slash == std::string::npos ? 0 : slash + 1;
+  return path.substr(0, name) + "." + path.substr(name) + kTemporarySuffix;
+}
+
+Error writeError(const std::string& path, int error) {
+  int number = kPathAccessError;
+  std::string why;
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+      number = kDiskFull;
+      why = "the disk is full";
       break;
-    }
-    done += static_cast<size_t>(n);
+    case EACCES:
+    case EPERM:
+      why = "access is refused";
+      break;
+    case EROFS:
+      why = "access is refused: the disk is read-only";
+      break;
+    case ENOENT:
+    case ENOTDIR:
+      number = kPathNotFound;
+      why = "the folder does not exist";
+      break;
+    case EISDIR:
+      why = "a folder has that name";
+      break;
+    case ENAMETOOLONG:
+      number = kBadFileName;
+      why = "the name is too long";
+      break;
+    default:
+      why = std::strerror(error);
+      break;
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  if (ok) {
+  return Error(number, "Cannot write " + path + ": " + why + ".");
+}
+
+void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly) {
+  // A file the user made read-only stays as it is, though the rename below could replace it.
+  struct stat target {};
+  const bool exists = ::stat(path.c_str(), &target) == 0;
+  if (exists && S_ISDIR(target.st_mode)) throw writeError(path, EISDIR);
+  if (exists && (::access(path.c_str(), W_OK) != 0 || (target.st_mode & 0222) == 0))
+    throw Error(kPathAccessError,
+                "Cannot write " + path + ": access is refused (the file is read-only).");
+
+  // The temporary file is hidden and named for its file; one that an interrupted write left
+  // behind is removed first.
+  const std::string temp = temporaryFileFor(path);
+  ::unlink(temp.c_str());
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) throw writeError(path, errno);
+  int error = 0;
+  size_t done = 0;
+  while (!error && done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) error = n < 0 ? errno : ENOSPC;
+    if (n > 0) done += static_cast<size_t>(n);
+  }
+  if (!error && ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && !error) error = errno;
+  if (!error) {
     // An existing file keeps its permissions, unless only its owner may read it now.
-    struct stat st {};
     if (ownerOnly)
       ::chmod(temp.c_str(), 0600);
-    else if (::stat(path.c_str(), &st) == 0)
-      ::chmod(temp.c_str(), st.st_mode & 07777);
+    else if (exists)
+      ::chmod(temp.c_str(), target.st_mode & 07777);
     else
       ::chmod(temp.c_str(), 0644);
-    ok = std::rename(temp.c_str(), path.c_str()) == 0;
+    if (std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
   }
-  if (!ok) {
+  if (error) {
     ::unlink(temp.c_str());
-    throw Error(kPathAccessError, "Cannot write " + path);
+    throw writeError(path, error);
   }
 }
 

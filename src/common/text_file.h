@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/code_page.h"
+#include "common/error.h"
 
 namespace common {
 
@@ -20,12 +21,24 @@ std::vector<std::string> readLines(const std::string& path);
 std::string quotedLine(std::string_view line);
 
 // Writes the lines (UTF-8 in, Windows-1252 out), each ended by CR LF, to a temporary file
-// in the same folder, flushes it and renames it over `path`. Throws common::Error (75, or
-// 70 for refused access, 76 for a missing folder) and leaves an existing file untouched.
+// in the same folder, flushes it and renames it over `path`. Throws common::Error saying why
+// ("Cannot write /x/a.brm: the disk is full."; 61 disk full, 75 access refused, 76 no such
+// folder) and leaves an existing file untouched. A file that the user may not write, or that
+// nobody may write (mode 444), is refused, not replaced.
 void writeLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Writes bytes as they are, atomically like writeLines. With `ownerOnly` the file is readable
 // by its owner alone, also when it replaces a file that others could read.
 void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly = false);
+
+// The temporary file of a write to `path`: hidden, beside it, named for it. A write that was
+// interrupted leaves it behind; the next write of the same file removes it.
+// "/cases/Smith.brm" -> "/cases/.Smith.brm.brindlemark-temp".
+inline constexpr const char* kTemporarySuffix = ".brindlemark-temp";
+std::string temporaryFileFor(const std::string& path);
+
+// The failure of a write to `path` with the system's error code, saying why.
+// writeError("/x/a.brm", ENOSPC) -> 61, "Cannot write /x/a.brm: the disk is full."
+Error writeError(const std::string& path, int error);
 
 }  // namespace common

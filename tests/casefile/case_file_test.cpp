@@ -592,8 +592,26 @@ TEST_F(CaseFileTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
   dialogs.messages.clear();
   save(path("no such folder/case.brm"));
   EXPECT_TRUE(shown("has not been saved")) << dialogs.lastPrompt();
+  EXPECT_TRUE(shown("the folder does not exist")) << dialogs.lastPrompt();
   EXPECT_FALSE(shown("has been saved"));
   EXPECT_EQ(common::readLines(path("kept.brm")), before);
+}
+
+TEST_F(CaseFileTest, ACaseFileMadeReadOnlyIsNotReplaced) {
+  fillCase();
+  save(path("kept.brm"));
+  const Lines before = common::readLines(path("kept.brm"));
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  fs::permissions(path("kept.brm"), readOnly);
+  p.Form1.Text1.setText("Changed");
+  dialogs.messages.clear();
+  dialogs.answers = {Answer::Yes};  // overwrite
+  save(path("kept.brm"));
+  EXPECT_TRUE(shown("has not been saved")) << dialogs.lastPrompt();
+  EXPECT_TRUE(shown("access is refused")) << dialogs.lastPrompt();
+  EXPECT_FALSE(shown("has been saved"));
+  EXPECT_EQ(common::readLines(path("kept.brm")), before);
+  EXPECT_EQ(fs::status(path("kept.brm")).permissions() & fs::perms::all, readOnly);
 }
 
 TEST_F(CaseFileTest, ACancelledConfirmationSavesNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -57,6 +58,70 @@ TEST(TextFile, AFailedWriteLeavesTheOldFileAlone) {
   int files = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.path)) files += e.is_regular_file();
   EXPECT_EQ(files, 1);
+}
+
+TEST(TextFile, AFailedWriteSaysWhy) {
+  brm::test::TempDir dir;
+  const std::string folder = dir.str();
+  std::filesystem::create_directory(folder + "a folder");
+  const std::string readOnly = folder + "read-only.txt";
+  common::writeLines(readOnly, {"as the user left it"});
+  std::filesystem::permissions(readOnly, std::filesystem::perms::owner_read |
+                                             std::filesystem::perms::group_read |
+                                             std::filesystem::perms::others_read);
+  struct Row {
+    const char* name;
+    std::string path;
+    int number;
+    std::string why;
+  } rows[] = {
+      {"no such folder", folder + "missing/x.txt", 76, "the folder does not exist"},
+      {"a folder of that name", folder + "a folder", 75, "a folder has that name"},
+      {"a read-only file", readOnly, 75, "access is refused"},
+  };
+  for (const Row& r : rows) {
+    try {
+      common::writeLines(r.path, {"new"});
+      ADD_FAILURE() << r.name << ": written";
+    } catch (const common::Error& e) {
+      EXPECT_EQ(e.number(), r.number) << r.name;
+      EXPECT_EQ(std::string(e.what()).rfind("Cannot write " + r.path + ": " + r.why, 0), 0u)
+          << r.name << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(common::readLines(readOnly), std::vector<std::string>{"as the user left it"});
+  EXPECT_EQ(std::filesystem::status(readOnly).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                std::filesystem::perms::others_read);
+
+  // Causes a test cannot bring about on its own, by the system's error code.
+  struct Code {
+    int error, number;
+    const char* why;
+  } codes[] = {{ENOSPC, 61, "the disk is full"},
+               {EDQUOT, 61, "the disk is full"},
+               {EACCES, 75, "access is refused"},
+               {EROFS, 75, "access is refused: the disk is read-only"},
+               {ENOENT, 76, "the folder does not exist"}};
+  for (const Code& c : codes) {
+    common::Error e = common::writeError("/cases/a.brm", c.error);
+    EXPECT_EQ(e.number(), c.number) << c.why;
+    EXPECT_EQ(std::string(e.what()), std::string("Cannot write /cases/a.brm: ") + c.why + ".");
+  }
+}
+
+TEST(TextFile, TheTemporaryFileIsHiddenNamedForItsFileAndNeverLeftBehind) {
+  brm::test::TempDir dir;
+  const std::string path = dir.str() + "Smith.brm";
+  EXPECT_EQ(common::temporaryFileFor(path), dir.str() + ".Smith.brm.brindlemark-temp");
+  // What an interrupted write of this file and of another left behind.
+  std::ofstream(common::temporaryFileFor(path)) << "half a case";
+  std::ofstream(common::temporaryFileFor(dir.str() + "Jones.brm")) << "half another";
+  common::writeLines(path, {"whole"});
+  EXPECT_EQ(common::readLines(path), std::vector<std::string>{"whole"});
+  EXPECT_FALSE(std::filesystem::exists(common::temporaryFileFor(path)));
+  EXPECT_TRUE(std::filesystem::exists(common::temporaryFileFor(dir.str() + "Jones.brm")))
+      << "another file's leftover is not ours to remove";
 }
 
 TEST(TextFile, CharactersOutsideWindows1252BecomeQuestionMarks) {

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "common/rtf_builder.h"
+#include "common/text_file.h"
 #include "fakes.h"
 
 namespace brm::test {
@@ -81,7 +82,7 @@ TEST_F(DocumentRoadTest, AFileThatCannotBeWrittenIsNeverHandedOn) {
   // An older document of the same name must not be shown as this one. The new file cannot
   // be written because a folder stands where its temporary file would be.
   std::ofstream(path()) << "{\\rtf1 an older document}";
-  fs::create_directory(path() + ".tmp" + std::to_string(::getpid()));
+  fs::create_directory(common::temporaryFileFor(path()));
   produceDocument(program, document);
   EXPECT_EQ(dialogs.lastPrompt(),
             "An error occured generating the Test Form.  Error code: 75, 555");
