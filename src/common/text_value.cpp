@@ -66,6 +66,17 @@ std::optional<double> numberText(std::string_view text) {
 
 double val(std::string_view text) {
   const size_t n = text.size();
+  // A plain whole number of up to 15 digits, the commonest text, read at once.
+  if (n > 0 && n <= 15) {
+    std::uint64_t whole = 0;
+    size_t k = 0;
+    for (; k < n; ++k) {
+      const unsigned digit = static_cast<unsigned char>(text[k]) - unsigned{'0'};
+      if (digit > 9) break;
+      whole = whole * 10 + digit;
+    }
+    if (k == n) return static_cast<double>(whole);
+  }
   size_t i = 0;
   while (i < n && (text[i] == ' ' || text[i] == '\t')) ++i;
   bool negative = false;

@@ -1,5 +1,6 @@
 #include "engine/guideline.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -62,17 +63,14 @@ ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children)
   ScheduleMatch match;
   auto takeLine = [&](std::string_view line) {
     ++lineNumber;
-    size_t commas[5];
-    int found = 0;
-    for (size_t i = 0; i < line.size() && found < 5; ++i)
-      if (line[i] == ',') commas[found++] = i;
-    if (found < 5)
+    if (std::count(line.begin(), line.end(), ',') < 5)
       throw common::Error(common::kInputPastEnd, "Line " + std::to_string(lineNumber) +
                                                      " of the guideline schedule " + path +
                                                      " has fewer than six fields");
-    if (common::val(line.substr(0, commas[0])) < key) return false;
-    size_t from = commas[column - 1] + 1;
-    size_t to = column < 5 ? commas[column] : line.size();
+    if (common::val(line.substr(0, line.find(','))) < key) return false;
+    size_t from = 0;
+    for (int k = 0; k < column; ++k) from = line.find(',', from) + 1;
+    size_t to = column < 5 ? line.find(',', from) : line.size();
     match.cs = common::val(line.substr(from, to - from));
     return true;
   };
@@ -82,13 +80,13 @@ ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children)
   bool pendingCr = false;
   size_t got;
   while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    size_t i = pendingCr && buffer[0] == '\n' ? 1 : 0;
+    const std::string_view chunk(buffer, got);
+    size_t start = pendingCr && buffer[0] == '\n' ? 1 : 0;
     pendingCr = false;
-    size_t start = i;
-    for (; i < got; ++i) {
-      const char c = buffer[i];
-      if (c != '\r' && c != '\n') continue;
-      std::string_view piece(buffer + start, i - start);
+    // The next CR and the next LF, each looked up again only once passed.
+    size_t cr = chunk.find('\r', start), lf = chunk.find('\n', start);
+    for (size_t i; (i = std::min(cr, lf)) != std::string_view::npos;) {
+      std::string_view piece = chunk.substr(start, i - start);
       bool matched = false;
       if (cut.empty()) {
         matched = takeLine(piece);
@@ -98,13 +96,15 @@ ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children)
         cut.clear();
       }
       if (matched) return match;
-      if (c == '\r') {
+      if (buffer[i] == '\r') {
         if (i + 1 == got)
           pendingCr = true;
         else if (buffer[i + 1] == '\n')
           ++i;
       }
       start = i + 1;
+      if (cr < start) cr = chunk.find('\r', start);
+      if (lf < start) lf = chunk.find('\n', start);
     }
     cut.append(buffer + start, got - start);
   }
