@@ -118,7 +118,8 @@ class TextBox : public Control {
   int selLength = 0;
   int maxLength = 0;  // 0: no limit
   bool locked = false;
-  // Several lines: Enter types a line break, held in the text as "\r\n".
+  // Several lines: Enter types a line break, held in the text as "\r\n". A design property:
+  // the shell makes its widget by it when the window first shows.
   bool multiLine = false;
   enum ScrollBars { NoScrollBars = 0, Horizontal = 1, Vertical = 2, BothScrollBars = 3 };
   int scrollBars = NoScrollBars;
