@@ -16,10 +16,12 @@
 #include "casefile/case_file.h"
 #include "casefile/case_lines.h"
 #include "casefile/password.h"
+#include "caseinfo/lawyer_list.h"
 #include "common/rtf_builder.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
 #include "fuzz_support.h"
+#include "preview/preview_settings.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
 
@@ -158,11 +160,18 @@ void settingsSeeds() {
   seed("settings", "colour-text.txt", read(userp + "colour.txt"));
   brm::writeLastFolder(userp, "/tmp");
   seed("settings", "brm2009f.ini", read(userp + brm::kLastFolderFile));
+  brm::writeViewFont(userp, {"Arial", 120});
+  seed("settings", "brmtxfont.txt", read(userp + brm::kViewFontFile));
+  brm::writePlacement(userp, {120, 240, 12000, 9000});
+  seed("settings", "brm-viewsize.txt", read(userp + brm::kViewSizeFile));
+  brm::writeLawyerPins(userp, {{"Ann Lawyer", "1234"}, {"Bob Counsel", "98-76"}});
+  seed("settings", "brm-lawyerpins.txt", read(userp + brm::kLawyerPinsFile));
+  seed("settings", "brm-lawyers.txt", "Bob Counsel\r\nAnn Lawyer\r\n\r\n");
   seed("settings", "brmsites.txt", "https://www.example.org\r\nhttps://2009.example.org\r\n");
 }
 
 void shippedSeeds(const fs::path& source) {
-  for (const char* name : {"brmsrtx.txt", "brmhelp.txt"})
+  for (const char* name : {"brmsrtx.txt", "brmhelp.txt", "affhelp.txt"})
     seed("shipped", name, read(source / "data" / name));
 }
 

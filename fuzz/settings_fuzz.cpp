@@ -1,7 +1,9 @@
 // The settings files of the user data folder, and the sites file of the program folder, as
 // the program reads them: the input is the content of every one of them at once, read by the
 // start-up, the main screen's activation, the configuration window, the start and update
-// window, the word-processor chooser and the windows that paint the custodial colour.
+// window, the word-processor chooser, the preview and its printer choice, the list of lawyers
+// and the windows that paint the custodial colour. Inputs of odd length leave out the
+// lawyers' PINs file, so that the PINs of earlier versions are converted.
 
 #include <string>
 
@@ -15,8 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string content = brm::fuzz::asBytes(data, size);
   for (const char* name : {"brmmem.txt", "brm-ccolor.txt", "brm-passcheck.txt", "brm2009f.ini",
                            "brm-autoupdateconfig.txt", "brm-weekly.txt", "brm-medpercent.txt",
-                           "brm-wordprocessor.txt", "brmupdateflag.txt"})
+                           "brm-wordprocessor.txt", "brmupdateflag.txt", "brmtxfont.txt",
+                           "brm-viewsize.txt", "brmpr.txt", "brm-lawyers.txt", "lawyerpin.txt"})
     brm::fuzz::writeFile(p.Form1.userp + name, content);
+  if (size % 2 == 0) brm::fuzz::writeFile(p.Form1.userp + "brm-lawyerpins.txt", content);
   f.writeProgramFile("brmsites.txt", content);
   f.writeProgramFile("brmnoc.txt", brm::test::scheduleFixture());
 
@@ -30,6 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p.Form7.show();
   p.Form11.show();
   p.Form9.show();
+  p.Form8.show();
+  p.Form13.show();
+  p.Form1.show();
+  p.Form10.show();
+  for (int row = 0; row < p.Form10.List1.listCount() && row < 20; ++row) {
+    p.Form10.List1.setListIndex(row);
+    p.Form10.Command5.press();
+    p.Form10.show();
+  }
   p.Form1.show();
   return 0;
 }

@@ -1,8 +1,8 @@
 // The shipped text files of the program folder that the program reads: the input is the
-// school district list and the help texts at once. The start-up repairs their line ends and
+// school district list and both help files at once. The start-up repairs their line ends and
 // loads the districts; the credits window reads the list again and every district chosen
 // gives its surtax rate to a calculation; the section help reads the record of every row of
-// the navigator.
+// the navigator, the affidavit's help that of every row of its menu.
 
 #include <string>
 
@@ -17,6 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string content = brm::fuzz::asBytes(data, size);
   f.writeProgramFile("brmsrtx.txt", content);
   f.writeProgramFile("brmhelp.txt", content);
+  f.writeProgramFile("affhelp.txt", content);
   f.writeProgramFile("brmnoc.txt", brm::test::scheduleFixture());
 
   if (!brm::startup(p, "")) return 0;
@@ -32,6 +33,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.Form1.List1.setListIndex(row);
     brm::showSectionHelp(p);
     p.Form1.show();
+  }
+  for (int row = 1; row < p.Form2.List1.listCount(); ++row) {
+    p.Form2.open(row);
+    p.Form2.help();
   }
   return 0;
 }
