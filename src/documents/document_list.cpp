@@ -20,4 +20,10 @@ const Document* DocumentList::forKey(int keyCode) const {
   return it == documents.end() ? nullptr : &*it;
 }
 
+const Document* DocumentList::titled(const std::string& title) const {
+  auto it = std::find_if(documents.begin(), documents.end(),
+                         [&title](const Document& d) { return d.title == title; });
+  return it == documents.end() ? nullptr : &*it;
+}
+
 }  // namespace brm

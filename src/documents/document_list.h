@@ -26,6 +26,9 @@ struct Document {
   int key = 0;
   // The temporary file in the user data folder: "~form1.rtf".
   std::string fileName;
+  // The name written instead when the file writer refuses fileName (error 70 or 75), asked
+  // for at that moment and tried once; none: the refusal is reported like any failed write.
+  std::function<std::string()> fallbackName;
   // The document holds personal data (social security numbers): only its owner may read
   // the file.
   bool personal = false;
@@ -47,6 +50,8 @@ struct DocumentList {
 
   const Document* atMenuRow(int row) const;
   const Document* forKey(int keyCode) const;
+  // The document of that title, for the commands outside the menu that start one.
+  const Document* titled(const std::string& title) const;
 
   std::vector<Document> documents;
 };

@@ -1,5 +1,8 @@
 #include "documents/document_road.h"
 
+#include <ctime>
+#include <optional>
+
 #include "app/program.h"
 #include "app/side_programs.h"
 #include "common/error.h"
@@ -13,7 +16,36 @@ namespace {
 // The error number of a file the preview could not load, as the message prints it.
 constexpr int kCannotLoad = 75;
 
+// Writes the document's text under `name`; the file writer's error when it cannot.
+std::optional<common::Error> writeDocument(const std::string& path, const Document& d,
+                                           const std::string& text) {
+  try {
+    common::writeBytes(path, common::rtfFileBytes(text), d.personal);
+  } catch (const common::Error& e) {
+    return e;
+  }
+  return std::nullopt;
+}
+
+bool refused(const common::Error& e) {
+  return e.number() == common::kPermissionDenied || e.number() == common::kPathAccessError;
+}
+
 }  // namespace
+
+std::string timeOfDayStamp(int hour, int minute, int second) {
+  auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+  const int clockHour = hour % 12 == 0 ? 12 : hour % 12;
+  return std::to_string(clockHour) + "-" + twoDigits(minute) + "-" + twoDigits(second) +
+         (hour < 12 ? "AM" : "PM");
+}
+
+std::string timeOfDayStampNow() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return timeOfDayStamp(local.tm_hour, local.tm_min, local.tm_sec);
+}
 
 void documentError(Program& p, const Document& d, int error, int step) {
   p.msgbox(d.errorMessage + std::to_string(error) + ", " + std::to_string(step));
@@ -25,14 +57,18 @@ void produceDocument(Program& p, const Document& d) {
 }
 
 void showDocument(Program& p, const Document& d, const std::string& text) {
-  const std::string path = p.Form1.userp + d.fileName;
-  try {
-    common::writeBytes(path, common::rtfFileBytes(text), d.personal);
-  } catch (const common::Error& e) {
-    documentError(p, d, e.number(), kWriteStep);
+  std::string name = d.fileName;
+  std::optional<common::Error> failed = writeDocument(p.Form1.userp + name, d, text);
+  if (failed && refused(*failed) && d.fallbackName) {
+    name = d.fallbackName();
+    failed = writeDocument(p.Form1.userp + name, d, text);
+  }
+  if (failed) {
+    documentError(p, d, failed->number(), kWriteStep);
     return;
   }
-  Form8::Shown shown = p.Form8.previewfile(d.fileName);
+  const std::string path = p.Form1.userp + name;
+  Form8::Shown shown = p.Form8.previewfile(name);
   if (shown == Form8::Shown::Yes) return;
   if (shown == Form8::Shown::NotLoaded && !d.handOffWhenLoadFails) {
     documentError(p, d, kCannotLoad, kLoadStep);

@@ -6,7 +6,9 @@
 //   -> when the preview cannot take it, the word processor gets the file just written.
 //
 // A file that could not be written is never handed on: the user sees the document's own
-// failure message instead, so no older file of the same name is shown as this one.
+// failure message instead, so no older file of the same name is shown as this one. A
+// document with a fallback name is written once more under that name when its own file is
+// refused (an older copy still open elsewhere, made read-only), and shown under it.
 
 #include <string>
 
@@ -28,6 +30,13 @@ void produceDocument(Program& p, const Document& d);
 // Writes `text` to the document's file (the Windows-1252 bytes and one more CR LF) and
 // shows it in the preview, falling back on the word processor as above.
 void showDocument(Program& p, const Document& d, const std::string& text);
+
+// The time of day as a file name carries it: a 12-hour clock, the hour without a leading
+// zero, "-" between the parts, then "AM" or "PM". 14:05:09 -> "2-05-09PM",
+// 0:30:00 -> "12-30-00AM".
+std::string timeOfDayStamp(int hour, int minute, int second);
+// timeOfDayStamp of the local time now.
+std::string timeOfDayStampNow();
 
 // The document's failure message, OK only: "An error occured generating Worksheet Form #1.
 // Error code: 75, 555".

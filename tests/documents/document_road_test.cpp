@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "common/rtf_builder.h"
 #include "common/text_file.h"
@@ -92,6 +93,65 @@ TEST_F(DocumentRoadTest, AFileThatCannotBeWrittenIsNeverHandedOn) {
   EXPECT_EQ(file(), "{\\rtf1 an older document}");
 }
 
+TEST_F(DocumentRoadTest, ARefusedFileIsWrittenOnceUnderItsFallbackName) {
+  struct Row {
+    const char* name;
+    bool readOnly, fallbackReadOnly, missingFolder;
+    std::string shownAs, message;
+    int fallbackAsked;
+  };
+  const Row rows[] = {
+      {"a read-only older copy: the fallback name", true, false, false, "~test_at_2.rtf", "", 1},
+      {"the fallback refused as well: reported, no third try", true, true, false, "",
+       "An error occured generating the Test Form.  Error code: 75, 555", 1},
+      {"a missing folder is no refusal: reported at once", false, false, true, "",
+       "An error occured generating the Test Form.  Error code: 76, 555", 0},
+  };
+  for (const Row& r : rows) {
+    ProgramFixture f;
+    int asked = 0;
+    document.fallbackName = [&asked] {
+      ++asked;
+      return std::string("~test_at_2.rtf");
+    };
+    if (r.missingFolder) f.program.Form1.userp += "gone/";
+    const std::string own = f.program.Form1.userp + "~test.rtf";
+    const std::string fallback = f.program.Form1.userp + "~test_at_2.rtf";
+    if (r.readOnly) {
+      std::ofstream(own) << "{\\rtf1 open elsewhere}";
+      fs::permissions(own, fs::perms(0444));
+    }
+    if (r.fallbackReadOnly) {
+      std::ofstream(fallback) << "{\\rtf1 older}";
+      fs::permissions(fallback, fs::perms(0444));
+    }
+    showDocument(f.program, document, *text);
+    EXPECT_EQ(asked, r.fallbackAsked) << r.name;
+    EXPECT_EQ(f.dialogs.lastPrompt(), r.message) << r.name;
+    EXPECT_TRUE(f.launcher.starts.empty()) << r.name;
+    if (r.shownAs.empty()) {
+      EXPECT_FALSE(f.program.Form8.visible()) << r.name;
+      continue;
+    }
+    EXPECT_EQ(f.program.Form8.caption, "PREVIEW - " + r.shownAs) << r.name;
+    EXPECT_EQ(f.richText.loaded, fallback) << r.name;
+    std::ifstream older(own);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(older), {}), "{\\rtf1 open elsewhere}")
+        << r.name;
+  }
+}
+
+TEST(DocumentRoad, TheTimeOfDayInAFileName) {
+  struct Row {
+    int hour, minute, second;
+    const char* stamp;
+  } rows[] = {{14, 5, 9, "2-05-09PM"},  {0, 30, 0, "12-30-00AM"}, {12, 0, 0, "12-00-00PM"},
+              {9, 59, 59, "9-59-59AM"}, {23, 1, 2, "11-01-02PM"}, {11, 10, 0, "11-10-00AM"}};
+  for (const Row& r : rows)
+    EXPECT_EQ(timeOfDayStamp(r.hour, r.minute, r.second), r.stamp) << r.stamp;
+  EXPECT_TRUE(std::regex_match(timeOfDayStampNow(), std::regex(R"(\d{1,2}-\d\d-\d\d[AP]M)")));
+}
+
 TEST_F(DocumentRoadTest, WhatThePreviewCannotTakeGoesToTheWordProcessor) {
   struct Row {
     const char* name;
@@ -145,6 +205,8 @@ TEST_F(DocumentRoadTest, TheMenuAndTheKeysStartListedDocuments) {
   program.Form1.userKey(forms::key::F9);
   program.Form1.List4.setListIndex(3);
   EXPECT_EQ(builds, 2) << "a row or key without a listed document builds nothing";
+  EXPECT_EQ(program.documents.titled("Test Form"), &program.documents.documents.back());
+  EXPECT_EQ(program.documents.titled("Test"), nullptr);
 }
 
 TEST_F(DocumentRoadTest, TheSplitWindowKeepsWorksheetTwoOffTheMenu) {
