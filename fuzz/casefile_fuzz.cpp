@@ -1,14 +1,18 @@
 // The case-file reader as the user meets it: the input is a file chosen in the open dialog of
-// "OPEN A FILE". A file that opens must come back whole through the writer: what a save of
-// the opened case writes opens again to a case that saves to the same lines.
+// "OPEN A FILE". The lines of the opened lists go through the readers of their columns (the
+// affidavit's items, the dependent children), and the case must come back whole through the
+// writer: what a save of the opened case writes opens again to a case that saves to the same
+// lines.
 
 #include <string>
 #include <vector>
 
+#include "affidavit/item_lines.h"
 #include "app/program.h"
 #include "casefile/case_file.h"
 #include "casefile/case_lines.h"
 #include "casefile/password.h"
+#include "caseinfo/dependent_line.h"
 #include "common/error.h"
 #include "common/text_file.h"
 #include "fuzz_support.h"
@@ -60,6 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string first = o.cases.str() + "case.brm";
   brm::fuzz::writeFile(first, brm::fuzz::asBytes(data, size));
   if (!o.open(first)) return 0;
+
+  brm::Program& p = o.f.program;
+  for (const brm::ItemList& list : p.Form2.lists.assetlists)
+    for (const std::string& line : list.items()) brm::netValue(brm::readAssetLine(line));
+  for (const brm::ItemList& list : p.Form2.lists.expenselists)
+    for (const std::string& line : list.items()) brm::amountText(brm::readExpenseLine(line).amount);
+  for (const std::string& line : p.Form2.lists.installmentlist.items())
+    brm::readInstallmentLine(line);
+  brm::assetsNetTotal(p.Form2.lists);
+  brm::expensesTotal(p.Form2.lists);
+  for (const std::string& line : p.Form1.List2.rows()) brm::readDependentLine(line);
 
   Lines once = o.saved();
   const std::string second = o.cases.str() + "again.brm";

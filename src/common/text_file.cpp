@@ -24,18 +24,15 @@ std::vector<std::string> readLines(const std::string& path) {
   buffer << in.rdbuf();
   std::string bytes = buffer.str();
   std::vector<std::string> lines;
-  std::string line;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      lines.push_back(utf8FromCp1252(line));
-      line.clear();
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      line += c;
-    }
+  std::string_view rest = bytes;
+  while (!rest.empty()) {
+    std::size_t end = rest.find_first_of("\r\n");
+    lines.push_back(utf8FromCp1252(rest.substr(0, end)));
+    if (end == std::string_view::npos) break;
+    std::size_t next = end + 1;
+    if (rest[end] == '\r' && next < rest.size() && rest[next] == '\n') ++next;
+    rest.remove_prefix(next);
   }
-  if (!line.empty()) lines.push_back(utf8FromCp1252(line));
   return lines;
 }
 
