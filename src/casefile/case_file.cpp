@@ -136,6 +136,9 @@ const std::vector<Kind>& lineKinds() {
   return kinds;
 }
 
+// A line as the message shows it: the text it holds, as typed, cut to its first characters.
+std::string quoted(const std::string& line) { return common::quotedLine(decodeText(line)); }
+
 bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
 // Why `line` cannot be a value of this kind, "" when it can.
@@ -201,8 +204,8 @@ ReadResult readLayout(std::vector<std::string> lines) {
     return failure(
         why.find("limit") != std::string::npos ? common::kInvalidValue : common::kTypeMismatch,
         static_cast<int>(n),
-        lineName(static_cast<int>(n)) + " (" + name + ") holds " +
-            common::quotedLine(lines[n - 1]) + ", " + why + "." + misplacedStart());
+        lineName(static_cast<int>(n)) + " (" + name + ") holds " + quoted(lines[n - 1]) + ", " +
+            why + "." + misplacedStart());
   }
   if (lines.size() < static_cast<std::size_t>(kStreamStartLine))
     return failure(common::kInputPastEnd, static_cast<int>(lines.size()),
@@ -217,9 +220,8 @@ ReadResult readLayout(std::vector<std::string> lines) {
                          " alone.");
   if (lines[kStreamStartLine - 1] != kStreamStart)
     return failure(common::kTypeMismatch, kStreamStartLine,
-                   lineName(kStreamStartLine) + " holds " +
-                       common::quotedLine(lines[kStreamStartLine - 1]) + " where the line \"" +
-                       kStreamStart + "\" belongs." + misplacedStart());
+                   lineName(kStreamStartLine) + " holds " + quoted(lines[kStreamStartLine - 1]) +
+                       " where the line \"" + kStreamStart + "\" belongs." + misplacedStart());
   const std::string& passwordLine = lines[kPasswordLine - 1];
   if (auto why = passwordLineDamage(passwordLine))
     return failure(common::kTypeMismatch, kPasswordLine,
@@ -251,20 +253,18 @@ ReadResult readLayout(std::vector<std::string> lines) {
   if (!count || (*count > 0 ? static_cast<std::size_t>(*count) + 2 : 1) > left)
     return failure(common::kInputPastEnd, countLine,
                    "The count of dependents on line " + std::to_string(countLine) + " (" +
-                       common::quotedLine(lines[pos]) +
-                       ") is not a number of lines the file holds.");
+                       quoted(lines[pos]) + ") is not a number of lines the file holds.");
   ++pos;
   for (int i = 0; i < *count; ++i) image.dependents.push_back(decodeText(lines[pos++]));
   if (*count > 0 && !lines[pos++].empty())
     return failure(common::kTypeMismatch, static_cast<int>(pos),
-                   lineName(static_cast<int>(pos)) + " holds " +
-                       common::quotedLine(lines[pos - 1]) +
+                   lineName(static_cast<int>(pos)) + " holds " + quoted(lines[pos - 1]) +
                        " where the empty line after the dependents belongs: the count on line " +
                        std::to_string(countLine) + " is not the number of dependents.");
   if (lines[pos] != kStreamEnd)
     return failure(common::kTypeMismatch, static_cast<int>(pos + 1),
-                   lineName(static_cast<int>(pos + 1)) + " holds " +
-                       common::quotedLine(lines[pos]) + " where the line \"" + kStreamEnd +
+                   lineName(static_cast<int>(pos + 1)) + " holds " + quoted(lines[pos]) +
+                       " where the line \"" + kStreamEnd +
                        "\" belongs: a count of the stream is not the number of its lines.");
   image.lines = std::move(lines);
   ReadResult r;
