@@ -35,6 +35,7 @@
 #include "engine/results_window.h"
 #include "forms/forms.h"
 #include "help/finance_window.h"
+#include "help/web_help.h"
 #include "input/credits_window.h"
 #include "input/main_screen.h"
 #include "input/overrides_window.h"
@@ -84,6 +85,7 @@ class Program {
   brm::Finance Finance{*this};
   brm::Form4 Form4{*this};
   brm::Form10 Form10{*this};
+  brm::Form18 Form18{*this};
   // The main screen's case-file panel; its controls belong to Form1.
 };
 

@@ -10,6 +10,7 @@
 #include "common/error.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
+#include "help/web_help.h"
 
 namespace brm {
 
@@ -130,7 +131,7 @@ bool startSideProgram(Program& p, const std::string& name,
     return false;
   }
   if (name == "brm-wp.exe") return !arguments.empty() && openInWordProcessor(p, arguments[0]);
-  if (name == "urlproxy.exe") return !arguments.empty() && p.svc.launcher.openUrl(arguments[0]);
+  if (name == "urlproxy.exe") return !arguments.empty() && openInBrowser(p, arguments[0]);
   return false;
 }
 

@@ -9,7 +9,7 @@
 //   "Brindlemark-Internet-Update.exe"  says that updates come with the installed package
 //                                      (never starts: the program goes on)
 //   "brm-wp.exe"                       hands a document to the chosen word processor
-//   "urlproxy.exe"                     opens an address in the user's web browser
+//   "urlproxy.exe"                     opens a web address (https only) in the user's browser
 
 #include <string>
 #include <vector>

@@ -1,0 +1,165 @@
+#include "help/web_help.h"
+
+#include <gtest/gtest.h>
+
+#include "app/side_programs.h"
+#include "fakes.h"
+
+namespace brm::test {
+namespace {
+
+TEST(WebAddress, OnlyHttpsAddressesOfAPlainHostGoToTheBrowser) {
+  struct Row {
+    const char* name;
+    const char* address;
+    bool web;
+  } rows[] = {
+      {"a host", "https://www.brindlemark.example", true},
+      {"a path with an anchor", "https://www.brindlemark.example/support/july1/july1.html#qad",
+       true},
+      {"a query", "https://www.brindlemark.example/support/newsletter?source=software", true},
+      {"a port", "https://localhost:8443/support/", true},
+      {"the scheme in capitals", "HTTPS://WWW.BRINDLEMARK.EXAMPLE/", true},
+      {"plain http", "http://www.brindlemark.example/support/", false},
+      {"a local file", "file:///etc/passwd", false},
+      {"a path alone", "/usr/bin/xterm", false},
+      {"a script", "javascript:alert(1)", false},
+      {"no host", "https:///etc/passwd", false},
+      {"a user before the host", "https://user@evil.example/", false},
+      {"a host beginning with a dash", "https://-x.example/", false},
+      {"an empty port", "https://www.brindlemark.example:/", false},
+      {"a port that is no number", "https://www.brindlemark.example:80a/", false},
+      {"a blank in the path", "https://www.brindlemark.example/a b", false},
+      {"a line break", "https://www.brindlemark.example/\r\nx", false},
+      {"a backslash", "https://www.brindlemark.example\\@evil.example/", false},
+      {"a quote", "https://www.brindlemark.example/\"x", false},
+      {"a character beyond ASCII", "https://www.brindlemark.example/\xC3\xBC", false},
+      {"empty", "", false},
+  };
+  for (const Row& row : rows) EXPECT_EQ(isWebAddress(row.address), row.web) << row.name;
+}
+
+TEST(WebAddress, TheHostNameIsTheAddressWithoutSchemePortAndPath) {
+  EXPECT_EQ(hostName("https://www.brindlemark.example"), "www.brindlemark.example");
+  EXPECT_EQ(hostName("https://2009.brindlemark.example:8443/x#y"), "2009.brindlemark.example");
+  EXPECT_EQ(hostName("www.brindlemark.example/support/"), "www.brindlemark.example");
+}
+
+struct WebHelpTest : ::testing::Test, ProgramFixture {
+  Form18& w = program.Form18;
+  Form1& f1 = program.Form1;
+  void SetUp() override {
+    prepareMainScreen();
+    f1.move(1200, 900, 9780, 7230);
+    f1.show();
+  }
+};
+
+TEST_F(WebHelpTest, TheFirstOpeningHandsThePageToTheBrowserAndShowsItsAddress) {
+  ASSERT_TRUE(openWebHelp(program, "/support/july1/july1.html#qad"));
+  const std::string address = program.siteaddress + "/support/july1/july1.html#qad";
+  EXPECT_EQ(launcher.urls, std::vector<std::string>{address});
+  EXPECT_TRUE(w.visible());
+  EXPECT_EQ(program.desktop.activeForm(), &w);
+  EXPECT_EQ(w.caption, "Brindlemark - Corvantis Rivavezivi");
+  EXPECT_EQ(w.address, address);
+  EXPECT_EQ(w.WebBrowser1.text(), "This page is open in your web browser:\r\n\r\n" + address);
+  // At the main screen's top left corner in its design size.
+  EXPECT_EQ((std::vector<int>{w.left, w.top, w.width, w.height}),
+            (std::vector<int>{1200, 900, 9690, 6675}));
+  EXPECT_EQ((std::vector<int>{w.WebBrowser1.left, w.WebBrowser1.top, w.WebBrowser1.width,
+                              w.WebBrowser1.height}),
+            (std::vector<int>{150, 330, 9290, 5675}));
+  EXPECT_EQ((std::vector<int>{w.Frame1.left, w.Frame1.top, w.Frame1.width}),
+            (std::vector<int>{0, -150, 9690}));
+}
+
+TEST_F(WebHelpTest, AnAddressThatIsNoWebAddressOrABrowserThatFailsShowsNothing) {
+  program.siteaddress = "file:///home/user";
+  EXPECT_FALSE(openWebHelp(program, "/support/"));
+  EXPECT_TRUE(launcher.urls.empty()) << "the launcher never sees it";
+  EXPECT_FALSE(w.loaded());
+  program.siteaddress = "https://www.brindlemark.example";
+  launcher.succeed = false;
+  EXPECT_FALSE(openWebHelp(program, "/support/"));
+  EXPECT_FALSE(w.loaded());
+  EXPECT_EQ(program.desktop.activeForm(), &f1);
+  // The product's link goes the same way.
+  launcher.succeed = true;
+  launcher.urls.clear();
+  EXPECT_FALSE(startSideProgram(program, "urlproxy.exe", {"file:///etc/passwd"}));
+  EXPECT_TRUE(startSideProgram(program, "urlproxy.exe", {program.productsiteaddress}));
+  EXPECT_EQ(launcher.urls, std::vector<std::string>{program.productsiteaddress});
+}
+
+TEST_F(WebHelpTest, TheBrowsersPlaceFollowsTheWindowsSize) {
+  ASSERT_TRUE(openWebHelp(program, "/support/"));
+  w.userResize(15360, 14860);
+  EXPECT_EQ(w.WebBrowser1.width, 14960);
+  EXPECT_EQ(w.WebBrowser1.height, 13860);
+  EXPECT_EQ(w.Frame1.width, 15360);
+  // Too small for the browser: each size that would be negative is skipped on its own.
+  w.userResize(300, 5000);
+  EXPECT_EQ(w.WebBrowser1.width, 14960);
+  EXPECT_EQ(w.WebBrowser1.height, 4000);
+  EXPECT_EQ(w.Frame1.width, 300);
+  w.userResize(5000, 900);
+  EXPECT_EQ(w.WebBrowser1.width, 4600);
+  EXPECT_EQ(w.WebBrowser1.height, 4000);
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(WebHelpTest, TheButtonsThatStillMeanSomething) {
+  ASSERT_TRUE(openWebHelp(program, "/guidelines/"));
+  launcher.urls.clear();
+  w.userClick(w.Label5);
+  EXPECT_EQ(w.address, program.siteaddress + "/support/") << "Start";
+  w.userClick(w.Label3);
+  EXPECT_EQ(launcher.urls, std::vector<std::string>(2, program.siteaddress + "/support/"))
+      << "Start, then Refresh opens the same page again";
+  // Back and Forward are the browser's own now.
+  EXPECT_FALSE(w.Label1.enabled);
+  EXPECT_FALSE(w.Label2.enabled);
+  EXPECT_EQ(w.Label1.caption(), "  Back  ");
+  EXPECT_EQ(w.Label2.caption(), "  Forward  ");
+
+  w.userClick(w.Label6);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "Brindlemark 2009 - Help on viewing the help features...");
+  EXPECT_EQ(dialogs.messages[0].prompt,
+            "Welcome to the help pages for the Brindlemark 2009\r\n\r\n"
+            "You must be online to view all of these pages.  This information is expanded and "
+            "updated regularly during the year.\r\n\r\n"
+            "You will be connected only to our server.  In addition, these exact same help "
+            "pages can be accessed by going to https://www.brindlemark.example/support/\r\n\r\n"
+            "If your employer does not ordinarily allow you to access the internet, in this "
+            "case they may want to reconsider.");
+
+  // Exit brings the main screen back, also when something had hidden it.
+  f1.hide();
+  w.userClick(w.Label4);
+  EXPECT_FALSE(w.visible());
+  EXPECT_TRUE(w.loaded()) << "only hidden";
+  EXPECT_TRUE(f1.visible());
+  EXPECT_EQ(program.desktop.activeForm(), &f1);
+}
+
+TEST_F(WebHelpTest, TheCloseBoxUnloadsAndTheNextOpeningStartsAfresh) {
+  ASSERT_TRUE(openWebHelp(program, "/support/"));
+  w.userMove(0, 0);
+  w.userResize(15360, 14860);
+  w.userClick(w.Label4);
+  ASSERT_TRUE(openWebHelp(program, "/guidelines/"));
+  EXPECT_EQ((std::vector<int>{w.left, w.width}), (std::vector<int>{0, 15360}))
+      << "only hidden: it keeps its place";
+  f1.hide();
+  EXPECT_TRUE(w.userClose());
+  EXPECT_FALSE(w.loaded());
+  EXPECT_FALSE(f1.visible()) << "closing it brings nothing back";
+  ASSERT_TRUE(openWebHelp(program, "/support/"));
+  EXPECT_EQ((std::vector<int>{w.left, w.top, w.width, w.height}),
+            (std::vector<int>{1200, 900, 9690, 6675}));
+}
+
+}  // namespace
+}  // namespace brm::test

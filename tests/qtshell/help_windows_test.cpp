@@ -1,0 +1,53 @@
+// The help windows on the screen: the web help window, the About window and the content list.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "app/startup.h"
+#include "fakes.h"
+#include "qt_app.h"
+#include "qtshell/shell.h"
+
+namespace {
+
+struct HelpWindowsShell : ::testing::Test {
+  brm::test::ProgramFixture f;
+  std::unique_ptr<qtshell::Shell> shell;
+  void SetUp() override {
+    qtApp();
+    f.writeProgramFile("brmnoc.txt", "20000,900,1200,1500,1700,1900\r\n");
+    ASSERT_TRUE(brm::startup(f.program, ""));
+    shell = std::make_unique<qtshell::Shell>(f.program);
+    f.program.Form1.show();
+    refresh();
+  }
+  void refresh() {
+    shell->refreshAll();
+    QApplication::processEvents();
+  }
+  qtshell::FormWindow* shown(forms::Form& form) {
+    refresh();
+    qtshell::FormWindow* w = shell->window(form);
+    EXPECT_TRUE(w && w->isVisible()) << form.name();
+    return w;
+  }
+};
+
+TEST_F(HelpWindowsShell, TheWebHelpWindowShowsTheAddressAndItsButtonsAnswerClicks) {
+  ASSERT_TRUE(brm::openWebHelp(f.program, "/support/july1/july1.html#qad"));
+  qtshell::FormWindow* w = shown(f.program.Form18);
+  ASSERT_NE(w, nullptr);
+  keepPicture(w, "web_help");
+  auto* exit = qobject_cast<QLabel*>(w->widget("Label4"));
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->text(), "Exit");
+  QTest::mouseClick(exit, Qt::LeftButton);
+  refresh();
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(f.program.Form1.visible());
+}
+
+}  // namespace
