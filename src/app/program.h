@@ -25,6 +25,7 @@
 
 #include "affidavit/affidavit_window.h"
 #include "analysis/children_table.h"
+#include "analysis/every_other_year.h"
 #include "analysis/split_window.h"
 #include "app/config_window.h"
 #include "app/side_programs.h"
@@ -86,6 +87,7 @@ class Program {
   brm::Form4 Form4{*this};
   brm::Form10 Form10{*this};
   brm::Form18 Form18{*this};
+  brm::Form15 Form15{*this};
   // The main screen's case-file panel; its controls belong to Form1.
 };
 
