@@ -17,3 +17,15 @@ std::string Variant::str() const {
 }
 
 }  // namespace common
+
+namespace common {
+
+std::string formatted(const Variant& value, std::string_view pattern) {
+  if (value.isEmpty()) return "";
+  if (value.isNumber()) return format(value.num(), pattern);
+  const std::string text = value.str();
+  if (std::optional<double> number = numberText(text)) return format(*number, pattern);
+  return text;
+}
+
+}  // namespace common

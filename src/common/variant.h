@@ -2,6 +2,7 @@
 // A value of the results record: empty until set, then a number or a text.
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace common {
@@ -29,5 +30,11 @@ class Variant {
  private:
   std::variant<std::monostate, double, std::string> value_;
 };
+
+// A value in one of the amount patterns of common::format, as the documents print it: a
+// number, or a text that is a whole number, formatted; empty (never computed, or an empty
+// text) as ""; any other text unchanged. formatted(1234.5, "$##,##0.00") -> "$1,234.50",
+// formatted(Variant(), "$##,##0.00") -> "", formatted("12x", "##,##0.00") -> "12x".
+std::string formatted(const Variant& value, std::string_view pattern);
 
 }  // namespace common

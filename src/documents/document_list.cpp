@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "documents/worksheet1/worksheet1.h"
+
 namespace brm {
 
 DocumentList::DocumentList() {
   // Each generator adds its entry here as it is built.
+  documents.push_back(worksheetForm1());
 }
 
 const Document* DocumentList::atMenuRow(int row) const {

@@ -23,4 +23,22 @@ TEST(ResultsRecord, MembersStartEmptyAndReadAsZeroOrEmptyText) {
   EXPECT_TRUE(r.msa.isEmpty());
 }
 
+TEST(ResultsRecord, ValuesPrintInAmountPatterns) {
+  struct Row {
+    const char* name;
+    common::Variant value;
+    const char* pattern;
+    std::string expected;
+  } rows[] = {
+      {"a number", 1234.5, "$##,##0.00", "$1,234.50"},
+      {"a negative number", -12, "$##,##0.00", "-$12.00"},
+      {"zero", 0, "$##,##0.00", "$0.00"},
+      {"never computed", common::Variant(), "$##,##0.00", ""},
+      {"an empty text", "", "##,##0.00", ""},
+      {"a number typed into a box", " 1200.5", "##,##0.00", "1,200.50"},
+      {"a text that is no number stays as it is", "12x", "##,##0.00", "12x"},
+  };
+  for (const Row& r : rows) EXPECT_EQ(common::formatted(r.value, r.pattern), r.expected) << r.name;
+}
+
 }  // namespace

@@ -1,0 +1,73 @@
+// The generator of Worksheet Form 1 and its entry in the documents' list: it recomputes the
+// case, starts the document (or goes on with the first worksheet of a split custody pair)
+// and has the page builders append to it.
+
+#include <exception>
+#include <optional>
+#include <string>
+
+#include "app/program.h"
+#include "common/error.h"
+#include "common/rtf_builder.h"
+#include "documents/worksheet1/worksheet1.h"
+#include "engine/steps.h"
+
+namespace brm {
+
+namespace {
+
+// The step a failure of the guideline pages is reported with.
+constexpr int kPagesStep = 19111;
+constexpr const char* kErrorMessage =
+    "An error occured generating Worksheet Form #1.  Error code: ";
+
+}  // namespace
+
+Document worksheetForm1() {
+  Document d;
+  d.title = "Worksheet Form #1";
+  d.menuRow = 0;
+  d.key = forms::key::F9;
+  d.fileName = "~form1.rtf";
+  d.errorMessage = kErrorMessage;
+  // A file the preview cannot load is reported; only one it cannot take at all is handed on.
+  d.handOffWhenLoadFails = false;
+  d.build = doform1;
+  return d;
+}
+
+std::optional<std::string> doform1(Program& p) {
+  Form1& m = p.Form1;
+  Form5& r = p.Form5;
+  if (p.Form8.twentypercent > 0) {
+    p.msgbox("Please use Form #2 while calculating 20% of the gross");
+    return std::nullopt;
+  }
+  if (r.everyotheryear == 3) r.everyotheryear = 0;
+  r.calc();
+  const double splitMode = m.split.num();
+  if (splitMode == 1 || splitMode == 2) split(p);
+  r.v = 1;
+
+  const bool secondOfPair = p.Form19.splitform1 == 2;
+  common::RtfBuilder doc(secondOfPair ? r.fhh.str() : std::string());
+  if (!secondOfPair) doc.header({}).crlf().fs(18).delimit().crlf();
+  if (r.petitioner.str().empty()) r.petitioner = "C";
+  if (r.petitioner.str() == "C")
+    cpetform1(p, doc);
+  else if (r.petitioner.str() == "NC")
+    ncpetform1(p, doc);
+  try {
+    doform1page345(p, doc);
+  } catch (const std::exception& e) {
+    r.fhh = doc.str();
+    const auto* numbered = dynamic_cast<const common::Error*>(&e);
+    const int number = numbered ? numbered->number() : common::kInvalidCall;
+    p.msgbox(kErrorMessage + std::to_string(number) + ", " + std::to_string(kPagesStep));
+    return std::nullopt;
+  }
+  r.fhh = doc.str();
+  return doc.str();
+}
+
+}  // namespace brm

@@ -1,0 +1,61 @@
+#pragma once
+// A program with a guideline schedule like the shipped one (a line every 50 dollars up to
+// 20000; 15, 20, 24, 27 and 30 percent of the line for 1 to 5 children) and a whole
+// two-parent case typed in, for building Worksheet Form 1.
+
+#include <string>
+
+#include "app/program.h"
+#include "documents/worksheet1/worksheet1.h"
+#include "fakes.h"
+
+namespace brm::test {
+
+struct WorksheetFixture : ProgramFixture {
+  WorksheetFixture() {
+    writeProgramFile("brmnoc.txt", scheduleFixture(50, 20000));
+    program.Form1.firmname = "Brindle & Hart, P.C.";
+  }
+  Form1& m = program.Form1;
+  Form5& r = program.Form5;
+  Form7& credits = program.Form7;
+  Form11& overrides = program.Form11;
+
+  // Two earners with two children in the custodial parent's care: wages, self-employment
+  // and interest, union dues, pension, the children's health insurance paid by the
+  // noncustodial parent, child care paid by the custodial parent, and the case information
+  // the worksheet prints.
+  void twoParentCase() {
+    m.Text1.setText("Robert Jones");
+    m.Text2.setText("Mary Jones");
+    m.Text3.setText("52000.00");
+    m.Text5.setText("6000.00");
+    m.Text9.setText("400.00");
+    m.Text4.setText("31000.00");
+    m.Text11.setText("480.00");
+    m.Text12.setText("1200.00");
+    m.Text13.setText("1800.00");
+    m.Text26.setText("4800.00");
+    m.Combo17.setText("2");
+    m.Combo5.setText("2");
+    m.Combo13.setText("2");
+    r.pemp1name = "Acme Tools";
+    r.pemp1gyi = "52,000.00";
+    r.remp1name = "County Hospital";
+    r.remp1gyi = "31,000";
+    r.docket = "DRCV012345";
+    r.exhibit = "A";
+    r.represent = "Petitioner";
+    r.county = "Polk";
+    r.lawyername = "Ann Brindle";
+    r.lawyerpin = "AT0001234";
+    r.firmname = "Brindle & Hart, P.C.";
+    r.deviations = "None";
+    r.requestedsupportamt = "$600.00";
+  }
+
+  // Worksheet Form 1 as the generator builds it; "" when it built nothing.
+  std::string worksheet() { return doform1(program).value_or(""); }
+};
+
+}  // namespace brm::test
