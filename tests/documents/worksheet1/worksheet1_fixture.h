@@ -3,7 +3,10 @@
 // 20000; 15, 20, 24, 27 and 30 percent of the line for 1 to 5 children) and a whole
 // two-parent case typed in, for building Worksheet Form 1.
 
+#include <gtest/gtest.h>
+
 #include <string>
+#include <vector>
 
 #include "app/program.h"
 #include "documents/worksheet1/worksheet1.h"
@@ -57,5 +60,15 @@ struct WorksheetFixture : ProgramFixture {
   // Worksheet Form 1 as the generator builds it; "" when it built nothing.
   std::string worksheet() { return doform1(program).value_or(""); }
 };
+
+// Each fragment of `present` stands in the text, none of `absent` does; `name` names the row.
+inline void expectFragments(const std::string& name, const std::string& text,
+                            const std::vector<std::string>& present,
+                            const std::vector<std::string>& absent) {
+  for (const std::string& fragment : present)
+    EXPECT_NE(text.find(fragment), std::string::npos) << name << ": " << fragment << "\n" << text;
+  for (const std::string& fragment : absent)
+    EXPECT_EQ(text.find(fragment), std::string::npos) << name << ": " << fragment;
+}
 
 }  // namespace brm::test
