@@ -210,14 +210,18 @@ void CommandColumn::documentMenu(int row) {
       case 11:
         startSideProgram(p, "brmwpselect.exe");
         break;
-      case 14:
-        if (common::val(f1.Combo13.text()) == 1) {
+      case 14: {
+        double children = common::val(f1.Combo13.text());
+        if (children == 1) {
           f1.List1.setListIndex(7);
           p.msgbox(
               "There is only one child for support purposes, therefore no changes are "
               "required.");
+        } else if (children > 1) {
+          p.Form16.show();
         }
         break;
+      }
       default:
         // Rows of documents not built yet do nothing.
         break;

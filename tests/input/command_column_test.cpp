@@ -191,6 +191,7 @@ TEST_F(CommandColumnTest, DocumentMenuRows) {
     std::vector<std::string> messages;
     int navigatorRow;
     std::vector<std::string> started;
+    bool childrenTable = false;
   };
   const Row rows[] = {
       {"one support child needs no table",
@@ -199,7 +200,7 @@ TEST_F(CommandColumnTest, DocumentMenuRows) {
        {"There is only one child for support purposes, therefore no changes are required."},
        7,
        {}},
-      {"two support children ask nothing", 14, "2", {}, 1, {}},
+      {"two support children open the children table", 14, "2", {}, 1, {}, true},
       {"the word-processor chooser starts", 11, "1", {}, 1, {"brmwpselect.exe"}},
       {"an empty row does nothing", 7, "1", {}, 1, {}},
       {"Worksheet Form #2 is refused in split custody",
@@ -215,6 +216,7 @@ TEST_F(CommandColumnTest, DocumentMenuRows) {
     f1.Combo13.setText(row.children);
     dialogs.messages.clear();
     program.WordProcessorChooser.hide();
+    program.Form16.hide();
     if (row.row == 1) program.Form19.show();
     f1.show();
     move(f1.Command5);
@@ -224,6 +226,8 @@ TEST_F(CommandColumnTest, DocumentMenuRows) {
     EXPECT_EQ(prompts, row.messages);
     EXPECT_EQ(f1.List1.listIndex(), row.navigatorRow);
     EXPECT_EQ(program.WordProcessorChooser.visible(), !row.started.empty());
+    EXPECT_EQ(program.Form16.visible(), row.childrenTable);
+    EXPECT_TRUE(f1.visible()) << "the main screen stays open beside any window";
   }
 }
 
