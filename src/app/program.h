@@ -35,6 +35,7 @@
 #include "documents/document_list.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
+#include "help/about_window.h"
 #include "help/finance_window.h"
 #include "help/web_help.h"
 #include "input/credits_window.h"
@@ -88,6 +89,7 @@ class Program {
   brm::Form10 Form10{*this};
   brm::Form18 Form18{*this};
   brm::Form15 Form15{*this};
+  brm::Form12 Form12{*this};
   // The main screen's case-file panel; its controls belong to Form1.
 };
 

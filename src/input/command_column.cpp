@@ -60,7 +60,13 @@ CommandColumn::CommandColumn(Form1& window) : f1(window), p(window.p) {
     if (!pickingMenu_) calculatorMenu(f1.List5.listIndex());
   };
 
-  f1.Command21.Click = [this] { f1.chooserWaits(); };
+  f1.Command21.Click = [this] {
+    if (f1.chooserWaits()) return;
+    p.Form12.load();
+    p.Form12.top = f1.top;
+    p.Form12.left = f1.left + 3360;
+    p.Form12.show();
+  };
   f1.Command14.Click = [this] {
     if (f1.chooserWaits()) return;
     leaveOuterSection();

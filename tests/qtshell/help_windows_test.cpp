@@ -50,4 +50,24 @@ TEST_F(HelpWindowsShell, TheWebHelpWindowShowsTheAddressAndItsButtonsAnswerClick
   EXPECT_TRUE(f.program.Form1.visible());
 }
 
+TEST_F(HelpWindowsShell, TheAboutWindowShowsThePanelTheLinksAndTheFolders) {
+  f.program.Form1.userClick(f.program.Form1.Command21);
+  qtshell::FormWindow* w = shown(f.program.Form12);
+  ASSERT_NE(w, nullptr);
+  keepPicture(w, "about");
+  auto* link = qobject_cast<QLabel*>(w->widget("Label4"));
+  ASSERT_NE(link, nullptr);
+  QTest::mouseClick(link, Qt::LeftButton);
+  refresh();
+  EXPECT_EQ(f.launcher.urls.back(), f.program.siteaddress);
+  f.program.Form12.show();
+  refresh();
+  auto* ok = w->widget("Command1");
+  ASSERT_NE(ok, nullptr);
+  QTest::mouseClick(ok, Qt::LeftButton);
+  refresh();
+  EXPECT_FALSE(f.program.Form12.loaded());
+  EXPECT_FALSE(w->isVisible());
+}
+
 }  // namespace
