@@ -404,6 +404,16 @@ void Form::typeChar(Control* target, int keyAscii) {
   if (keyAscii == 0 || !target) return;
   if (target->KeyPress) target->KeyPress(keyAscii);
   if (keyAscii == 0 || active_ != target) return;
+  // Space works a focused check box, option button or button, and Enter a button, as the
+  // desktop's own controls do: through the control's Click.
+  Kind kind = target->kind();
+  bool clickable =
+      kind == Kind::CheckBox || kind == Kind::OptionButton || kind == Kind::CommandButton;
+  if ((keyAscii == key::Space && clickable) ||
+      (keyAscii == key::Return && kind == Kind::CommandButton)) {
+    userClick(*target);
+    return;
+  }
   if (target->kind() == Kind::TextBox) {
     auto* box = static_cast<TextBox*>(target);
     if (box->locked || (keyAscii == key::Return && !box->multiLine)) return;
@@ -458,6 +468,134 @@ void Form::userKey(int keyCode, int shift) {
     box->selStart = start;
     box->selLength = 0;
   }
+}
+
+namespace {
+
+// Copy, paste and cut as the keys Ctrl+C, Ctrl+V and Ctrl+X type them.
+constexpr int kCopyChar = 3, kPasteChar = 22, kCutChar = 24;
+
+// The text and selection of an editable box, or nullptr for another control.
+struct EditView {
+  std::string text;
+  int* selStart;
+  int* selLength;
+  int maxLength;
+  bool multiLine;
+  bool locked;
+};
+
+std::optional<EditView> editView(Control* c) {
+  if (!c) return std::nullopt;
+  if (c->kind() == Kind::TextBox) {
+    auto* box = static_cast<TextBox*>(c);
+    return EditView{box->text(),    &box->selStart, &box->selLength,
+                    box->maxLength, box->multiLine, box->locked};
+  }
+  if (c->kind() == Kind::ComboBox) {
+    auto* combo = static_cast<ComboBox*>(c);
+    if (combo->style == ComboBox::DropdownList) return std::nullopt;
+    return EditView{combo->text(), &combo->selStart, &combo->selLength, 0, false, combo->locked};
+  }
+  return std::nullopt;
+}
+
+// The selected part of an edit's text.
+std::string selected(const EditView& e) {
+  int length = charCount(e.text);
+  int start = std::clamp(*e.selStart, 0, length);
+  int count = std::clamp(*e.selLength, 0, length - start);
+  size_t from = byteOffset(e.text, start);
+  return e.text.substr(from, byteOffset(e.text, start + count) - from);
+}
+
+// Line breaks as a box of several lines holds them ("\r\n"), or a one-line box's share of a
+// text: what comes before its first line break.
+std::string pastedLines(const std::string& text, bool multiLine) {
+  if (!multiLine) return text.substr(0, text.find_first_of("\r\n"));
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      out += "\r\n";
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool Form::admits(Control* target, int keyAscii) {
+  if (!target) return false;
+  if (keyPreview && KeyPress) KeyPress(keyAscii);
+  if (keyAscii == 0) return false;
+  if (target->KeyPress) target->KeyPress(keyAscii);
+  return keyAscii != 0 && active_ == target;
+}
+
+void Form::putEdit(Control* target, std::string text, int selStart) {
+  if (target->kind() == Kind::TextBox) {
+    auto* box = static_cast<TextBox*>(target);
+    box->setText(std::move(text));
+    box->selStart = selStart;
+    box->selLength = 0;
+    return;
+  }
+  auto* combo = static_cast<ComboBox*>(target);
+  bool changed = text != combo->text();
+  combo->setText(std::move(text));
+  combo->selStart = selStart;
+  combo->selLength = 0;
+  if (changed && combo->Change) combo->Change();
+}
+
+bool Form::userPaste(const std::string& text) {
+  Control* target = active_;
+  auto view = editView(target);
+  if (!view || view->locked || !admits(target, kPasteChar)) return false;
+  view = editView(target);  // the rule may have changed the box
+  if (!view) return false;
+  std::string piece = pastedLines(text, view->multiLine);
+  int length = charCount(view->text);
+  int start = std::clamp(*view->selStart, 0, length);
+  int count = std::clamp(*view->selLength, 0, length - start);
+  int room = view->maxLength > 0 ? view->maxLength - (length - count) : charCount(piece);
+  if (room < charCount(piece)) piece.resize(byteOffset(piece, std::max(room, 0)));
+  std::string after = view->text;
+  size_t from = byteOffset(after, start);
+  after.replace(from, byteOffset(after, start + count) - from, piece);
+  putEdit(target, std::move(after), start + charCount(piece));
+  return true;
+}
+
+std::optional<std::string> Form::userCopy() {
+  Control* target = active_;
+  auto view = editView(target);
+  if (!view || !admits(target, kCopyChar)) return std::nullopt;
+  view = editView(target);
+  if (!view) return std::nullopt;
+  std::string part = selected(*view);
+  if (part.empty()) return std::nullopt;
+  return part;
+}
+
+std::optional<std::string> Form::userCut() {
+  Control* target = active_;
+  auto view = editView(target);
+  if (!view || view->locked || !admits(target, kCutChar)) return std::nullopt;
+  view = editView(target);
+  if (!view) return std::nullopt;
+  std::string part = selected(*view);
+  if (part.empty()) return std::nullopt;
+  int length = charCount(view->text);
+  int start = std::clamp(*view->selStart, 0, length);
+  std::string after = view->text;
+  size_t from = byteOffset(after, start);
+  after.erase(from, part.size());
+  putEdit(target, std::move(after), start);
+  return part;
 }
 
 void Form::userClick(Control& control) {

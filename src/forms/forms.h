@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,7 @@ enum class Kind {
 
 // Key codes and shift bits as the program's handlers read them.
 namespace key {
-constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Delete = 46;
+constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, Delete = 46;
 constexpr int F1 = 112, F2 = 113, F9 = 120, F10 = 121;
 constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 }  // namespace key
@@ -351,6 +352,15 @@ class Form {
   // One key stroke: KeyDown, then the characters it types, which go to the control that had
   // the focus when the key went down.
   void userPress(int keyCode, int shift, const std::string& typed);
+  // The clipboard's edits of the focused box (its keys, its menu, a middle click, a drop).
+  // Each first goes through key preview and the box's KeyPress as the control character of
+  // its key (3 copy, 22 paste, 24 cut): a key rule that drops it refuses the edit, so a box
+  // takes no text by paste that its rule would refuse. A one-line box takes a paste up to its
+  // first line break, and no more than its maxLength holds; Change fires once. False, or
+  // nullopt, when the edit is refused; a copy or cut returns the selected text.
+  bool userPaste(const std::string& text);
+  std::optional<std::string> userCopy();
+  std::optional<std::string> userCut();
   // A click (check box toggles, option button chooses, button presses).
   void userClick(Control& control);
   // A mouse pick of a row in a choice or list box.
@@ -381,6 +391,11 @@ class Form {
   friend class Desktop;
   void add(Control* control) { controls_.push_back(control); }
   void typeChar(Control* target, int keyAscii);
+  // Runs key preview and the control's KeyPress on a character; whether it survived and the
+  // control still has the focus.
+  bool admits(Control* target, int keyAscii);
+  // The new text of an edited box and its caret; Change fires when the text changed.
+  void putEdit(Control* target, std::string text, int selStart);
   bool moveFocus(Control& target);
 
   Desktop& desktop_;

@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,6 +15,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QMoveEvent>
 #include <QPlainTextEdit>
@@ -21,6 +25,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
+#include <optional>
 
 #include "qtshell/page_view.h"
 
@@ -49,6 +54,8 @@ int keyCode(int qtKey) {
       return forms::key::Return;
     case Qt::Key_Escape:
       return forms::key::Escape;
+    case Qt::Key_Space:
+      return forms::key::Space;
     case Qt::Key_Delete:
       return forms::key::Delete;
     case Qt::Key_Left:
@@ -117,6 +124,13 @@ int shownPosition(const QString& shown, int held) {
 
 Qt::Alignment horizontal(int alignment) {
   return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// A box whose text the user edits: a text box, or a choice box that can be typed into.
+bool editsText(const forms::Control& c) {
+  return c.kind() == forms::Kind::TextBox ||
+         (c.kind() == forms::Kind::ComboBox &&
+          static_cast<const forms::ComboBox&>(c).style != forms::ComboBox::DropdownList);
 }
 
 int shiftBits(Qt::KeyboardModifiers m) {
@@ -543,7 +557,9 @@ void FormWindow::refresh() {
     w->setVisible(c->visible);
   }
   refreshing_ = false;
-  // Qt's focus follows the model's.
+  // Qt's focus follows the model's, and shows where it is as after a Tab: the model moves
+  // the focus for the keyboard, so Qt never sees the keys that would tell it so.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   forms::Control* active = form_.activeControl();
   if (active && form_.desktop().activeForm() == &form_ && isActiveWindow()) {
     auto it = widgets_.find(active);
@@ -581,10 +597,103 @@ void FormWindow::syncSelectionToModel(forms::Control& control) {
   }
 }
 
+bool FormWindow::clipboardKey(forms::Control& control, QKeyEvent* event) {
+  if (!editsText(control)) return false;
+  Edit edit;
+  if (event->matches(QKeySequence::Paste))
+    edit = Edit::Paste;
+  else if (event->matches(QKeySequence::Cut))
+    edit = Edit::Cut;
+  else if (event->matches(QKeySequence::Copy))
+    edit = Edit::Copy;
+  else
+    return false;
+  // Ctrl+V and its kin are keys like any other first: KeyDown hears them.
+  int code = keyCode(event->key());
+  if (code >= 'A' && code <= 'Z') form_.userKey(code, shiftBits(event->modifiers()));
+  clipboardEdit(edit);
+  return true;
+}
+
+void FormWindow::clipboardEdit(Edit edit, bool selection) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  auto keep = [clipboard](const std::optional<std::string>& text) {
+    if (text) clipboard->setText(shownLines(*text));
+  };
+  switch (edit) {
+    case Edit::Paste:
+      form_.userPaste(
+          clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard).toStdString());
+      break;
+    case Edit::Copy:
+      keep(form_.userCopy());
+      break;
+    case Edit::Cut:
+      keep(form_.userCut());
+      break;
+    case Edit::Delete:
+      form_.userKey(forms::key::Delete);
+      break;
+  }
+  done();
+}
+
+void FormWindow::showEditMenu(forms::Control& control, QObject* watched, QContextMenuEvent* event) {
+  QWidget* editor = qobject_cast<QPlainTextEdit*>(widgets_[&control])
+                        ? widgets_[&control]
+                        : qobject_cast<QLineEdit*>(watched);
+  if (!editor) return;
+  control.setFocus();
+  syncSelectionToModel(control);
+  done();
+  // The usual items of a box's menu, each edit through the model; the model keeps no undo.
+  bool selected = false, readOnly = false;
+  if (auto* lines = qobject_cast<QPlainTextEdit*>(editor)) {
+    selected = lines->textCursor().hasSelection();
+    readOnly = lines->isReadOnly();
+  } else {
+    auto* edit = static_cast<QLineEdit*>(editor);
+    selected = edit->hasSelectedText();
+    readOnly = edit->isReadOnly();
+  }
+  QMenu menu(editor);
+  struct Item {
+    const char* name;
+    const char* text;
+    QKeySequence::StandardKey keys;
+    Edit edit;
+    bool enabled;
+  } items[] = {
+      {"edit-cut", "Cu&t", QKeySequence::Cut, Edit::Cut, selected && !readOnly},
+      {"edit-copy", "&Copy", QKeySequence::Copy, Edit::Copy, selected},
+      {"edit-paste", "&Paste", QKeySequence::Paste, Edit::Paste,
+       !readOnly && !QGuiApplication::clipboard()->text().isEmpty()},
+      {"edit-delete", "Delete", QKeySequence::UnknownKey, Edit::Delete, selected && !readOnly},
+  };
+  for (const Item& item : items) {
+    QAction* action = menu.addAction(item.text);
+    action->setObjectName(item.name);
+    if (item.keys != QKeySequence::UnknownKey) action->setShortcut(QKeySequence(item.keys));
+    action->setEnabled(item.enabled);
+    connect(action, &QAction::triggered, this, [this, e = item.edit] { clipboardEdit(e); });
+  }
+  menu.addSeparator();
+  QAction* all = menu.addAction("Select All");
+  all->setObjectName("select-all");
+  connect(all, &QAction::triggered, editor, [editor] {
+    if (auto* lines = qobject_cast<QPlainTextEdit*>(editor))
+      lines->selectAll();
+    else
+      static_cast<QLineEdit*>(editor)->selectAll();
+  });
+  menu.exec(event->globalPos());
+}
+
 bool FormWindow::forwardKey(forms::Control* control, QKeyEvent* event) {
   int code = keyCode(event->key());
   int shift = shiftBits(event->modifiers());
   if (control) syncSelectionToModel(*control);
+  if (control && clipboardKey(*control, event)) return true;
   if (code == forms::key::Tab) {
     form_.userTab(event->key() == Qt::Key_Backtab || (shift & forms::key::ShiftMask));
     done();
@@ -637,8 +746,36 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     }
+    case QEvent::ContextMenu:
+      if (!editsText(*c)) break;
+      showEditMenu(*c, watched, static_cast<QContextMenuEvent*>(event));
+      return true;
+    case QEvent::Drop: {
+      if (!editsText(*c)) break;
+      // Dropped text is pasted, as the model allows; the source keeps its text.
+      auto* drop = static_cast<QDropEvent*>(event);
+      if (drop->mimeData()->hasText() && c->setFocus()) {
+        syncSelectionToModel(*c);
+        form_.userPaste(drop->mimeData()->text().toStdString());
+        done();
+      }
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(event);
+      if (m->button() != Qt::MiddleButton || !editsText(*c)) break;
+      // The middle button pastes the desktop's selection, as the model allows.
+      if (QGuiApplication::clipboard()->supportsSelection() && c->setFocus()) {
+        syncSelectionToModel(*c);
+        clipboardEdit(Edit::Paste, true);
+      }
+      return true;
+    }
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(event);
+      if (m->button() == Qt::MiddleButton && editsText(*c)) return true;
       if (c->kind() == forms::Kind::ListBox && watched != widgets_[c]) {
         // A press on a row selects the row, then the list's MouseDown hears the press; the
         // model owns both, so Qt's own handling is skipped.

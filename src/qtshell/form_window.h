@@ -14,6 +14,7 @@
 #include "forms/forms.h"
 
 class QAction;
+class QContextMenuEvent;
 class QApplication;
 class QMenuBar;
 class QScreen;
@@ -60,6 +61,12 @@ class FormWindow : public QWidget {
   void refreshMenus();
   void syncSelectionToModel(forms::Control& control);
   bool forwardKey(forms::Control* control, QKeyEvent* event);
+  // The clipboard's edits of a box, from its keys, its menu, a middle click or a drop: the
+  // model asks the box's key rule first.
+  enum class Edit { Copy, Cut, Paste, Delete };
+  bool clipboardKey(forms::Control& control, QKeyEvent* event);
+  void clipboardEdit(Edit edit, bool selection = false);
+  void showEditMenu(forms::Control& control, QObject* watched, QContextMenuEvent* event);
   int twipsOf(int pixels) const;
   void done() { afterEvent_(); }
 

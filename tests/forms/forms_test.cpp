@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -282,6 +284,110 @@ TEST_F(FormsTest, UserActionsMoveTheFocusAndRunTheHandlers) {
                                       "Check1.LostFocus", "Combo1.GotFocus", "Combo1.Click"}))
       << "showing the window gave its first control the focus";
   EXPECT_EQ(f.Combo1.text(), "a");
+}
+
+TEST_F(FormsTest, SpaceAndEnterWorkTheFocusedControlThroughItsClick) {
+  struct Row {
+    const char* name;
+    forms::Control& control;
+    int keyCode;
+    const char* typed;
+    const char* click;  // the Click that runs, nullptr when none
+  } rows[] = {
+      {"Space ticks a check box", f.Check1, forms::key::Space, " ", "Check1.Click"},
+      {"Space chooses an option button", f.Option2, forms::key::Space, " ", "Option2.Click"},
+      {"Space presses a button", f.Command1, forms::key::Space, " ", "Command1.Click"},
+      {"Enter presses a button", f.Command1, forms::key::Return, "\r", "Command1.Click"},
+      {"Enter leaves a check box as it is", f.Check1, forms::key::Return, "\r", nullptr},
+  };
+  for (const Row& r : rows) {
+    r.control.setFocus();
+    f.log.clear();
+    f.userPress(r.keyCode, 0, r.typed);
+    std::vector<std::string> expected;
+    if (r.click) expected.push_back(r.click);
+    EXPECT_EQ(f.log, expected) << r.name;
+  }
+  EXPECT_EQ(f.Check1.value(), 1) << "one Space ticked it";
+  f.userPress(forms::key::Space, 0, " ");
+  EXPECT_EQ(f.Check1.value(), 0) << "the next clears it";
+
+  // A KeyPress that drops the key, or a KeyDown that moves the focus, keeps the control still.
+  f.Check1.KeyPress = [](int& k) { k = 0; };
+  f.Check1.setFocus();
+  f.userPress(forms::key::Space, 0, " ");
+  EXPECT_EQ(f.Check1.value(), 0);
+  f.keyPreview = true;
+  f.KeyDown = [this](int& code, int) {
+    if (code == forms::key::Return) f.List1.setFocus();
+  };
+  f.Command1.setFocus();
+  f.log.clear();
+  f.userPress(forms::key::Return, 0, "\r");
+  EXPECT_EQ(f.log, (std::vector<std::string>{"Command1.LostFocus", "List1.GotFocus"}));
+}
+
+TEST_F(FormsTest, ClipboardEditsAskTheKeyRuleWithTheirControlCharacter) {
+  // The rule of an amount box: digits and Backspace only, so the characters of copy (3),
+  // paste (22) and cut (24) are refused with every other control character.
+  auto digitsOnly = [](int& k) {
+    if (k != forms::key::Back && (k < '0' || k > '9')) k = 0;
+  };
+  std::vector<int> asked;
+  auto logsKeys = [&asked](int& k) { asked.push_back(k); };
+  struct Row {
+    const char* name;
+    bool refuses;
+    const char* before;
+    int selStart, selLength;
+    const char* pasted;
+    const char* after;
+  } rows[] = {
+      {"a free box takes the paste whole", false, "Pat ", 4, 0, "Doe, Jr", "Pat Doe, Jr"},
+      {"over its selection", false, "Pat Roe", 4, 3, "Doe", "Pat Doe"},
+      {"up to the first line break", false, "", 0, 0, "Doe\r\nSecond line", "Doe"},
+      {"no more than its limit holds", false, "12345678", 8, 0, "90123", "12345678901"},
+      {"an amount box refuses it", true, "5", 1, 0, "12,345.67", "5"},
+      {"even when it is only digits", true, "5", 1, 0, "12", "5"},
+  };
+  for (const Row& r : rows) {
+    f.Text1.KeyPress = r.refuses ? std::function<void(int&)>(digitsOnly) : logsKeys;
+    f.Text1.maxLength = 11;
+    f.Text1.setText(r.before);
+    f.Text1.setFocus();
+    f.Text1.selStart = r.selStart;
+    f.Text1.selLength = r.selLength;
+    f.log.clear();
+    asked.clear();
+    bool pasted = f.userPaste(r.pasted);
+    EXPECT_EQ(f.Text1.text(), r.after) << r.name;
+    EXPECT_EQ(pasted, !r.refuses) << r.name;
+    EXPECT_EQ(f.log.size(), r.refuses || std::string(r.before) == r.after ? 0u : 1u)
+        << r.name << ": one Change for the whole paste";
+    if (!r.refuses) {
+      EXPECT_EQ(asked, std::vector<int>{22}) << r.name;
+    }
+  }
+
+  f.Text1.KeyPress = digitsOnly;
+  f.Text1.setText("1234");
+  f.Text1.selStart = 1;
+  f.Text1.selLength = 2;
+  EXPECT_EQ(f.userCut(), std::nullopt) << "the rule refuses the cut";
+  EXPECT_EQ(f.userCopy(), std::nullopt) << "and the copy";
+  EXPECT_EQ(f.Text1.text(), "1234");
+  f.Text1.KeyPress = nullptr;
+  EXPECT_EQ(f.userCopy(), std::optional<std::string>("23"));
+  EXPECT_EQ(f.userCut(), std::optional<std::string>("23"));
+  EXPECT_EQ(f.Text1.text(), "14");
+  EXPECT_EQ(f.Text1.selStart, 1);
+  f.Text1.multiLine = true;
+  f.Text1.selStart = 2;
+  EXPECT_TRUE(f.userPaste("\na\rb\r\n"));
+  EXPECT_EQ(f.Text1.text(), "14\r\na\r\nb\r\n") << "a box of several lines keeps them";
+  f.Text1.locked = true;
+  EXPECT_FALSE(f.userPaste("9")) << "a locked box takes no paste";
+  EXPECT_EQ(f.Text1.text(), "14\r\na\r\nb\r\n");
 }
 
 TEST_F(FormsTest, AMultiLineBoxHoldsLineBreaksAsCrLf) {

@@ -51,6 +51,56 @@ TEST(KeyRules, WhatEachBoxTakes) {
 
 struct AmountEntry : ::testing::Test, MainScreen {};
 
+// A paste is typing by other means: an amount box refuses what it would refuse typed, so
+// nothing pasted is read as another amount; the name and description boxes take it.
+TEST_F(AmountEntry, PastingGoesThroughTheKeyRules) {
+  struct Row {
+    const char* name;
+    int section;
+    forms::TextBox* box;
+    const char* pasted;
+    const char* expected;
+  } rows[] = {
+      {"an amount with a thousands separator", 2, &f.Text10, "12,345.67", ""},
+      {"an amount among letters and a sign", 2, &f.Text10, "ab-12,345.67xyz", ""},
+      {"even plain digits: the paste key is a control character", 2, &f.Text3, "4000", ""},
+      {"a name", 1, &f.Text1, "Pat Doe", "Pat Doe"},
+      {"a description", 3, &f.Text27, "Rent, $50", "Rent, $50"},
+  };
+  for (const Row& row : rows) {
+    f.List1.setListIndex(row.section);
+    ASSERT_TRUE(row.box->setFocus()) << row.name;
+    f.userPaste(row.pasted);
+    EXPECT_EQ(row.box->text(), row.expected) << row.name;
+    leave();
+    EXPECT_FALSE(f.List3.visible) << row.name << ": no period is asked for a refused paste";
+  }
+  EXPECT_TRUE(prompts().empty());
+}
+
+// Space ticks a flag box and presses a button as a click does, so the keyboard alone
+// reaches every flag and command.
+TEST_F(AmountEntry, SpaceTicksFlagsAndPressesButtons) {
+  f.List1.setListIndex(7);
+  ASSERT_TRUE(f.Check17.setFocus());
+  calcs = 0;
+  f.userPress(forms::key::Space, 0, " ");
+  EXPECT_EQ(f.Check17.value(), 1) << "Shared Physical Care";
+  EXPECT_EQ(program.Form5.Check3.value(), 1);
+  EXPECT_GE(calcs, 2);
+
+  f.List1.setListIndex(3);
+  ASSERT_TRUE(f.Check1.setFocus());
+  calcs = 0;
+  f.userPress(forms::key::Space, 0, " ");
+  EXPECT_EQ(f.Check1.value(), 0) << "an other-income flag";
+  EXPECT_EQ(calcs, 1);
+
+  ASSERT_TRUE(f.Command27.setFocus());
+  f.userPress(forms::key::Space, 0, " ");
+  EXPECT_TRUE(program.Form9.visible()) << "the wage calculator's button";
+}
+
 TEST_F(AmountEntry, ComputedCashMedicalBoxesTakeNoFocusAndNoKeys) {
   f.List1.setListIndex(6);
   EXPECT_FALSE(f.Text14.setFocus());

@@ -3,10 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "fakes.h"
 #include "qt_app.h"
@@ -39,6 +46,20 @@ struct MainWindow : ::testing::Test, brm::test::ProgramFixture {
   W* widget(const char* name) {
     return static_cast<W*>(window->widget(name));
   }
+  // Opens the box's own menu and chooses its Paste item.
+  static void pasteFromMenu(QWidget* box) {
+    QTimer::singleShot(50, [] {
+      for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* menu = qobject_cast<QMenu*>(top);
+        if (!menu || !menu->isVisible()) continue;
+        for (QAction* item : menu->actions())
+          if (item->objectName() == "edit-paste") item->trigger();
+        menu->close();
+      }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(box, &event);
+  }
   void typeWage(const char* amount) {
     QTest::mouseClick(widget<QLineEdit>("Text3"), Qt::LeftButton);
     QTest::keyClicks(widget<QLineEdit>("Text3"), amount);
@@ -70,6 +91,68 @@ TEST_F(MainWindow, WageAnsweredWithTheMouseChangesTheSupport) {
   EXPECT_FALSE(chooser->isVisible());
   EXPECT_EQ(widget<QLineEdit>("Text3")->text(), "52000.00");
   EXPECT_NE(widget<QLabel>("Label95")->text(), "$50.00");
+}
+
+// Every way of pasting asks the box's key rule: the custodial interest box, an amount box,
+// takes no pasted text at all, while a name box takes it whole.
+TEST_F(MainWindow, PastingAsksTheKeyRuleWhicheverWayTheTextComes) {
+  QGuiApplication::clipboard()->setText("12,345.67");
+  auto* interest = widget<QLineEdit>("Text10");
+  QTest::mouseClick(interest, Qt::LeftButton);
+  ASSERT_EQ(f.activeControl(), &f.Text10);
+
+  QTest::keyClick(interest, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(interest, Qt::Key_Insert, Qt::ShiftModifier);
+  pasteFromMenu(interest);
+  // Text dropped onto the box.
+  QMimeData dropped;
+  dropped.setText("ab-12,345.67xyz");
+  QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+  QApplication::sendEvent(interest, &drop);
+  QApplication::processEvents();
+  EXPECT_EQ(f.Text10.text(), "");
+  EXPECT_EQ(interest->text(), "") << "the widget shows what the model holds";
+
+  f.List1.setListIndex(1);
+  shell->refreshAll();
+  auto* name = widget<QLineEdit>("Text1");
+  QTest::mouseClick(name, Qt::LeftButton);
+  QGuiApplication::clipboard()->setText("Pat");
+  pasteFromMenu(name);
+  EXPECT_EQ(f.Text1.text(), "Pat") << "pasted from the box's menu";
+  QGuiApplication::clipboard()->setText(" Doe");
+  QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(f.Text1.text(), "Pat Doe");
+  EXPECT_EQ(name->text(), "Pat Doe");
+}
+
+// Space works the focused check box and button through the model, which runs their Click.
+TEST_F(MainWindow, SpaceTicksTheFocusedFlagAndPressesTheFocusedButton) {
+  f.List1.setListIndex(7);
+  ASSERT_TRUE(f.Check17.setFocus());
+  shell->refreshAll();
+  auto* shared = widget<QCheckBox>("Check17");
+  ASSERT_TRUE(shared->hasFocus());
+  QTest::keyClick(shared, Qt::Key_Space);
+  EXPECT_EQ(f.Check17.value(), 1);
+  EXPECT_TRUE(shared->isChecked());
+  EXPECT_EQ(program.Form5.Check3.value(), 1) << "its Click ran";
+
+  // The focus shows: a focused check box or choice box is drawn otherwise than an unfocused one.
+  for (forms::Control* c : std::initializer_list<forms::Control*>{&f.Check17, &f.Combo13}) {
+    ASSERT_TRUE(c->setFocus());
+    shell->refreshAll();
+    QImage focused = window->widget(c->name())->grab().toImage();
+    f.List1.setFocus();
+    shell->refreshAll();
+    EXPECT_NE(window->widget(c->name())->grab().toImage(), focused) << c->name();
+  }
+
+  f.List1.setListIndex(2);
+  ASSERT_TRUE(f.Command27.setFocus());
+  shell->refreshAll();
+  QTest::keyClick(widget<QPushButton>("Command27"), Qt::Key_Space);
+  EXPECT_TRUE(program.Form9.visible()) << "the wage calculator's button was pressed";
 }
 
 TEST_F(MainWindow, AllowedKeysOnly) {
