@@ -5,6 +5,7 @@
 
 #include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
+#include "common/calendar.h"
 #include "forms/layout.h"
 
 namespace brm {
@@ -19,20 +20,12 @@ std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' ')
 
 std::vector<std::string> days() {
   std::vector<std::string> d;
-  for (int n = 1; n <= 31; ++n) {
-    const char* suffix = "th";
-    if (n % 10 == 1 && n != 11) suffix = "st";
-    if (n % 10 == 2 && n != 12) suffix = "nd";
-    if (n % 10 == 3 && n != 13) suffix = "rd";
-    d.push_back(std::to_string(n) + suffix);
-  }
+  for (int n = 1; n <= 31; ++n) d.push_back(common::dayOrdinal(n));
   return d;
 }
 
 const std::vector<std::string>& months() {
-  static const std::vector<std::string> m = {"January",   "February", "March",    "April",
-                                             "May",       "June",     "July",     "August",
-                                             "September", "October",  "November", "December"};
+  static const std::vector<std::string> m(common::kMonthNames.begin(), common::kMonthNames.end());
   return m;
 }
 

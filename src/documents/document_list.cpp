@@ -3,12 +3,54 @@
 #include <algorithm>
 
 #include "documents/worksheet1/worksheet1.h"
+#include "documents/worksheet2/confidential_form.h"
+#include "documents/worksheet2/cover_page.h"
+#include "documents/worksheet2/missing_info.h"
 
 namespace brm {
+
+namespace {
+
+// A menu row that makes no document of its own: its action runs, and the road is left with
+// nothing to show.
+Document menuAction(std::string title, int row, void (*action)(Program&)) {
+  Document d;
+  d.title = std::move(title);
+  d.menuRow = row;
+  d.build = [action](Program& p) -> std::optional<std::string> {
+    action(p);
+    return std::nullopt;
+  };
+  return d;
+}
+
+}  // namespace
 
 DocumentList::DocumentList() {
   // Each generator adds its entry here as it is built.
   documents.push_back(worksheetForm1());
+
+  Document cover;
+  cover.title = "Cover Page";
+  cover.menuRow = 2;
+  cover.fileName = "~Cover_Page.rtf";
+  cover.errorMessage = "An error occured generating the Cover Page.  Error code: ";
+  cover.build = [](Program& p) -> std::optional<std::string> { return docoverpage(p); };
+  documents.push_back(std::move(cover));
+
+  documents.push_back(menuAction("Client Questionnaire", 4, doquestionaire));
+
+  Document confidential;
+  confidential.title = "Confidentiality Form";
+  confidential.menuRow = 6;
+  confidential.fileName = "~conf.rtf";
+  confidential.personal = true;  // social security numbers
+  confidential.errorMessage = "An error occured generating the Confidentiality Form.  ";
+  confidential.savedBackByPreview = true;
+  confidential.build = doconfidence;
+  documents.push_back(std::move(confidential));
+
+  documents.push_back(menuAction("Missing information?", 13, missinginfo));
 }
 
 const Document* DocumentList::atMenuRow(int row) const {

@@ -38,9 +38,13 @@ struct Document {
   // Whether a document the preview cannot load goes to the word processor (true) or is
   // reported with the failure message.
   bool handOffWhenLoadFails = true;
+  // The preview writes the document back over its file, in its own RTF, before it shows it,
+  // so that the word processor gets what the preview shows.
+  bool savedBackByPreview = false;
   // Builds the text: runs the engine as the document needs, sets the results record's
   // document values and returns the RTF. Nothing when it stopped on its own (a refusal or
-  // its own message was shown).
+  // its own message was shown, or it is a menu row's action with no document to show). A
+  // failure at one of its numbered steps is thrown as a DocumentFailure (document_road.h).
   std::function<std::optional<std::string>(Program&)> build;
 };
 

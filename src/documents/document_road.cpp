@@ -53,7 +53,14 @@ void documentError(Program& p, const Document& d, int error, int step) {
 
 void produceDocument(Program& p, const Document& d) {
   if (!d.build) return;
-  if (std::optional<std::string> text = d.build(p)) showDocument(p, d, *text);
+  std::optional<std::string> text;
+  try {
+    text = d.build(p);
+  } catch (const DocumentFailure& failure) {
+    documentError(p, d, failure.number(), failure.step());
+    return;
+  }
+  if (text) showDocument(p, d, *text);
 }
 
 void showDocument(Program& p, const Document& d, const std::string& text) {
@@ -68,7 +75,7 @@ void showDocument(Program& p, const Document& d, const std::string& text) {
     return;
   }
   const std::string path = p.Form1.userp + name;
-  Form8::Shown shown = p.Form8.previewfile(name);
+  Form8::Shown shown = p.Form8.previewfile(name, d.savedBackByPreview);
   if (shown == Form8::Shown::Yes) return;
   if (shown == Form8::Shown::NotLoaded && !d.handOffWhenLoadFails) {
     documentError(p, d, kCannotLoad, kLoadStep);

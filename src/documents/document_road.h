@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "common/error.h"
 #include "documents/document_list.h"
 
 namespace brm {
@@ -24,7 +25,20 @@ inline constexpr int kPreviewStep = 556;  // showing it in the preview
 inline constexpr int kLoadStep = 5566;    // loading it, for a document that reports it
 inline constexpr int kHandOffStep = 557;  // handing it to the word processor
 
-// Builds the document with its generator and, when that gives a text, shows it.
+// A generator's failure at one of its numbered steps: the road shows the document's failure
+// message with the error number and that step, and nothing is written or shown.
+class DocumentFailure : public common::Error {
+ public:
+  DocumentFailure(int number, int step, const std::string& what)
+      : common::Error(number, what), step_(step) {}
+  int step() const { return step_; }
+
+ private:
+  int step_;
+};
+
+// Builds the document with its generator and, when that gives a text, shows it. A
+// DocumentFailure of the generator is reported as the document's failure message.
 void produceDocument(Program& p, const Document& d);
 
 // Writes `text` to the document's file (the Windows-1252 bytes and one more CR LF) and

@@ -68,14 +68,16 @@ Form8::Form8(Program& program) : forms::Form(program.desktop, "Form8"), p(progra
 
 platform::RichTextControl* Form8::control() const { return p.svc.richText; }
 
-Form8::Shown Form8::previewfile(const std::string& name) {
+Form8::Shown Form8::previewfile(const std::string& name, bool saveBack) {
   load();
   platform::RichTextControl* c = control();
   if (!c) return Shown::NotEmptied;
   c->clear();
-  if (!c->loadRtf(p.Form1.userp + name).ok) return Shown::NotLoaded;
+  const std::string path = p.Form1.userp + name;
+  if (!c->loadRtf(path).ok) return Shown::NotLoaded;
   caption = kCaptionPrefix + name;
   userWindowState(Normal);
+  if (saveBack && !c->saveRtf(path).ok) return Shown::NotSavedBack;
   show();
   return Shown::Yes;
 }

@@ -37,12 +37,14 @@ struct Form8 : forms::Form {
   // The caption names the document shown: kCaptionPrefix and its file name.
   static constexpr const char* kCaptionPrefix = "PREVIEW - ";
 
-  enum class Shown { Yes, NotEmptied, NotLoaded };
+  enum class Shown { Yes, NotEmptied, NotLoaded, NotSavedBack };
   // Shows the file `name` of the user data folder ("~form2.rtf"): empties the control
   // (loading the window first when needed), loads the file, names it in the caption and
   // shows the window. NotEmptied when the control cannot be reached, NotLoaded when it
-  // refuses the file; the window is then left as it was.
-  Shown previewfile(const std::string& name);
+  // refuses the file; the window is then left as it was. With `saveBack` the control writes
+  // its content over the file before the window shows (NotSavedBack when it cannot; the
+  // window is not shown then).
+  Shown previewfile(const std::string& name, bool saveBack = false);
 
   // The rich-text control that shows the document; null when there is none.
   platform::RichTextControl* control() const;

@@ -79,6 +79,18 @@ TEST_F(DocumentRoadTest, AGeneratorThatStoppedLeavesEverythingAlone) {
   EXPECT_TRUE(launcher.starts.empty());
 }
 
+TEST_F(DocumentRoadTest, AFailingStepOfTheGeneratorIsReportedWithItsNumber) {
+  std::ofstream(path()) << "{\\rtf1 an older document}";
+  document.build = [](Program&) -> std::optional<std::string> {
+    throw DocumentFailure(53, 0, "the template is missing");
+  };
+  produceDocument(program, document);
+  EXPECT_EQ(dialogs.lastPrompt(), "An error occured generating the Test Form.  Error code: 53, 0");
+  EXPECT_EQ(file(), "{\\rtf1 an older document}");
+  EXPECT_FALSE(program.Form8.loaded());
+  EXPECT_TRUE(launcher.starts.empty());
+}
+
 TEST_F(DocumentRoadTest, AFileThatCannotBeWrittenIsNeverHandedOn) {
   // An older document of the same name must not be shown as this one. The new file cannot
   // be written because a folder stands where its temporary file would be.
@@ -194,7 +206,7 @@ TEST_F(DocumentRoadTest, TheMenuAndTheKeysStartListedDocuments) {
   program.Form1.show();
   document.menuRow = 2;
   document.key = forms::key::F10;
-  program.documents.documents.push_back(document);
+  program.documents.documents = {document};  // the test document alone
   program.Form1.List4.setListIndex(2);
   EXPECT_EQ(builds, 1);
   EXPECT_EQ(richText.loaded, path());
@@ -213,7 +225,7 @@ TEST_F(DocumentRoadTest, TheSplitWindowKeepsWorksheetTwoOffTheMenu) {
   prepareMainScreen();
   program.Form1.show();
   document.menuRow = 1;
-  program.documents.documents.push_back(document);
+  program.documents.documents = {document};  // the test document alone
   program.Form19.show();
   program.Form1.List4.setListIndex(1);
   EXPECT_EQ(builds, 0);

@@ -66,6 +66,8 @@ platform::RichTextResult FakeRichText::loadRtf(const std::string& path) {
 }
 
 platform::RichTextResult FakeRichText::saveRtf(const std::string& path) const {
+  saves.push_back(path);
+  if (!saveWorks) return {false, "cannot write " + path};
   std::ofstream(path, std::ios::binary) << content;
   return {};
 }

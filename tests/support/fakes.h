@@ -132,6 +132,9 @@ struct FakeRichText : platform::RichTextControl {
   bool printerWorks = true;
   int failPage = 0;  // a page that cannot be printed
   int widthTwips = 0, heightTwips = 0;
+  // The paths the content was saved to, in order; saving fails while saveWorks is false.
+  mutable std::vector<std::string> saves;
+  bool saveWorks = true;
 
   void clear() override {
     ++clears;
