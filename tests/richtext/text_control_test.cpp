@@ -1,6 +1,7 @@
 #include "richtext/text_control.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -117,6 +118,17 @@ TEST_F(TextControlTest, SaveWritesRtfThatReadsBackTheSame) {
     EXPECT_EQ(control_.document().margins, readRtf(rtf).document.margins);
   }
   EXPECT_FALSE(control_.saveRtf(path("no/such/folder/x.rtf")).ok);
+}
+
+TEST_F(TextControlTest, SavingOverAFileKeepsItOwnerOnly) {
+  // The preview saves a document of personal data back over its owner-only file.
+  load(kThreePages);
+  const std::string saved = write("personal.rtf", "{\\rtf1 older}");
+  ASSERT_EQ(::chmod(saved.c_str(), 0600), 0);
+  ASSERT_TRUE(control_.saveRtf(saved).ok);
+  struct stat st {};
+  ASSERT_EQ(::stat(saved.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600);
 }
 
 TEST_F(TextControlTest, FontNameAndSizeApplyToTheSelection) {
