@@ -4,15 +4,16 @@
 #include <ctime>
 
 #include "app/program.h"
+#include "caseinfo/dependent_line.h"
 #include "common/calendar.h"
 #include "common/error.h"
 #include "common/letter_case.h"
 #include "common/rtf.h"
 #include "common/rtf_builder.h"
 #include "common/text_file.h"
-#include "common/trim.h"
 #include "common/utf8.h"
 #include "documents/document_road.h"
+#include "documents/worksheet1/worksheet_pieces.h"
 
 namespace brm {
 
@@ -70,11 +71,11 @@ class FilledLine {
 
 // "\par\par" and, per child, "(n) ", its name, "\par      SSN: ", the number, "   DOB: ",
 // the birth date and "\par\par", with line ends between.
-std::string childrenList(const std::vector<DependentEntry>& children) {
+std::string childrenList(const std::vector<DependentChild>& children) {
   common::RtfBuilder list;
   list.par().par().crlf();
   int n = 0;
-  for (const DependentEntry& child : children) {
+  for (const DependentChild& child : children) {
     list.text("(" + std::to_string(++n) + ") ").crlf();
     list.text(child.name).par().text("     SSN: ").text(child.ssn);
     list.text("   DOB: ").text(child.birthDate).par().par().crlf();
@@ -94,28 +95,6 @@ std::string upperValue(const std::string& text) {
   return common::rtfEscape(common::upperText(text));
 }
 
-// Stands in for the dependent line reader of the case information until it is shared: the
-// child of a line, read by its columns (the name in 1-23, the birth date in 25-32, the
-// number from 42 up to the blank before whose child it is).
-DependentEntry readDependentLine(const std::string& text) {
-  std::u32string line = common::fromUtf8(text);
-  auto columns = [&line](std::size_t from, std::size_t count) {
-    return from >= line.size() ? std::string() : common::toUtf8(line.substr(from, count));
-  };
-  DependentEntry child;
-  child.name = common::trimmed(columns(0, 24));
-  child.birthDate = common::trimmed(columns(24, 8));
-  std::u32string rest = line.size() > 41 ? line.substr(41) : U"";
-  if (!rest.empty() && rest.back() == U' ') rest.pop_back();
-  constexpr std::size_t kWhose = 10;  // "Petitioner" and "Respondent" alike
-  if (rest.size() > kWhose) {
-    rest.resize(rest.size() - kWhose);
-    if (!rest.empty() && rest.back() == U' ') rest.pop_back();
-    child.ssn = common::toUtf8(rest);
-  }
-  return child;
-}
-
 }  // namespace
 
 std::string datedText(const CalendarDate& date) {
@@ -126,7 +105,7 @@ std::string datedText(const CalendarDate& date) {
 
 std::string fillConfidentialForm(const std::vector<std::string>& templateLines,
                                  const std::vector<TemplateTag>& tags,
-                                 const std::vector<DependentEntry>& children,
+                                 const std::vector<DependentChild>& children,
                                  const CalendarDate& date) {
   std::string form;
   for (const std::string& templateLine : templateLines) {
@@ -149,7 +128,7 @@ std::string fillConfidentialForm(const std::vector<std::string>& templateLines,
 
 std::vector<TemplateTag> confidentialTags(Program& p) {
   const Form5& r = p.Form5;
-  const bool custodialPetitions = r.petitioner.str() == "C";
+  const bool custodialPetitions = worksheet::custodialPetitions(p);
   const std::string noncustodial = p.Form1.Text1.text(), custodial = p.Form1.Text2.text();
   std::vector<TemplateTag> tags = {
       {"<county>", 9, upperValue(r.county.str()), 0},
@@ -195,8 +174,8 @@ std::vector<TemplateTag> confidentialTags(Program& p) {
   return tags;
 }
 
-std::vector<DependentEntry> confidentialChildren(Program& p) {
-  std::vector<DependentEntry> children;
+std::vector<DependentChild> confidentialChildren(Program& p) {
+  std::vector<DependentChild> children;
   for (int k = 0; k < p.Form1.List2.listCount(); ++k) {
     children.push_back(readDependentLine(p.Form1.List2.list(k)));
   }

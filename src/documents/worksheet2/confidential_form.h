@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "caseinfo/dependent_line.h"
+
 namespace brm {
 
 class Program;
@@ -34,11 +36,6 @@ struct TemplateTag {
   int step = 0;  // the step a tag too near the end of its line fails in
 };
 
-// A child as the form prints it, each text as typed.
-struct DependentEntry {
-  std::string name, ssn, birthDate;
-};
-
 struct CalendarDate {
   int year = 0, month = 0, day = 0;  // month 1 to 12
 };
@@ -51,15 +48,15 @@ std::string datedText(const CalendarDate& date);
 // than 12 characters.
 std::string fillConfidentialForm(const std::vector<std::string>& templateLines,
                                  const std::vector<TemplateTag>& tags,
-                                 const std::vector<DependentEntry>& children,
+                                 const std::vector<DependentChild>& children,
                                  const CalendarDate& today);
 
 // The case's tags in the order they are replaced: county, names, case number, then the
 // petitioner's fourteen and the respondent's fourteen.
 std::vector<TemplateTag> confidentialTags(Program& p);
 
-// The children of the dependent lines (Form1.List2), in list order.
-std::vector<DependentEntry> confidentialChildren(Program& p);
+// The children of the dependent lines (Form1.List2), in list order, read by their columns.
+std::vector<DependentChild> confidentialChildren(Program& p);
 
 // Fills the template of the program folder; keeps the text in Form5.fhh. A template that
 // cannot be read fails with its error number at step 0 (DocumentFailure).

@@ -3,6 +3,7 @@
 #include "app/program.h"
 #include "common/letter_case.h"
 #include "common/rtf_builder.h"
+#include "documents/worksheet1/worksheet_pieces.h"
 
 namespace brm {
 
@@ -24,9 +25,8 @@ RtfBuilder& signatureLine(RtfBuilder& doc, bool blankBeforeTab) {
 std::string docoverpage(Program& p) {
   Form5& r = p.Form5;
   r.v = 3;
-  // "C": the custodial parent petitions; any other value, the empty one included, the
-  // noncustodial parent.
-  const bool custodialPetitions = r.petitioner.str() == "C";
+  // Any value but "C", the empty one included, has the noncustodial parent petition.
+  const bool custodialPetitions = worksheet::custodialPetitions(p);
   const std::string noncustodial = p.Form1.Text1.text(), custodial = p.Form1.Text2.text();
   const std::string& petitionerName = custodialPetitions ? custodial : noncustodial;
   const std::string& respondentName = custodialPetitions ? noncustodial : custodial;

@@ -18,10 +18,14 @@ namespace fs = std::filesystem;
 using R = common::ResultsRecord;
 
 // A dependent line as the case information window writes it.
-std::string childLine(std::string name, const std::string& born, const std::string& ssn,
+std::string childLine(const std::string& name, const std::string& born, const std::string& ssn,
                       const std::string& whose = "Petitioner") {
-  name.resize(23, ' ');
-  return name + " " + born + " N N Y Y " + ssn + " " + whose + " ";
+  DependentChild child;
+  child.name = name;
+  child.birthDate = born;
+  child.ssn = ssn;
+  child.whose = whose;
+  return dependentLine(child);
 }
 
 const CalendarDate kMay5{2009, 5, 5};
@@ -149,7 +153,7 @@ TEST_F(ConfidentialFormTest, AChildsLineIsReadByItsColumns) {
   // A "/" in the name and a short number move nothing.
   program.Form1.List2.addItem(childLine("Jo/Ann Lee-Smith", "01/02/03", "12"));
   program.Form1.List2.addItem("A short line");
-  std::vector<DependentEntry> children = confidentialChildren(program);
+  std::vector<DependentChild> children = confidentialChildren(program);
   ASSERT_EQ(children.size(), 2u);
   EXPECT_EQ(children[0].name, "Jo/Ann Lee-Smith");
   EXPECT_EQ(children[0].birthDate, "01/02/03");
