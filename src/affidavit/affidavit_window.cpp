@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "affidavit/affidavit_document.h"
 #include "affidavit/item_lines.h"
 #include "app/program.h"
+#include "documents/document_road.h"
 #include "forms/amount_keys.h"
 #include "help/section_help.h"
 
@@ -285,8 +287,11 @@ void Form2::wireKeysAndButtons() {
     p.Form1.List1.setListIndex(0);
     p.Form1.Command4.press();
   };
-  // "Find" opens the content list and "View-Print" builds the affidavit: neither window
-  // exists yet, so both buttons do nothing.
+  // "Find" opens the content list, which does not exist yet: the button does nothing.
+  Command5.Click = [this] {
+    if (const Document* affidavit = p.documents.titled(kAffidavitTitle))
+      produceDocument(p, *affidavit);
+  };
   Command7.Click = [this] {
     if (!p.svc.launcher.startCalculator()) p.msgbox("No calculator found");
   };

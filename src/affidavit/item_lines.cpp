@@ -104,9 +104,9 @@ InstallmentFields readInstallmentLine(std::string_view line) {
   return i;
 }
 
-std::string amountText(std::string_view text) {
+std::string amountText(std::string_view text, std::string_view pattern) {
   if (!holdsNumber(text)) return std::string(text);
-  return common::format(common::val(common::trimmed(text)), "###0.00");
+  return common::format(common::val(common::trimmed(text)), pattern);
 }
 
 double assetsNetTotal(const AffidavitLists& lists) {

@@ -83,9 +83,10 @@ struct InstallmentFields {
 };
 InstallmentFields readInstallmentLine(std::string_view line);
 
-// "###0.00" for a text that holds a number; any other text ("", "Unknown", ".") unchanged.
-// "5" -> "5.00", ".5" -> "0.50", "0.125" -> "0.13", "Unknown" -> "Unknown".
-std::string amountText(std::string_view text);
+// A text that holds a number formatted with `pattern` (common::format); any other text ("",
+// "    Unknown", ".") unchanged, blanks included. "5" -> "5.00", ".5" -> "0.50",
+// "0.125" -> "0.13", "Unknown" -> "Unknown"; ("  2000.5", "#,#0.00") -> "2,000.50".
+std::string amountText(std::string_view text, std::string_view pattern = "###0.00");
 
 // The totals of the store that the affidavit and the missing-information report take:
 // the net values of the eight asset categories (not the other debts), and the amounts of

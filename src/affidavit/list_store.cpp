@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
 
@@ -13,6 +14,12 @@ std::vector<std::string> ItemList::items() const {
   for (int n = 0; n < count; ++n)
     out.push_back(static_cast<std::size_t>(n) < entries.size() ? entries[n] : std::string());
   return out;
+}
+
+const std::string& ItemList::entry(int n) const {
+  if (n < 1 || n > count || static_cast<std::size_t>(n) > entries.size())
+    throw common::Error(common::kSubscriptOutOfRange, "Subscript out of range");
+  return entries[static_cast<std::size_t>(n) - 1];
 }
 
 void ItemList::store(const std::vector<std::string>& lines) {

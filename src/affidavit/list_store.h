@@ -54,6 +54,9 @@ struct ItemList {
 
   // Entries 1 to the count; an entry the list never held reads as "".
   std::vector<std::string> items() const;
+  // Entry n of 1 to the count, as the documents read it: an entry the list never held is a
+  // fault of the store and throws common::Error 9.
+  const std::string& entry(int n) const;
   // The list becomes `lines`, its count their number.
   void store(const std::vector<std::string>& lines);
   // Entries 1 to the count up to the first empty one, which ends the list for good (the

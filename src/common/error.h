@@ -10,6 +10,7 @@ namespace common {
 enum ErrorNumber : int {
   kInvalidCall = 5,
   kOverflow = 6,
+  kSubscriptOutOfRange = 9,
   kTypeMismatch = 13,
   kFileNotFound = 53,
   kBadFileName = 52,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "affidavit/affidavit_document.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "documents/worksheet2/confidential_form.h"
 #include "documents/worksheet2/cover_page.h"
@@ -37,6 +38,9 @@ DocumentList::DocumentList() {
   cover.errorMessage = "An error occured generating the Cover Page.  Error code: ";
   cover.build = [](Program& p) -> std::optional<std::string> { return docoverpage(p); };
   documents.push_back(std::move(cover));
+
+  documents.push_back(financialAffidavit());
+  documents.push_back(incomeAffidavit());
 
   documents.push_back(menuAction("Client Questionnaire", 4, doquestionaire));
 

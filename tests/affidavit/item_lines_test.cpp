@@ -107,6 +107,10 @@ TEST(ItemLines, AmountTextFormatsNumbersAndLeavesOtherTexts) {
                       {"Unknown", "Unknown"}, {".", "."},          {" 12 ", "12.00"},
                       {"1500", "1500.00"}};
   for (const Row& r : rows) EXPECT_EQ(amountText(r.typed), r.shown) << r.typed;
+  // The documents' patterns: a stored field with its blanks, grouped; other texts as stored.
+  EXPECT_EQ(amountText("   2000.50", "#,#0.00"), "2,000.50");
+  EXPECT_EQ(amountText("    Unknown", "$##,##0.00"), "    Unknown");
+  EXPECT_EQ(amountText("          ", "$##,##0.00"), "          ");
 }
 
 TEST(ItemLines, FiftyFiveSuggestedItemsInElevenCategories) {
