@@ -43,6 +43,9 @@ Form8::Form8(Program& program) : forms::Form(program.desktop, "Form8"), p(progra
   copytoclipboard.Click = [this] { copyToClipboard(); };
   clearclipboard.Click = [this] { clearClipboard(); };
   Exit.Click = [this] { returnToMainScreen(); };
+  twenty.Click = [this] { twentyPercent(); };
+  d.Click = [this] { alteredAffidavit(); };
+  percentagefacts.Click = [this] { incomeBeyondGuidelines(); };
 
   Load = [this] { loading(); };
   Activate = [this] { activated(); };

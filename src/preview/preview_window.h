@@ -10,11 +10,14 @@
 // the font commands write it back. brm-viewsize.txt -> the window's place on loading;
 // closing writes it back.
 // The "20%" menu -> twentypercentnc / twentypercentc -> calc runs twentycalc -> the tax
-// override boxes of Form11 -> the ordinary override rule in calc.
+// override boxes of Form11 -> the ordinary override rule in calc. The overrides typed there
+// wait in typedOverrides while the mode holds the boxes.
 
+#include <array>
 #include <string>
 
 #include "common/variant.h"
+#include "engine/twenty.h"
 #include "forms/forms.h"
 
 namespace platform {
@@ -33,6 +36,9 @@ struct Form8 : forms::Form {
   common::Variant twentypercentnc, twentypercentc;
   // Above 0 while the twenty-percent mode is on at all.
   common::Variant twentypercent;
+  // The tax overrides the user had typed for each parent (noncustodial first) when the mode
+  // went on; they come back when it goes off.
+  std::array<TaxOverrides, 2> typedOverrides;
 
   // The caption names the document shown: kCaptionPrefix and its file name.
   static constexpr const char* kCaptionPrefix = "PREVIEW - ";
@@ -64,6 +70,11 @@ struct Form8 : forms::Form {
   forms::MenuItem copytoclipboard{options, "copytoclipboard", "Copy to Clipboard"};
   forms::MenuItem clearclipboard{options, "clearclipboard", "Empty and Clear the Clipboard"};
   forms::MenuItem Exit{*this, "Exit", "  RETURN  "};
+  // The extra tools; "20%" is ticked while its mode is on.
+  forms::MenuItem deb{*this, "deb", "."};
+  forms::MenuItem twenty{deb, "twenty", "20%"};
+  forms::MenuItem d{deb, "d", "Altered Financial Affidavit"};
+  forms::MenuItem percentagefacts{deb, "percentagefacts", "Income Beyond the Guidelines"};
 
   // The menu commands.
   void printDocument();        // "  Print  ": every page, in order, in one job
@@ -76,6 +87,14 @@ struct Form8 : forms::Form {
   void copyToClipboard();
   void clearClipboard();
   void returnToMainScreen();  // "  RETURN  "
+  // "20%": switches the twenty-percent mode on (asking for which parents) or off, and shows
+  // Worksheet Form 2 built under it.
+  void twentyPercent();
+  // "Altered Financial Affidavit": the income-only affidavit in place of the document shown.
+  void alteredAffidavit();
+  // "Income Beyond the Guidelines": the guideline percentage applied to the whole combined
+  // income above the schedule's top, compared with the guideline support.
+  void incomeBeyondGuidelines();
 
   // Ctrl+Alt+F9: the document to the word processor at once, asking nothing.
   void handOffAtOnce();
@@ -97,6 +116,10 @@ struct Form8 : forms::Form {
   // start, the main screen comes back and says so.
   void handOff(const std::string& name);
   void showMainScreen();
+  // The twenty-percent mode off: the typed overrides back, the case and Worksheet Form 2
+  // recomputed.
+  void twentyPercentOff();
+  void showWorksheet2();
 };
 
 }  // namespace brm

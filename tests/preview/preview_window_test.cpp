@@ -139,15 +139,18 @@ TEST_F(PreviewTest, ResizingSizesThePages) {
 }
 
 TEST_F(PreviewTest, MenuBarCaptions) {
-  std::vector<std::string> titles, options;
+  std::vector<std::string> titles, options, tools;
   for (forms::MenuItem* m : w.menuBar()) titles.push_back(m->caption);
   for (forms::MenuItem* m : w.options.items()) options.push_back(m->caption);
+  for (forms::MenuItem* m : w.deb.items()) tools.push_back(m->caption);
   EXPECT_EQ(titles, (std::vector<std::string>{"  Print  ", "  Select Printer  ",
                                               "  Edit in Word Processor  ", "  Zoom In  ",
-                                              "  Zoom Out  ", "  Options  ", "  RETURN  "}));
+                                              "  Zoom Out  ", "  Options  ", "  RETURN  ", "."}));
   EXPECT_EQ(options,
             (std::vector<std::string>{"Font For Viewing", "Default Font", "Copy to Clipboard",
                                       "Empty and Clear the Clipboard"}));
+  EXPECT_EQ(tools, (std::vector<std::string>{"20%", "Altered Financial Affidavit",
+                                             "Income Beyond the Guidelines"}));
 }
 
 TEST_F(PreviewTest, ZoomWritesTheFontFile) {
