@@ -287,7 +287,7 @@ void Form2::wireKeysAndButtons() {
     p.Form1.List1.setListIndex(0);
     p.Form1.Command4.press();
   };
-  // "Find" opens the content list, which does not exist yet: the button does nothing.
+  Command3.Click = [this] { p.Form6.show(); };
   Command5.Click = [this] {
     if (const Document* affidavit = p.documents.titled(kAffidavitTitle))
       produceDocument(p, *affidavit);

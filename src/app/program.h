@@ -36,6 +36,7 @@
 #include "engine/results_window.h"
 #include "forms/forms.h"
 #include "help/about_window.h"
+#include "help/content_list.h"
 #include "help/finance_window.h"
 #include "help/web_help.h"
 #include "input/credits_window.h"
@@ -90,6 +91,7 @@ class Program {
   brm::Form18 Form18{*this};
   brm::Form15 Form15{*this};
   brm::Form12 Form12{*this};
+  brm::Form6 Form6{*this};
   // The main screen's case-file panel; its controls belong to Form1.
 };
 

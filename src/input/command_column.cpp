@@ -89,6 +89,7 @@ CommandColumn::CommandColumn(Form1& window) : f1(window), p(window.p) {
   f1.Command22.Click = [this] {
     if (f1.chooserWaits()) return;
     leaveOuterSection();
+    p.Form6.show();
   };
   f1.Command2.Click = [this] {
     if (!openWebHelp(p, "/guidelines/"))
