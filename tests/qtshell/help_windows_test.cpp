@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -68,6 +69,29 @@ TEST_F(HelpWindowsShell, TheAboutWindowShowsThePanelTheLinksAndTheFolders) {
   refresh();
   EXPECT_FALSE(f.program.Form12.loaded());
   EXPECT_FALSE(w->isVisible());
+}
+
+TEST_F(HelpWindowsShell, TheContentListSearchesByTheTypedLetterAndGoesOnEnter) {
+  auto& m = f.program.Form1;
+  m.move(6000, 600, 9780, 7230);
+  m.userClick(m.Command22);
+  qtshell::FormWindow* w = shown(f.program.Form6);
+  ASSERT_NE(w, nullptr);
+  auto* list = qobject_cast<QListWidget*>(w->widget("List1"));
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(list->count(), 111);
+  list->setFocus();
+  f.program.Form6.List1.setFocus();
+  QTest::keyClick(list, Qt::Key_X);
+  refresh();
+  EXPECT_EQ(f.program.Form6.List1.text(), "Wages");
+  EXPECT_EQ(list->currentItem()->text(), "Wages");
+  keepPicture(w, "content_list");
+  QTest::keyClick(list, Qt::Key_Return);
+  refresh();
+  EXPECT_EQ(m.activeControl(), &m.Text3);
+  EXPECT_TRUE(shell->window(m)->isVisible());
+  EXPECT_TRUE(w->isVisible()) << "the list stays open";
 }
 
 }  // namespace
