@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "affidavit/item_lines.h"
+#include "affidavit_case.h"
 #include "common/text_value.h"
 #include "documents/document_road.h"
 #include "fakes.h"
@@ -37,24 +38,10 @@ struct AffidavitDocumentTest : ::testing::Test, ProgramFixture {
   Form5& r = program.Form5;
   AffidavitLists& lists = program.Form2.lists;
 
-  void SetUp() override {
-    prepareMainScreen();
-    writeProgramFile("brmnoc.txt", scheduleFixture(500, 6000));
-    program.Form11.Text9.setText("0");  // no cash medical support: the figures stay simple
-    program.Form11.Text10.setText("0");
-    m.Text1.setText("Robert Jones");
-    m.Text2.setText("Mary Jones");
-    m.Text3.setText("36000.00");
-    m.Text4.setText("24000.00");
-    r.petitioner = "C";
-    r.represent = "Petitioner";
-    r.county = "Polk";
-    r.docket = "CDCD 012345";
-  }
+  void SetUp() override { typeAffidavitCase(*this); }
 
   std::string full() { return dofinancialaffidavit(program).value_or(""); }
   std::string incomeOnly() { return deb(program).value_or(""); }
-  const Document& listed(const char* title) { return *program.documents.titled(title); }
   std::string path(const std::string& name = kAffidavitFile) const {
     return program.Form1.userp + name;
   }

@@ -147,4 +147,47 @@ TEST(PreviewShell, ABuiltDocumentIsShownZoomedPrintedAndLeft) {
   EXPECT_TRUE(main->isVisible());
 }
 
+TEST(PreviewShell, TheExtraMenuShowsTheAffidavitsAndTicksTheTwentyPercentMode) {
+  qtApp();
+  brm::test::ProgramFixture f;
+  f.prepareMainScreen();
+  PdfPrinterControl control(&f.clipboard);
+  f.program.svc.richText = &control;
+  f.program.Form1.Text1.setText("Robert Jones");
+  f.program.Form1.Text2.setText("Mary Jones");
+  f.program.Form1.Text3.setText("36000.00");
+  f.program.Form5.petitioner = "C";
+  f.program.Form5.represent = "Petitioner";
+  f.program.Form5.county = "Polk";
+  qtshell::Shell shell(f.program);
+  f.program.Form1.show();
+  f.program.Form1.List4.setListIndex(3);
+  shell.refreshAll();
+  brm::Form8& model = f.program.Form8;
+  qtshell::FormWindow* window = shell.window(model);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(window->windowTitle(), "PREVIEW - ~Financial_Affidavit.rtf");
+  auto* pages = dynamic_cast<qtshell::PageView*>(window->widget("TXTextControl1"));
+  ASSERT_NE(pages, nullptr);
+  EXPECT_EQ(pages->pageCount(), 3);
+  if (const char* dir = std::getenv("BRM_SCREENSHOT_DIR"))
+    window->grab().save(QString(dir) + "/preview_affidavit.png");
+
+  window->action(model.d)->trigger();
+  shell.refreshAll();
+  EXPECT_EQ(pages->pageCount(), 2) << "the income-only affidavit in its place";
+  EXPECT_EQ(window->action(model.deb)->text(), ".");
+
+  QAction* twenty = window->action(model.twenty);
+  EXPECT_FALSE(twenty->isChecked());
+  f.dialogs.answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::No};
+  twenty->trigger();
+  shell.refreshAll();
+  EXPECT_TRUE(twenty->isCheckable() && twenty->isChecked()) << "ticked while the mode is on";
+  twenty->trigger();
+  shell.refreshAll();
+  EXPECT_FALSE(twenty->isChecked());
+}
+
 }  // namespace

@@ -4,42 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStringList>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "common/text_value.h"
 #include "documents/document_road.h"
+#include "printed_pdf.h"
 #include "richtext/text_control.h"
 #include "worksheet1_fixture.h"
 
 namespace brm::test {
 namespace {
-
-namespace fs = std::filesystem;
-
-// The words of a PDF, one page after another, with runs of blanks made one.
-std::string pdfText(const std::string& pdf) {
-  QProcess run;
-  run.start("pdftotext", QStringList{"-layout", QString::fromStdString(pdf), "-"});
-  if (!run.waitForFinished(30000)) return "";
-  std::string text = run.readAllStandardOutput().toStdString();
-  std::string squeezed;
-  for (char c : text) {
-    if (c == ' ' && !squeezed.empty() && squeezed.back() == ' ') continue;
-    squeezed += c;
-  }
-  return squeezed;
-}
-
-struct Printed {
-  int pages = 0;
-  std::string text;
-};
 
 // A program whose preview holds the real rich-text control.
 struct PrintedWorksheet : WorksheetFixture {
@@ -53,19 +29,9 @@ struct PrintedWorksheet : WorksheetFixture {
     if (!d) return {};
     produceDocument(program, *d);
     EXPECT_TRUE(program.Form8.visible()) << dialogs.lastPrompt();
-    const fs::path dir = std::getenv("BRM_DOCUMENT_DIR") ? std::getenv("BRM_DOCUMENT_DIR")
-                                                         : programDir.path.string();
-    const std::string pdf = (dir / (name + ".pdf")).string();
-    if (std::getenv("BRM_DOCUMENT_DIR"))
-      fs::copy_file(m.userp + "~form1.rtf", dir / (name + ".rtf"),
-                    fs::copy_options::overwrite_existing);
-    platform::RichTextResult result;
-    auto job = control.startPdfJob(pdf, result);
-    for (int page = 1; job && result.ok && page <= control.pageCount(); ++page)
-      result = job->printPage(page);
-    if (job && result.ok) result = job->finish();
-    EXPECT_TRUE(result.ok) << result.message;
-    return {control.pageCount(), pdfText(pdf)};
+    Printed printed = printShownDocument(program, control, name, programDir.path.string());
+    EXPECT_EQ(printed.failure, "");
+    return printed;
   }
 };
 
