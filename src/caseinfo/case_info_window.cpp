@@ -101,8 +101,6 @@ Form4::Form4(Program& program)
   };
   Text1.toTemplate = textTemplate(false);
   Text2.toTemplate = textTemplate(true);
-  // The shell makes a multi-line box of a box that is one from the start.
-  for (int k = 1; k <= Text2.size(); ++k) Text2.toTemplate(Text2(k));
   Combo1.toTemplate = [](forms::ComboBox& c) {
     toControlTemplate(c, 2340, 315);
     c.backColor = forms::kWhite;
@@ -125,6 +123,18 @@ Form4::Form4(Program& program)
     toControlTemplate(b, 990, 315);
     b.caption.clear();
   };
+  // Every member starts as its template, out of sight until a page makes it; the shell makes
+  // a multi-line box of a box that is one from the start.
+  auto toTemplates = [](auto& array) {
+    for (int k = 1; k <= array.size(); ++k) array.toTemplate(array(k));
+  };
+  toTemplates(Label1);
+  toTemplates(Text1);
+  toTemplates(Text2);
+  toTemplates(Combo1);
+  toTemplates(Check1);
+  toTemplates(List2);
+  toTemplates(Command1);
   wire();
 }
 

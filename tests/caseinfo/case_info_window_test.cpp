@@ -15,6 +15,17 @@ using Fields = std::map<std::string, std::string>;
 struct CaseInfo : ::testing::Test, test::CaseInfoWindow {};
 
 TEST_F(CaseInfo, OpensOnTheStartPageInTheMainScreensPlace) {
+  // The page's elements stay out of sight until a page makes them: the first opening of a
+  // run (the fixture's) shows only the list, the text and Return, and so does the next.
+  std::vector<std::string> shown;
+  for (forms::Control* c : w.controls())
+    if (c->visible) shown.push_back(c->name());
+  EXPECT_EQ(shown, (std::vector<std::string>{"List1", "Label1(1)", "Command1(1)"}));
+  w.List1.setFocus();
+  w.userTab();
+  EXPECT_EQ(w.activeControl(), &w.Command1(1)) << "no box of another page takes the focus";
+  w.userTab();
+  EXPECT_EQ(w.activeControl(), &w.List1);
   m.left = 1200, m.top = 900, m.width = 9780, m.height = 7230;
   w.unload();
   w.show();
