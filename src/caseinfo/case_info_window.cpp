@@ -77,6 +77,8 @@ Form4::Form4(Program& program)
   height = 6600;
   backColor = kWindowGrey;
   keyPreview = true;
+  sizable = false;  // a fixed single border without a maximise box
+  maxButton = false;
   forms::layOut({{List1, 75, 150, 2865, 6300, nullptr, {.back = forms::bgr(0x00C0E0FF)}}});
 
   Label1.toTemplate = [](forms::Label& l) {

@@ -71,6 +71,7 @@ Form10::Form10(Program& program)
     : forms::Form(program.desktop, "Form10", "List of Lawyers"), p(program) {
   width = 8280;
   height = 3915;
+  sizable = minButton = maxButton = false;
   backColor = kWindowColour;
 
   const forms::Look title{.back = kTitleColour, .align = forms::Align::Centre, .oneLine = true};

@@ -327,6 +327,12 @@ class Form {
   int windowState = Normal;
   Color backColor = 0xF0F0F0;
   bool keyPreview = false;
+  // How the desktop frames the window, design properties read when it first shows: a border
+  // the user may drag to size the window, and the title bar's minimise and maximise boxes
+  // (a window without a sizable border offers no maximise).
+  bool sizable = true;
+  bool minButton = true;
+  bool maxButton = true;
 
   // Moves and sizes the window in code; a new size runs Resize once the window is loaded.
   void move(int left, int top, int width, int height);

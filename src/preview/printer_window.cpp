@@ -26,6 +26,7 @@ Form13::Form13(Program& program)
 void Form13::layOut() {
   move(2895, 2175, 5130, 2970);
   backColor = forms::bgr(0x00C0E0FF);
+  sizable = minButton = maxButton = false;  // a fixed dialog
   // clang-format off
   forms::layOut({
       // control  left  top   width  height  caption / look

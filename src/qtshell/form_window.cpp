@@ -228,6 +228,11 @@ void FormWindow::buildMenu(QWidget* into, forms::MenuItem& item) {
 }
 
 void FormWindow::build() {
+  Qt::WindowFlags frame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (form_.minButton) frame |= Qt::WindowMinimizeButtonHint;
+  if (form_.maxButton && form_.sizable) frame |= Qt::WindowMaximizeButtonHint;
+  setWindowFlags(frame);
   client_ = this;
   if (!form_.menuBar().empty()) {
     // The menu bar stands above the controls: their tops count from its lower edge.
@@ -375,7 +380,10 @@ void FormWindow::refreshGeometry() {
   QSize size(px(form_.width), px(form_.height));
   if (size != placedSize_) {
     placedSize_ = size;
-    resize(size);
+    if (form_.sizable)
+      resize(size);
+    else
+      setFixedSize(size);
   }
   QPoint at(px(form_.left), px(form_.top));
   if (at != placedAt_) {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "fakes.h"
 #include "forms/forms.h"
 #include "qt_app.h"
@@ -154,6 +155,36 @@ TEST_F(WindowKinds, APageAreaShowsTheDocumentsPagesAtItsZoom) {
   // Kept to be looked at, when asked for.
   if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
     window->grab().save(QString(folder) + "/window_kinds.png");
+}
+
+// The title bar offers only what each window's design has, and a window of a fixed border
+// keeps its size.
+TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
+  qtApp();
+  brm::test::ProgramFixture f;
+  struct Row {
+    forms::Form& form;
+    bool minimise, maximise, sizable;
+  } rows[] = {
+      {f.program.Form8, true, true, true},      // the preview: an ordinary window
+      {f.program.Form4, true, false, false},    // case information: fixed, no maximise
+      {f.program.Form2, true, false, false},    // the affidavit: the same
+      {f.program.Form10, false, false, false},  // the list of lawyers: a fixed single border
+      {f.program.Form13, false, false, false},  // the printer choice: a fixed dialog
+      {f.program.Finance, false, false, true},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.form.name());
+    qtshell::FormWindow window(r.form, [] {});
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), r.minimise);
+    EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), r.maximise);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(window.minimumSize() != window.maximumSize(), r.sizable);
+    if (!r.sizable) {
+      EXPECT_EQ(window.size(), QSize(window.px(r.form.width), window.px(r.form.height)));
+    }
+  }
 }
 
 }  // namespace
