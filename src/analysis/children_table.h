@@ -1,6 +1,19 @@
 #pragma once
-// Form16: the table of assumptions used as the number of children changes. calc presses
-// its "Initial" button at every run; the table fills itself once after each reset.
+// Form16: the table of assumptions used as the number of support children decreases. For
+// each smaller number of children it holds, per parent, the values that change with the
+// children; every calculation that steps down through smaller numbers (the worksheets'
+// tables, the cash medical analyses) reads it.
+//
+// Data flow: calc presses "Initial" (Command1) at every run -> while the table is not built
+// (freeze 0) it is built from the case: a row for each count from the case's number of
+// support children less one down to the larger of 1 and that number less 8, blank rows to 8
+// -> freeze 1, so the user's edits survive every later run. "Reset All" (Command2) rebuilds
+// it from the case as it now stands. Readers find a count's row with rowFor and take each
+// cell as the number its text begins with.
+
+#include <array>
+#include <optional>
+#include <string>
 
 #include "forms/forms.h"
 
@@ -8,22 +21,46 @@ namespace brm {
 
 class Program;
 
+// The values of one row for one parent, in the table's columns 1 to 6.
+struct ChildrenRow {
+  std::array<std::string, 6> noncustodial, custodial;
+};
+
 struct Form16 : forms::Form {
   explicit Form16(Program& program);
   Program& p;
 
-  // 1 once the table has been filled from the case; 0 after a reset.
+  // 1 once the table has been built from the case; 0 after "Reset All" until it is rebuilt.
   int freeze = 0;
 
   forms::CommandButton Command1{*this, "Command1", "Initial"};
+  forms::CommandButton Command2{*this, "Command2", "Reset All"};
 
-  // The noncustodial (List1) and custodial (List2) columns, one list per number of children.
+  // The noncustodial (List1) and custodial (List2) banks, one list per column: 0 the row's
+  // number of support children, then children claimed as tax dependents, children aged 17
+  // and older, children in child care, yearly child care expenses, yearly premium of the
+  // children's health insurance and qualified additional dependents.
   forms::ListBox List1[7]{{*this, "List1(0)"}, {*this, "List1(1)"}, {*this, "List1(2)"},
                           {*this, "List1(3)"}, {*this, "List1(4)"}, {*this, "List1(5)"},
                           {*this, "List1(6)"}};
   forms::ListBox List2[7]{{*this, "List2(0)"}, {*this, "List2(1)"}, {*this, "List2(2)"},
                           {*this, "List2(3)"}, {*this, "List2(4)"}, {*this, "List2(5)"},
                           {*this, "List2(6)"}};
+
+  // The first row whose number of support children reads as `children` ("2" for 2); none
+  // when the table has no such row (built for another number of children, or emptied).
+  std::optional<int> rowFor(int children) const;
+  // Columns 1 to 6 of row `row`, both banks, as their texts stand.
+  ChildrenRow row(int row) const;
+  // The row for `children` as "Initial" builds it from the case now, the case having
+  // `supportChildren` children: 3 children claimed with 4 support children give 2 for 3.
+  ChildrenRow initialRow(int children, int supportChildren) const;
+
+ private:
+  // "Initial": builds the table from the case unless it is built.
+  void initial();
+  void build();
+  void resetAll();
 };
 
 }  // namespace brm

@@ -1,6 +1,17 @@
 #pragma once
-// Form19: the split custody window, where each household's number of children is chosen.
-// For now it holds the values the split custody arithmetic and the case file use.
+// Form19: the split custody window. The user picks how many children live with each parent;
+// Refresh computes what each parent owes for the children living with the other, and the
+// offset, and View Worksheet builds the pair of split custody worksheets as one document.
+//
+// Data flow: Combo2 (children with the custodial parent) -> Form1.splitx -> Combo13 -> calc
+// -> nccs, nccmo; Reverse, Combo1 -> Form1.splity -> calc -> ccs, ccmo; Reverse back, the
+// case's own number of children -> calc -> csowed, cmo, Form1.splitowe and the labels. View
+// Worksheet: the same two runs, doform1 for the reversed parents (splitform1 1), then for the
+// case itself (splitform1 2, the split summary from the last Refresh) -> the documents' road.
+// Both put the case back through the what-if guard, a failing run included.
+//
+// While it is open Form1.split is 1 (2 once a computation ran); closing it ends split
+// custody: split and splitform1 0, the main screen's Split button reads "Split" again.
 
 #include "common/variant.h"
 #include "forms/forms.h"
@@ -13,13 +24,56 @@ struct Form19 : forms::Form {
   explicit Form19(Program& program);
   Program& p;
 
-  // Children living with the noncustodial parent (Combo1) and with the custodial parent
-  // (Combo2), "1" to "5".
-  forms::ComboBox Combo1{*this, "Combo1", forms::ComboBox::DropdownList};
-  forms::ComboBox Combo2{*this, "Combo2", forms::ComboBox::DropdownList};
+  // Column headings.
+  forms::Label Label15{*this, "Label15"};  // "Parent Names"
+  forms::Label Label3{*this, "Label3"};    // "Children"
+  forms::Label Label8{*this, "Label8"};    // "Child Support"
+  forms::Label Label9{*this, "Label9"};    // "Cash Medical"
+  // The noncustodial parent's row: name, children living with that parent ("1" to "5"),
+  // support owed, cash medical support.
+  forms::Label Label1{*this, "Label1"};
+  forms::ComboBox Combo1{*this, "Combo1"};
+  forms::Label Label4{*this, "Label4"};
+  forms::Label Label10{*this, "Label10"};
+  // The custodial parent's row.
+  forms::Label Label2{*this, "Label2"};
+  forms::ComboBox Combo2{*this, "Combo2"};
+  forms::Label Label5{*this, "Label5"};
+  forms::Label Label11{*this, "Label11"};
+  // The offset row: "Offset Amount" or who owes, the support and the cash medical offsets.
+  forms::Label Line1{*this, "Line1"};
+  forms::Label Label7{*this, "Label7"};
+  forms::Label Label6{*this, "Label6"};
+  forms::Label Label12{*this, "Label12"};
 
-  // The split custody worksheet being built (0 when none); 1 while the window is open.
-  common::Variant splitform1, form19visible;
+  forms::CommandButton Command3{*this, "Command3", "Help"};
+  forms::CommandButton Command1{*this, "Command1", "Refresh"};
+  forms::CommandButton Command2{*this, "Command2", "View Worksheet"};
+  forms::CommandButton Command4{*this, "Command4", "Exit"};
+  forms::Label Label14{*this, "Label14"};
+  forms::Label Label13{*this, "Label13"};
+
+  // The split custody worksheet being built: 1 the first of the pair, 2 the second, 0 none.
+  common::Variant splitform1;
+  // Monthly support and cash medical support of the last Refresh: the noncustodial parent's
+  // for the children with the custodial parent (nccs, nccmo), the custodial parent's for the
+  // children with the noncustodial parent (ccs, ccmo), and their differences without sign.
+  common::Variant nccs, ccs, csowed, nccmo, ccmo, cmo;
+  // 1 while the window is open; kept in the case file, which reopens it.
+  common::Variant form19visible;
+
+ private:
+  // The geometry, captions and looks (split_window_layout.cpp).
+  void layOut();
+  // Both computations refuse a visitation band other than "0 to 127"; true when refused.
+  bool refused();
+  void refresh();
+  void viewWorksheet();
+  // The support offset and who owes, into Form1 and the offset row; `cancelsOut` is the
+  // offset's caption when nobody owes.
+  void offset(double noncustodial, double custodial, const char* cancelsOut);
+  void help();
+  void closing();
 };
 
 }  // namespace brm

@@ -355,6 +355,7 @@ void openCase(Program& p) {
   f.Frame1.visible = true;
   if (p.Form19.form19visible.num() == 1) {
     f.Command20.caption = "UNSPLIT";
+    p.Form19.Command1.press();
     p.Form19.show();
   }
   f.ident();

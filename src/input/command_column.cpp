@@ -199,6 +199,12 @@ void CommandColumn::documentMenu(int row) {
     if (p.Form5.petitioner.str().empty()) p.Form5.petitioner = "C";
   });
   step([this, row] {
+    if (row == 0 && p.Form19.visible()) {
+      // The split custody pair, with amounts computed afresh.
+      p.Form19.Command1.press();
+      p.Form19.Command2.press();
+      return;
+    }
     if (row == 1 && p.Form19.visible()) {
       p.msgbox("Form #2 is not yet configured for split custody.  Please use Form #1");
       return;
@@ -342,6 +348,7 @@ void CommandColumn::splitButton() {
   } else {
     window.form19visible = 1;
     f1.Command20.caption = "UNSPLIT";
+    window.Command1.press();
     window.show();
   }
 }

@@ -624,6 +624,8 @@ void Form1::period() {
   List3.setListIndex(0);
   p.Form5.calc();
   if (p.Form5.Check3.value() == 1) sharedCareRerun(p);
+  // The split custody amounts follow the new amount.
+  if (p.Form19.visible()) p.Form19.Command1.press();
 }
 
 void Form1::overlimit() { p.msgbox("Exceeds annual gross income limit for this program!"); }

@@ -2,6 +2,7 @@
 // What both worksheets print with: the amount forms, the parents' Petitioner and Respondent
 // columns, the low-income rule, the weekly amount and the represented party.
 
+#include <functional>
 #include <string>
 
 #include "common/variant.h"
@@ -52,6 +53,17 @@ const common::Variant& respondentSide(const Program& p, const common::Variant& n
 std::string representedParty(Program& p);
 // The name of the parent the lawyer represents, from the main screen's name boxes.
 std::string representedName(Program& p);
+
+// The tables as the number of children changes: for each count from `children` - 1 down to
+// the larger of 1 and `children` - 8, the number of support children and the twelve inputs
+// that change with it (children claimed, aged 17 and older, in child care, child care
+// expenses, health insurance premiums, qualified additional dependents) are set from that
+// count's row of the children table (a count the table lacks takes the case's own inputs
+// for it, as the table builds them), the engine runs (with the shared-care steps when
+// `shared`) and `row` prints the count. The inputs are put back and the case recomputed
+// afterwards, also when a run fails; under shared care the shared-care values too.
+void forEachFewerChildren(Program& p, int children, bool shared,
+                          const std::function<void(int count)>& row);
 
 }  // namespace worksheet
 }  // namespace brm

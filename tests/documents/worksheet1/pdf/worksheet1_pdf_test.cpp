@@ -22,12 +22,16 @@ struct PrintedWorksheet : WorksheetFixture {
   richtext::TextControl control{&clipboard};
   PrintedWorksheet() { program.svc.richText = &control; }
 
-  // Produces the worksheet as the document menu does and prints what the preview shows.
-  Printed print(const std::string& name) {
+  // Produces the worksheet as the document menu does (or by `produce`) and prints what the
+  // preview shows.
+  Printed print(const std::string& name, const std::function<void()>& produce = nullptr) {
     const Document* d = program.documents.atMenuRow(0);
     EXPECT_NE(d, nullptr);
     if (!d) return {};
-    produceDocument(program, *d);
+    if (produce)
+      produce();
+    else
+      produceDocument(program, *d);
     EXPECT_TRUE(program.Form8.visible()) << dialogs.lastPrompt();
     Printed printed = printShownDocument(program, control, name, programDir.path.string());
     EXPECT_EQ(printed.failure, "");
@@ -45,7 +49,7 @@ TEST(WorksheetPdf, WholeWorksheetsReadAsTheCourtFormWithTheEnginesFigures) {
   const Row rows[] = {
       {"custodial-petitioner",
        [](WorksheetFixture& f) { f.twoParentCase(); },
-       3,
+       4,
        {"CHILD SUPPORT GUIDELINES WORKSHEET Petitioner's Exhibit A", "Case No: DRCV012345",
         "I. NET MONTHLY INCOME OF PETITIONER, MARY JONES",
         "II. NET MONTHLY INCOME OF RESPONDENT, ROBERT JONES",
@@ -60,7 +64,7 @@ TEST(WorksheetPdf, WholeWorksheetsReadAsTheCourtFormWithTheEnginesFigures) {
          f.r.represent = "Respondent";
          f.r.Check2.setValue(1);
        },
-       3,
+       4,
        {"I. NET MONTHLY INCOME OF PETITIONER, ROBERT JONES",
         "II. NET MONTHLY INCOME OF RESPONDENT, MARY JONES", "[ ] Petitioner [X] Petitioner",
         "Weekly Guideline Amount of Child Support For NCP", "I, MARY JONES, do hereby swear",
@@ -72,7 +76,7 @@ TEST(WorksheetPdf, WholeWorksheetsReadAsTheCourtFormWithTheEnginesFigures) {
          f.m.Text5.setText("");
          f.m.Combo13.setText("1");
        },
-       3,
+       4,
        {"* Low income exemption *",
         "* Low income exemption variance - Noncustodial parent pays $150.00 monthly medical "
         "insurance. *",
@@ -102,6 +106,59 @@ TEST(WorksheetPdf, WholeWorksheetsReadAsTheCourtFormWithTheEnginesFigures) {
                                   common::format(f.r.msa.num(), "$##,##0.00");
     EXPECT_NE(printed.text.find(guideline), std::string::npos) << guideline;
     EXPECT_EQ(printed.text.find("Amont"), std::string::npos);
+  }
+}
+
+TEST(WorksheetPdf, JointPhysicalCareAndASplitCustodyPair) {
+  {
+    PrintedWorksheet f;
+    f.twoParentCase();
+    f.m.Combo13.setText("4");
+    f.m.Check17.setValue(1);
+    Printed printed = f.print("joint-physical-care");
+    EXPECT_EQ(printed.pages, 4);
+    for (const std::string& line :
+         {std::string("III. CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT (see below)"),
+          std::string("IV. CALCULATION OF THE JOINT (EQUALLY SHARED) PHYSICAL CARE GUIDELINE"),
+          std::string("[ ] Custodial Parent [ ] Noncustodial Parent [X] Joint Physical Care"),
+          "L. Guideline Amount of Child Support " +
+              common::format(f.r.sharedgaocs2.num(), "$##,##0.00") + " " +
+              common::format(f.r.sharedgaocs1.num(), "$##,##0.00"),
+          "Support After Offset " + common::format(f.r.msa.num(), "$##,##0.00"),
+          std::string("VI-b. Joint (Equally Shared) Physical Care Obligation")})
+      EXPECT_NE(printed.text.find(line), std::string::npos) << line << "\n" << printed.text;
+    EXPECT_EQ(printed.text.find("Not applicable"), std::string::npos);
+  }
+  {
+    PrintedWorksheet f;
+    f.twoParentCase();
+    f.prepareMainScreen();
+    f.writeProgramFile("brmnoc.txt", scheduleFixture(50, 20000));
+    f.m.show();
+    f.program.Form19.Combo1.setText("1");
+    f.program.Form19.Combo2.setText("2");
+    f.m.Command20.press();
+    Printed printed = f.print("split-pair", [&] { f.m.List4.setListIndex(0); });
+    EXPECT_EQ(printed.pages, 7);
+    Form19& w = f.program.Form19;
+    // First Mary paying for the child with Robert, then Robert for the two with Mary; Mary
+    // petitions in both.
+    const std::string mary = "I. NET MONTHLY INCOME OF PETITIONER, MARY JONES";
+    const size_t first = printed.text.find(mary);
+    ASSERT_NE(first, std::string::npos) << printed.text;
+    EXPECT_NE(printed.text.find(mary, first + 1), std::string::npos);
+    const size_t oneChild = printed.text.find("C. Number of Children for Whom Support is Sought 1");
+    const size_t twoChildren =
+        printed.text.find("C. Number of Children for Whom Support is Sought 2");
+    EXPECT_LT(oneChild, twoChildren);
+    EXPECT_NE(twoChildren, std::string::npos);
+    for (const std::string& line :
+         {std::string("SPLIT CUSTODY SUMMARY AND OFFSET"),
+          "Robert Jones " + common::format(w.nccs.num(), "$##,##0.00"),
+          "Mary Jones " + common::format(w.ccs.num(), "$##,##0.00"),
+          "Robert Jones owes (offset): " + common::format(w.csowed.num(), "$##,##0.00")})
+      EXPECT_NE(printed.text.find(line), std::string::npos) << line << "\n" << printed.text;
+    EXPECT_EQ(f.m.Combo13.text(), "2") << "the case's own number of children is back";
   }
 }
 
