@@ -105,6 +105,20 @@ TEST_F(SplitWindow, RefreshIsNineRunsForBothHouseholdsWithTheCaseBackAfterwards)
   EXPECT_EQ(m.activeControl(), &m.List1);
 }
 
+TEST_F(SplitWindow, AFailingRunStillPutsTheCaseBack) {
+  w.show();
+  m.show();
+  for (size_t failAt : {1u, 4u}) {  // the first run; the reversed run, after Reverse's two
+    runs.clear();
+    program.Form16.Command1.Click = [this, failAt] {
+      runs.emplace_back(m.Text1.text(), m.Combo13.text());
+      if (runs.size() == failAt) throw 1;  // no std::exception: calc lets it through
+    };
+    EXPECT_ANY_THROW(w.Command1.press()) << failAt;
+    expectCaseAsEntered();
+  }
+}
+
 TEST_F(SplitWindow, AVisitationBandIsRefusedAndNothingIsComputed) {
   m.Combo14.setText("128 to 147");
   m.split = 0;

@@ -120,6 +120,32 @@ TEST(ChildrenTables, AfterTheDocumentTheMainScreenShowsTheCaseAsBefore) {
   }
 }
 
+TEST(ChildrenTables, AJointCareRowPutsEachPartysOwnAmountInItsColumn) {
+  // The row for one child against the case computed for one child, which claims one child
+  // fewer, as the table's row does.
+  WorksheetFixture alone;
+  alone.twoParentCase();
+  alone.m.Combo13.setText("1");
+  alone.m.Combo5.setText("1");
+  alone.r.petitioner = "C";
+  alone.m.Check17.setValue(1);
+  const std::string expected = "\\tab 1\\tab " +
+                               common::format(alone.r.sharedgaocs2.num(), "$##,##0.00") + "\\tab " +
+                               common::format(alone.r.sharedgaocs1.num(), "$##,##0.00") + "\\tab";
+  ASSERT_NE(alone.r.sharedgaocs1.num(), alone.r.sharedgaocs2.num());
+  WorksheetFixture f;
+  f.twoParentCase();
+  f.r.petitioner = "C";
+  f.m.Combo13.setText("1");
+  f.m.Check17.setValue(1);
+  f.m.Combo13.setText("2");
+  f.program.Form16.Command2.press();
+  const std::string text = f.worksheet();
+  EXPECT_NE(text.find(expected, text.find(kJointRows)), std::string::npos)
+      << expected << "\n"
+      << text.substr(text.find(kJointRows));
+}
+
 TEST(ChildrenTables, ARowPrintsThePremiumItsObligationCounts) {
   WorksheetFixture f;
   f.twoParentCase();
