@@ -234,11 +234,15 @@ void FormWindow::build() {
   if (form_.maxButton && form_.sizable) frame |= Qt::WindowMaximizeButtonHint;
   setWindowFlags(frame);
   client_ = this;
+  // The pointer over the window's background is heard without a button held, as over its
+  // controls.
+  setMouseTracking(true);
   if (!form_.menuBar().empty()) {
     // The menu bar stands above the controls: their tops count from its lower edge.
     menuBar_ = new QMenuBar(this);
     for (forms::MenuItem* item : form_.menuBar()) buildMenu(menuBar_, *item);
     client_ = new QWidget(this);
+    client_->setMouseTracking(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -579,6 +583,14 @@ void FormWindow::refresh() {
   }
 }
 
+forms::Control* FormWindow::controlUnder(const QPoint& global) const {
+  for (QWidget* w = childAt(mapFromGlobal(global)); w && w != this; w = w->parentWidget()) {
+    auto it = controlOf_.find(w);
+    if (it != controlOf_.end()) return it->second;
+  }
+  return nullptr;
+}
+
 void FormWindow::syncSelectionToModel(forms::Control& control) {
   QWidget* w = widgets_[&control];
   if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
@@ -746,8 +758,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
       return forwardKey(c, static_cast<QKeyEvent*>(event));
     case QEvent::MouseMove: {
-      if (c->MouseMove) {
-        auto* m = static_cast<QMouseEvent*>(event);
+      auto* m = static_cast<QMouseEvent*>(event);
+      // A move Qt hands on from a control inside this one is not over this one.
+      if (c->MouseMove && controlUnder(m->globalPosition().toPoint()) == c) {
         c->MouseMove(0, shiftBits(m->modifiers()), m->position().x() * 15 / scale_,
                      m->position().y() * 15 / scale_);
         done();
@@ -826,6 +839,8 @@ bool FormWindow::event(QEvent* event) {
     done();
   } else if (event->type() == QEvent::MouseMove && form_.MouseMove) {
     auto* m = static_cast<QMouseEvent*>(event);
+    // Only a move over the window's own background is the window's.
+    if (controlUnder(m->globalPosition().toPoint())) return QWidget::event(event);
     QPointF at = client_->mapFrom(this, m->position());
     form_.MouseMove(0, shiftBits(m->modifiers()), at.x() * 15 / scale_, at.y() * 15 / scale_);
     done();

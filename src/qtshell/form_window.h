@@ -60,6 +60,8 @@ class FormWindow : public QWidget {
   void refreshGeometry();
   void refreshMenus();
   void syncSelectionToModel(forms::Control& control);
+  // The control under a point of the screen, the innermost one; null over the background.
+  forms::Control* controlUnder(const QPoint& global) const;
   bool forwardKey(forms::Control* control, QKeyEvent* event);
   // The clipboard's edits of a box, from its keys, its menu, a middle click or a drop: the
   // model asks the box's key rule first.

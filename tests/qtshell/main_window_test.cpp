@@ -155,6 +155,36 @@ TEST_F(MainWindow, SpaceTicksTheFocusedFlagAndPressesTheFocusedButton) {
   EXPECT_TRUE(program.Form9.visible()) << "the wage calculator's button was pressed";
 }
 
+// The pointer moving, no button held: over a button it opens that button's menu and makes
+// its caption bold; over the window's background both menus close and no caption stays bold;
+// over a control that has no hover of its own (a caption) nothing changes.
+TEST_F(MainWindow, ThePointerOverTheBackgroundClosesTheMenus) {
+  auto overControl = [this](const char* name) {
+    QWidget* w = window->widget(name);
+    QTest::mouseMove(window, w->mapTo(window, w->rect().center()));
+    QApplication::processEvents();
+  };
+  // Left of the results, under the navigator's links: no control stands there.
+  QPoint background(window->px(1500), window->px(6500));
+  ASSERT_EQ(window->childAt(background), nullptr);
+
+  overControl("Command5");
+  ASSERT_TRUE(widget<QWidget>("List4")->isVisible()) << "the document menu opens";
+  overControl("Command7");
+  ASSERT_TRUE(widget<QWidget>("List5")->isVisible()) << "the calculator menu opens";
+  EXPECT_TRUE(widget<QWidget>("Command7")->font().bold());
+  overControl("Label94");
+  EXPECT_TRUE(widget<QWidget>("List5")->isVisible()) << "a caption has no hover";
+  EXPECT_TRUE(widget<QWidget>("Command7")->font().bold());
+
+  QTest::mouseMove(window, background);
+  QApplication::processEvents();
+  EXPECT_FALSE(widget<QWidget>("List4")->isVisible());
+  EXPECT_FALSE(widget<QWidget>("List5")->isVisible());
+  EXPECT_FALSE(widget<QWidget>("Command7")->font().bold());
+  EXPECT_TRUE(widget<QWidget>("Command5")->font().bold()) << "FORMS-PRINT is bold by design";
+}
+
 TEST_F(MainWindow, AllowedKeysOnly) {
   QTest::mouseClick(widget<QLineEdit>("Text3"), Qt::LeftButton);
   QTest::keyClicks(widget<QLineEdit>("Text3"), "12a.3.4");
