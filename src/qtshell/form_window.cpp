@@ -18,7 +18,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -125,6 +127,27 @@ int shownPosition(const QString& shown, int held) {
 Qt::Alignment horizontal(int alignment) {
   return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
 }
+
+// A pick-only box drawn as the desktop draws it, its field in the box's background colour:
+// the style would draw it as a button, lightening any colour it is given to near white.
+class PickOnlyStyle : public QProxyStyle {
+ public:
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    if (control != CC_ComboBox) return;
+    QRect field = subControlRect(CC_ComboBox, option, SC_ComboBoxEditField, widget);
+    painter->fillRect(field, option->palette.brush(QPalette::Base));
+  }
+  static PickOnlyStyle* instance() {
+    static auto* style = [] {
+      auto* made = new PickOnlyStyle;
+      made->setParent(qApp);
+      return made;
+    }();
+    return style;
+  }
+};
 
 // A box whose text the user edits: a text box, or a choice box that can be typed into.
 bool editsText(const forms::Control& c) {
@@ -320,6 +343,7 @@ void FormWindow::build() {
         auto* combo = new QComboBox(parent);
         auto* model = static_cast<forms::ComboBox*>(c);
         combo->setEditable(model->style != forms::ComboBox::DropdownList);
+        if (!combo->isEditable()) combo->setStyle(PickOnlyStyle::instance());
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (combo->lineEdit()) {
           combo->lineEdit()->installEventFilter(this);
@@ -433,11 +457,10 @@ void FormWindow::refresh() {
     font.setBold(c->fontBold);
     font.setPointSizeF(c->fontSize);
     w->setFont(font);
-    QString style = QString("color:%1;").arg(colour(c->foreColor));
+    applyColours(*c, w);
     switch (c->kind()) {
       case forms::Kind::TextBox: {
         auto* box = static_cast<forms::TextBox*>(c);
-        style += QString("background:%1;").arg(colour(c->backColor));
         if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
           QString shown = shownLines(box->text());
           if (lines->toPlainText() != shown) {
@@ -517,7 +540,6 @@ void FormWindow::refresh() {
           QSignalBlocker blockEdit(combo->lineEdit());
           if (combo->currentText() != q(model->text())) combo->setEditText(q(model->text()));
         }
-        style += QString("background:%1;").arg(colour(c->backColor));
         break;
       }
       case forms::Kind::ListBox: {
@@ -531,7 +553,6 @@ void FormWindow::refresh() {
           for (const auto& r : model->rows()) list->addItem(q(r));
         }
         list->setCurrentRow(model->listIndex());
-        style += QString("background:%1;").arg(colour(c->backColor));
         break;
       }
       case forms::Kind::CommandButton:
@@ -543,27 +564,11 @@ void FormWindow::refresh() {
         break;
       case forms::Kind::PageArea: {
         auto* view = static_cast<PageView*>(w);
-        QPalette ground = view->palette();
-        ground.setColor(QPalette::Dark, QColor(colour(c->backColor)));
-        view->setPalette(ground);
         // The pages are drawn again at each refresh: the document may have changed.
         if (c->visible) view->showPages(static_cast<forms::PageArea*>(c)->document, scale_ / 15);
-        style.clear();
         break;
       }
     }
-    // Labels and frames draw a background only when the model gives them a colour of their
-    // own, through the palette: a style sheet on a frame would reach its children.
-    if (c->kind() == forms::Kind::Label || c->kind() == forms::Kind::Frame) {
-      style = c->kind() == forms::Kind::Label ? QString("color:%1;").arg(colour(c->foreColor))
-                                              : QString();
-      bool ownBackground = c->backColor != kControlFace;
-      QPalette palette = w->palette();
-      palette.setColor(QPalette::Window, QColor(colour(c->backColor)));
-      w->setPalette(palette);
-      w->setAutoFillBackground(ownBackground);
-    }
-    w->setStyleSheet(style);
     // A control that comes into view (a menu, the period chooser) lies over its neighbours.
     if (c->visible && w->isHidden()) w->raise();
     w->setVisible(c->visible);
@@ -589,6 +594,40 @@ forms::Control* FormWindow::controlUnder(const QPoint& global) const {
     if (it != controlOf_.end()) return it->second;
   }
   return nullptr;
+}
+
+void FormWindow::applyColours(const forms::Control& c, QWidget* w) {
+  QPalette palette = QApplication::palette(w);
+  QColor fore(colour(c.foreColor)), back(colour(c.backColor));
+  // The text colour holds while the control is enabled: a disabled one keeps the style's grey.
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      palette.setColor(group, role, fore);
+    // A pick-only box showing a text that is none of its rows reads as a row does, not as the
+    // grey hint of an empty box.
+    if (c.kind() == forms::Kind::ComboBox) palette.setColor(group, QPalette::PlaceholderText, fore);
+  }
+  switch (c.kind()) {
+    case forms::Kind::TextBox:
+    case forms::Kind::ListBox:
+      palette.setColor(QPalette::Base, back);
+      break;
+    case forms::Kind::ComboBox:
+      palette.setColor(QPalette::Base, back);
+      break;
+    case forms::Kind::Label:
+    case forms::Kind::Frame:
+      // They draw a background only when the model gives them a colour of their own.
+      palette.setColor(QPalette::Window, back);
+      w->setAutoFillBackground(c.backColor != kControlFace);
+      break;
+    case forms::Kind::PageArea:
+      palette.setColor(QPalette::Dark, back);
+      break;
+    default:
+      break;
+  }
+  w->setPalette(palette);
 }
 
 void FormWindow::syncSelectionToModel(forms::Control& control) {

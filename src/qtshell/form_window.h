@@ -60,6 +60,8 @@ class FormWindow : public QWidget {
   void refreshGeometry();
   void refreshMenus();
   void syncSelectionToModel(forms::Control& control);
+  // The model's colours as the widget's palette, where the style draws them from.
+  static void applyColours(const forms::Control& control, QWidget* w);
   // The control under a point of the screen, the innermost one; null over the background.
   forms::Control* controlUnder(const QPoint& global) const;
   bool forwardKey(forms::Control* control, QKeyEvent* event);

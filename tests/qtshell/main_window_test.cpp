@@ -14,7 +14,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <fstream>
 
+#include "app/settings.h"
 #include "fakes.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
@@ -183,6 +186,60 @@ TEST_F(MainWindow, ThePointerOverTheBackgroundClosesTheMenus) {
   EXPECT_FALSE(widget<QWidget>("List5")->isVisible());
   EXPECT_FALSE(widget<QWidget>("Command7")->font().bold());
   EXPECT_TRUE(widget<QWidget>("Command5")->font().bold()) << "FORMS-PRINT is bold by design";
+}
+
+// How much of a picture has exactly this colour, from 0 to 1.
+double share(const QImage& picture, QColor colour) {
+  int n = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) n += picture.pixelColor(x, y) == colour;
+  return double(n) / (picture.width() * picture.height());
+}
+
+// The darkest grey level of a picture: its text, on these light controls.
+int darkest(const QImage& picture) {
+  int level = 255;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) level = std::min(level, qGray(picture.pixel(x, y)));
+  return level;
+}
+
+// The widgets draw what the model says: the custodial colour behind every custodial box, the
+// choice boxes included; a disabled control looks disabled; an enabled one never does.
+TEST_F(MainWindow, ControlsLookAsTheModelSays) {
+  std::ofstream(f.userp + "brm-ccolor.txt") << "&H00F0F0FF\r\n";  // Petal
+  brm::ccolors(program);
+  f.List1.setListIndex(5);
+  shell->refreshAll();
+  const QColor petal(255, 240, 240);
+  for (const char* box : {"Combo5", "Combo8", "Combo10", "Combo12"})
+    EXPECT_GT(share(window->widget(box)->grab().toImage(), petal), 0.3) << box;
+  EXPECT_LT(share(window->widget("Combo4")->grab().toImage(), petal), 0.01)
+      << "the noncustodial boxes keep the ordinary colour";
+  f.List1.setListIndex(2);
+  shell->refreshAll();
+  EXPECT_GT(share(window->widget("Text4")->grab().toImage(), petal), 0.3);
+
+  // Reverse, ruled out by extraordinary visitation, draws its caption grey.
+  int enabledText = darkest(window->widget("Command17")->grab().toImage());
+  f.Command17.enabled = false;
+  shell->refreshAll();
+  int disabledText = darkest(window->widget("Command17")->grab().toImage());
+  EXPECT_LT(enabledText, 60);
+  EXPECT_GT(disabledText, enabledText + 40) << "a disabled button looks disabled";
+
+  // The visitation band holds its start-up text before any row is chosen: it reads as a
+  // chosen row does, not as the grey hint of an empty box.
+  f.List1.setListIndex(7);
+  f.Combo14.clear();
+  f.Combo14.setText("0 to 127");
+  for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
+    f.Combo14.addItem(band);
+  shell->refreshAll();
+  QImage asStarted = window->widget("Combo14")->grab().toImage();
+  f.Combo14.setListIndex(0);
+  shell->refreshAll();
+  EXPECT_EQ(darkest(asStarted), darkest(window->widget("Combo14")->grab().toImage()));
 }
 
 TEST_F(MainWindow, AllowedKeysOnly) {
