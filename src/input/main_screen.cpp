@@ -108,18 +108,20 @@ void Form1::layOut() {
   constexpr int kColumnLeft = 8340, kColumnWidth = 1275;  // the command column
   constexpr int kResultLeft = kFrameLeft + 2300;          // the support amounts
   constexpr forms::Rows income{480, 400};
-  constexpr forms::Rows tax{580, 400};
+  // A tax row: its caption, then the two parents' boxes under it.
+  constexpr forms::Rows tax{560, 640};
+  constexpr int kTaxBoxDrop = 240, kTaxBox = 1800, kCTax = 5280 - kTaxBox;
   constexpr forms::Rows deduction{520, 390};
-  constexpr int kTaxCaptionDrop = 40, kDeductionCaptionRise = 10;
+  constexpr int kDeductionCaptionRise = 10;
   const forms::Look link{.fore = forms::colour::kLinkBlue};
   const forms::Look banner{.fore = kBannerBlue, .align = forms::Align::Centre, .bold = true};
   const forms::Look heading{.bold = true};
   const forms::Look right{.align = forms::Align::Right};
   const forms::Look centred{.align = forms::Align::Centre};
   const forms::Look warning{.fore = kWarningRed};
-  // A tax row's caption stands between its two boxes on one line, its arrows pointing at
-  // them: small enough that they fit.
-  const forms::Look arrows{.align = forms::Align::Centre, .size = 6, .oneLine = true};
+  // A tax row's caption stands over the space between its two boxes, its arrows pointing at
+  // them: with its long arrows it would not fit between boxes wide enough for their rows.
+  const forms::Look arrows{.align = forms::Align::Centre, .size = 7, .oneLine = true};
   const forms::Look deductionCaption{.size = 7.5};
   const forms::Look deductionLink{.fore = forms::colour::kLinkBlue, .size = 7.5};
   const forms::Look menu{.back = kMenuYellow};
@@ -136,28 +138,31 @@ void Form1::layOut() {
       {Frame2,    kFrameLeft,      kFrameTop,   kFrameWidth, 2540},
       {Frame7,    kFrameLeft,      kFrameTop + 2580, kFrameWidth, 3100},
       {Frame3,    kFrameLeft,      kFrameTop,   kFrameWidth, 1260},
-      {Frame4,    kFrameLeft,      kFrameTop,   kFrameWidth, 2760},
+      {Frame4,    kFrameLeft,      kFrameTop,   kFrameWidth, 3660},
       {Frame5,    kFrameLeft,      kFrameTop,   kFrameWidth, 4920},
       {Frame6,    kFrameLeft,      kFrameTop,   kFrameWidth, 2400},
       // The case-file panel; it moves beside the navigator when shown.
       {Frame13,   kFrameLeft,      kFrameTop,   4635,   5790},
-      {Label13,   3150,            6720,        6400,   255},
       // The welcome page covers the frame area.
       {Label32,   kFrameLeft,      kFrameTop,   kFrameWidth, 4600},
-      {Image4,    kFrameLeft + 120, kFrameTop + 4800, 3000, 285,
+      // Its pictures lie where the case-file panel, opening over them, hides them whole.
+      {Image4,    kFrameLeft + 300, kFrameTop + 4800, 3000, 285,
        "Order or download the Brindlemark", link},
-      {Picture1,  kFrameLeft + kFrameWidth - 1500, kFrameTop + 4700, 1380, 500, "Iowa 2009",
+      {Picture1,  kFrameLeft + kFrameWidth - 2000, kFrameTop + 4700, 1380, 500, "Iowa 2009",
        banner},
-      // The results, always in view under the frame area.
-      {Label94,   kFrameLeft,      6000,        2200,   285,  "Child Support Amount", heading},
-      {Label95,   kResultLeft,     6000,        1800,   285,  nullptr,
+      // The results under the frame area, a row each: the support, the cash medical support,
+      // who owes in split custody, the notice of income beyond the guidelines (on the whole
+      // width left of the command column) and the case file opened (under everything).
+      {Label94,   kFrameLeft,      5860,        2200,   285,  "Child Support Amount", heading},
+      {Label95,   kResultLeft,     5860,        1800,   285,  nullptr,
        {.align = forms::Align::Right, .bold = true, .size = 10}},
-      {Label8,    kFrameLeft + 4200, 6000,      1500,   285,  nullptr, heading},
-      {Label48,   kFrameLeft,      6330,        2200,   285,  "Cash Medical Support"},
-      {Label49,   kResultLeft,     6330,        1800,   285,  nullptr,
+      {Label48,   kFrameLeft,      6150,        2200,   285,  "Cash Medical Support"},
+      {Label49,   kResultLeft,     6150,        1800,   285,  nullptr,
        {.fore = forms::colour::kLinkBlue, .align = forms::Align::Right}},
-      {Label40,   kFrameLeft,      6660,        kFrameWidth, 255, nullptr,
+      {Label8,    kFrameLeft,      6440,        kFrameWidth, 255, nullptr, heading},
+      {Label40,   60,              6700,        kColumnLeft - 120, 255, nullptr,
        {.fore = kWarningRed, .size = 7.5}},
+      {Label13,   60,              6960,        9600,   255},
       // The period chooser floats above the frames; its place is set when it opens. A little
       // wider than its design and in a smaller type, so the four periods show without
       // scrolling.
@@ -203,7 +208,7 @@ void Form1::layOut() {
 
   // Parent names.
   forms::layOut(Frame1, {
-      {Label1,    120,  300,  5460, 255,
+      {Label1,    120,  300,  5160, 255,
        "Non Custodial Parent Name           Custodial Parent Name", {.oneLine = true}},
       {Text1,     120,  560,  2520, 285},
       {Text2,     2760, 560,  2520, 285},
@@ -212,7 +217,7 @@ void Form1::layOut() {
 
   // Income: the row's caption, then the two parents' boxes; Interest stands a little apart.
   forms::layOut(Frame2, {
-      {Label7,    kNcAmount, 240,                    2600, 255, "Non Custodial        Custodial"},
+      {Label7,    kNcAmount, 220,                    2600, 255, "Non Custodial        Custodial"},
       {Label3,    120,       income.caption(0),      1800, 255, "Wage Income"},
       {Text3,     kNcAmount, income[0],              1215, 285},
       {Text4,     kCAmount,  income[0],              1215, 285},
@@ -230,9 +235,9 @@ void Form1::layOut() {
 
   // Other income: the headings; the rows follow from the other-income table below.
   forms::layOut(Frame7, {
-      {Label33,   120,          120,  2400, 255, "OTHER INCOME", heading},
+      {Label33,   120,          100,  2400, 255, "OTHER INCOME", heading},
       {Label36,   120,          360,  1800, 255, "Describe Income"},
-      {Label37,   kOtherAmount, 360,  1215, 255, "Amount", right},
+      {Label37,   kOtherAmount, 360,  1080, 255, "Amount", right},
       {Label57,   kFed - 140,   120,  580,  450, "Federal Tax", centred},
       {Label56,   kState - 140, 120,  580,  450, "State Tax", centred},
       {Label55,   kFica - 120,  360,  900,  255, "FICA   *EIC"},
@@ -259,33 +264,33 @@ void Form1::layOut() {
       {Combo2,    kCAmount,  580, 900,  315},
   });
 
-  // Tax information: the noncustodial box, the row's caption, the custodial box. The first
-  // caption takes two lines; the hidden EIC row shares the filing status row's place.
+  // Tax information: each row's caption, then the noncustodial and the custodial box; the
+  // hidden EIC row shares the filing status row's place.
+  const auto box = [&](int k) { return tax[k] + kTaxBoxDrop; };
   forms::layOut(Frame4, {
-      {Label12,   120,  300,                        5460, 255,
+      {Label12,   120,    300,     5160,    255,
        "Non Custodial                                                   Custodial"},
-      {Combo4,    120,  tax[0],                     1680, 315},
-      {Label14,   1860, tax[0] + kTaxCaptionDrop - 130, 1680, 470,
-       "<-------- Number of Dependent Children -------->",
-       {.align = forms::Align::Centre, .size = 7}},
-      {Combo5,    3600, tax[0],                     1680, 315},
-      {Combo7,    120,  tax[1],                     1680, 315},
-      {Label16,   1860, tax[1] + kTaxCaptionDrop,   1680, 255,
+      {Label14,   120,    tax[0],  5160,    240,
+       "<-------- Number of Dependent Children -------->", arrows},
+      {Combo4,    120,    box(0),  kTaxBox, 315},
+      {Combo5,    kCTax,  box(0),  kTaxBox, 315},
+      {Label16,   120,    tax[1],  5160,    240,
        "<------------------  Over age 65?  --------------------->", arrows},
-      {Combo8,    3600, tax[1],                     1680, 315},
-      {Combo9,    120,  tax[2],                     1680, 315},
-      {Label17,   1860, tax[2] + kTaxCaptionDrop,   1680, 255,
+      {Combo7,    120,    box(1),  kTaxBox, 315},
+      {Combo8,    kCTax,  box(1),  kTaxBox, 315},
+      {Label17,   120,    tax[2],  5160,    240,
        "<-------------------------  Blind?  -------------------------->", arrows},
-      {Combo10,   3600, tax[2],                     1680, 315},
-      {Combo11,   120,  tax[3],                     1680, 315},
-      {Label18,   1860, tax[3] + kTaxCaptionDrop,   1680, 255,
+      {Combo9,    120,    box(2),  kTaxBox, 315},
+      {Combo10,   kCTax,  box(2),  kTaxBox, 315},
+      {Label18,   120,    tax[3],  5160,    240,
        "<---- Tax Filing Status ---->", arrows},
-      {Combo12,   3600, tax[3],                     1680, 315},
-      {Combo3,    120,  tax[3],                     1680, 315},
-      {Label15,   1860, tax[3] + kTaxCaptionDrop,   1680, 255,
+      {Combo11,   120,    box(3),  kTaxBox, 315},
+      {Combo12,   kCTax,  box(3),  kTaxBox, 315},
+      {Label15,   120,    tax[3],  5160,    240,
        "<---------  Number of Children for EIC  ----------->", arrows},
-      {Combo6,    3600, tax[3],                     1680, 315},
-      {Command23, 120,  2250,                       5160, 330},
+      {Combo3,    120,    box(3),  kTaxBox, 315},
+      {Combo6,    kCTax,  box(3),  kTaxBox, 315},
+      {Command23, 120,    3180,    5160,    330},
   });
 
   // Other deductions: each row's caption, then the two parents' boxes; under the rows the

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <random>
 
+#include "engine/steps.h"
+
 namespace brm::test {
 
 platform::Answer FakeDialogs::message(const platform::Message& m) {
@@ -130,6 +132,20 @@ ProgramFixture::ProgramFixture()
 void ProgramFixture::prepareMainScreen() {
   writeProgramFile("brmnoc.txt", "100000,500,700,900,1000,1100\r\n");
   for (const std::string& row : Form1::navigatorRows()) program.Form1.List1.addItem(row);
+}
+
+void ProgramFixture::showEveryNotice() {
+  Form1& f = program.Form1;
+  f.Text1.setText("Alexandrina Montgomery-Whitfie");  // 30 characters, the limit
+  f.Text3.setText("900000.00");
+  f.Text13.setText("60000.00");
+  f.Combo13.setText("2");
+  program.Form5.calc();
+  f.split = 1;
+  f.splitx = 1;
+  f.splity = 1;
+  split(program);
+  f.Label13.setCaption("Open file: /home/lawyer/Cases/2009/Montgomery-Whitfield v. Jones.brm");
 }
 
 void ProgramFixture::writeProgramFile(const std::string& name, const std::string& content) {
