@@ -138,6 +138,7 @@ void clear(Program& p) {
     p.Form16.List1[k].clear();
     p.Form16.List2[k].clear();
   }
+  f.visitationBandRules();
   r.calc();
 }
 
@@ -343,6 +344,8 @@ void openCase(Program& p) {
 
   f.oold = 0;
   f.f7old = 0;
+  // The band was put back as text, which runs none of its rules.
+  f.visitationBandRules();
   f.Label13.setCaption("Open file: " + f.f2open);
   f.silentload = 0;
   f.List1.setListIndex(1);

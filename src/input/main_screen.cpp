@@ -568,10 +568,7 @@ void Form1::wireAmountEntry() {
       Check17.setValue(0);
       p.Form5.Check3.setValue(0);
     }
-    // Extraordinary visitation rules out split custody and Reverse.
-    bool none = Combo14.text().rfind("0", 0) == 0;
-    Command20.enabled = none;
-    Command17.enabled = none;
+    visitationBandRules();
     List1.setFocus();
   };
 
@@ -631,6 +628,12 @@ void Form1::period() {
   if (p.Form5.Check3.value() == 1) sharedCareRerun(p);
   // The split custody amounts follow the new amount.
   if (p.Form19.visible()) p.Form19.Command1.press();
+}
+
+void Form1::visitationBandRules() {
+  bool ordinary = Combo14.text().rfind("0", 0) == 0;
+  Command20.enabled = ordinary;
+  Command17.enabled = ordinary;
 }
 
 void Form1::overlimit() { p.msgbox("Exceeds annual gross income limit for this program!"); }

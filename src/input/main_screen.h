@@ -321,6 +321,10 @@ struct Form1 : forms::Form {
   void period();
   // "Exceeds annual gross income limit for this program!"
   void overlimit();
+  // Extraordinary visitation rules out split custody and Reverse: Split and Reverse are
+  // enabled while the visitation band's text begins "0", disabled otherwise. Choosing a band
+  // applies it, and so do clearing and opening a case, which set the band's text.
+  void visitationBandRules();
   // The help record of the navigator's current row (brmhelp.txt).
   void help();
   // The party roles message: each parent with his or her role and the party represented.

@@ -198,6 +198,24 @@ TEST_F(CaseFileTest, SavingAndOpeningRestoresEveryInput) {
   EXPECT_EQ(p.Form1.silentload.num(), 0);
 }
 
+// Opening a case applies its visitation band's rules as choosing the band does: extraordinary
+// visitation rules out Split and Reverse, and the ordinary band allows them again.
+TEST_F(CaseFileTest, OpeningACaseAppliesTheRulesOfItsVisitationBand) {
+  Form1& f = p.Form1;
+  f.Combo14.setText("128 to 147");
+  save(path("extraordinary.brm"));
+  f.Combo14.setText("0 to 127");
+  save(path("ordinary.brm"));
+  open(path("extraordinary.brm"));
+  ASSERT_EQ(f.Combo14.text(), "128 to 147");
+  EXPECT_FALSE(f.Command17.enabled) << "Reverse";
+  EXPECT_FALSE(f.Command20.enabled) << "Split";
+  open(path("ordinary.brm"));
+  ASSERT_EQ(f.Combo14.text(), "0 to 127");
+  EXPECT_TRUE(f.Command17.enabled);
+  EXPECT_TRUE(f.Command20.enabled);
+}
+
 TEST_F(CaseFileTest, FilesOfEarlierVersionsOpenWithTheirConversions) {
   Lines file(808, "");
   file[0] = "TBRM07";
