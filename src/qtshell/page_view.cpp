@@ -4,14 +4,15 @@
 #include <QPainter>
 
 #include "platform/rich_text_control.h"
+#include "richtext/rtf_document.h"
 #include "richtext/text_control.h"
 
 namespace qtshell {
 
 namespace {
 
-// US Letter, as the rich-text control lays its pages out.
-constexpr int kPageWidth = 12240, kPageHeight = 15840;
+using richtext::kPageHeight;
+using richtext::kPageWidth;
 constexpr int kGap = 10;  // pixels around and between the pages
 
 }  // namespace
