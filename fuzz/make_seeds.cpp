@@ -171,7 +171,7 @@ void settingsSeeds() {
 }
 
 void shippedSeeds(const fs::path& source) {
-  for (const char* name : {"brmsrtx.txt", "brmhelp.txt", "affhelp.txt"})
+  for (const char* name : {"brmsrtx.txt", "brmhelp.txt", "affhelp.txt", "confidentialform.rtf"})
     seed("shipped", name, read(source / "data" / name));
 }
 

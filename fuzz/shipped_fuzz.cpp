@@ -1,13 +1,16 @@
 // The shipped text files of the program folder that the program reads: the input is the
-// school district list and both help files at once. The start-up repairs their line ends and
-// loads the districts; the credits window reads the list again and every district chosen
-// gives its surtax rate to a calculation; the section help reads the record of every row of
-// the navigator, the affidavit's help that of every row of its menu.
+// school district list, both help files and the confidential information form's template at
+// once. The start-up repairs their line ends and loads the districts; the credits window
+// reads the list again and every district chosen gives its surtax rate to a calculation; the
+// section help reads the record of every row of the navigator, the affidavit's help that of
+// every row of its menu; the confidential form fills the template with a case's values.
 
 #include <string>
 
 #include "app/program.h"
 #include "app/startup.h"
+#include "common/error.h"
+#include "documents/worksheet2/confidential_form.h"
 #include "fuzz_support.h"
 #include "help/section_help.h"
 
@@ -18,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   f.writeProgramFile("brmsrtx.txt", content);
   f.writeProgramFile("brmhelp.txt", content);
   f.writeProgramFile("affhelp.txt", content);
+  f.writeProgramFile("confidentialform.rtf", content);
   f.writeProgramFile("brmnoc.txt", brm::test::scheduleFixture());
 
   if (!brm::startup(p, "")) return 0;
@@ -37,6 +41,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int row = 1; row < p.Form2.List1.listCount(); ++row) {
     p.Form2.open(row);
     p.Form2.help();
+  }
+  p.Form1.Text1.setText("Ann {Lee}");
+  p.Form1.Text2.setText("Bo \\ Lee");
+  p.Form5.pssn = "123-45-6789";
+  p.Form5.county = "Polk";
+  p.Form1.List2.addItem("Cy Lee                  01/02/03 Y N Y N 987-65-4321 Petitioner ");
+  try {
+    brm::doconfidence(p);
+  } catch (const common::Error&) {
+    // A template the form cannot be filled from is reported as the document's failure.
   }
   return 0;
 }
