@@ -7,6 +7,7 @@
 #include "documents/worksheet2/confidential_form.h"
 #include "documents/worksheet2/cover_page.h"
 #include "documents/worksheet2/missing_info.h"
+#include "documents/worksheet2/worksheet2.h"
 
 namespace brm {
 
@@ -30,6 +31,7 @@ Document menuAction(std::string title, int row, void (*action)(Program&)) {
 DocumentList::DocumentList() {
   // Each generator adds its entry here as it is built.
   documents.push_back(worksheetForm1());
+  documents.push_back(worksheetForm2());
 
   Document cover;
   cover.title = "Cover Page";

@@ -32,7 +32,9 @@ struct PreviewToolsTest : ::testing::Test, ProgramFixture {
       ++worksheets;
       return "{\\rtf1 Worksheet Form 2}";
     };
-    program.documents.documents.push_back(worksheet2);
+    // In place of the listed one, ahead of it in the list.
+    auto& listed = program.documents.documents;
+    listed.insert(listed.begin(), worksheet2);
     m.show();
     std::ofstream(m.userp + "~form1.rtf") << "{\\rtf1 x}";
     w.previewfile("~form1.rtf");

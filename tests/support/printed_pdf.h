@@ -3,6 +3,8 @@
 // printed to a PDF by its own print job, and the PDF's words read back with pdftotext.
 // For tests that link the rich-text control (richtext) and Qt.
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QStringList>
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "documents/document_road.h"
 #include "richtext/text_control.h"
 
 namespace brm::test {
@@ -57,6 +60,20 @@ inline Printed printShownDocument(Program& program, richtext::TextControl& contr
     fs::copy_file(program.Form1.userp + shown, dir / (name + ".rtf"),
                   fs::copy_options::overwrite_existing);
   return printToPdf(control, (dir / (name + ".pdf")).string());
+}
+
+// The document of the document menu's row `row`, produced as the menu does and printed as
+// printShownDocument prints it; a test failure when nothing was shown or printed.
+inline Printed printMenuDocument(Program& program, richtext::TextControl& control, int row,
+                                 const std::string& name, const std::string& folder) {
+  const Document* d = program.documents.atMenuRow(row);
+  EXPECT_NE(d, nullptr);
+  if (!d) return {};
+  produceDocument(program, *d);
+  EXPECT_TRUE(program.Form8.visible()) << d->title << " is not shown";
+  Printed printed = printShownDocument(program, control, name, folder);
+  EXPECT_EQ(printed.failure, "");
+  return printed;
 }
 
 }  // namespace brm::test

@@ -2,14 +2,13 @@
 // case, starts the document (or goes on with the first worksheet of a split custody pair)
 // and has the page builders append to it.
 
-#include <exception>
 #include <optional>
 #include <string>
 
 #include "app/program.h"
-#include "common/error.h"
 #include "common/rtf_builder.h"
 #include "documents/worksheet1/worksheet1.h"
+#include "documents/worksheet1/worksheet_pieces.h"
 #include "engine/steps.h"
 
 namespace brm {
@@ -57,16 +56,10 @@ std::optional<std::string> doform1(Program& p) {
     cpetform1(p, doc);
   else if (r.petitioner.str() == "NC")
     ncpetform1(p, doc);
-  try {
-    doform1page345(p, doc);
-  } catch (const std::exception& e) {
-    r.fhh = doc.str();
-    const auto* numbered = dynamic_cast<const common::Error*>(&e);
-    const int number = numbered ? numbered->number() : common::kInvalidCall;
-    p.msgbox(kErrorMessage + std::to_string(number) + ", " + std::to_string(kPagesStep));
-    return std::nullopt;
-  }
+  const bool built =
+      worksheet::builtOrReported(p, kErrorMessage, kPagesStep, [&] { doform1page345(p, doc); });
   r.fhh = doc.str();
+  if (!built) return std::nullopt;
   return doc.str();
 }
 

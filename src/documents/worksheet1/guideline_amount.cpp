@@ -39,11 +39,11 @@ void line(RtfBuilder& doc, const std::string& label, int tabs, const std::string
 // A note of the low-income rule under its line, indented by blanks.
 void note(RtfBuilder& doc, const std::string& text) { doc.text(text).par().par(); }
 
-void visitationCredit(Program& p, RtfBuilder& doc) {
+void visitationCredit(Program& p, RtfBuilder& doc, const std::string& numeral) {
   Form5& r = p.Form5;
   const std::string& band = p.Form1.Combo14.text();
   doc.par().par();
-  doc.b().text("III.a. EXTRAORDINARY VISITATION CREDIT: ").b0().par().par();
+  doc.b().text(numeral + " EXTRAORDINARY VISITATION CREDIT: ").b0().par().par();
   doc.pard({TabStop::right(7100)});
   const std::string first = band.substr(0, 3);
   if (first == "128") r.evperc = 0.15;
@@ -65,7 +65,7 @@ void visitationCredit(Program& p, RtfBuilder& doc) {
 
 }  // namespace
 
-void guidelineSection(Program& p, RtfBuilder& doc) {
+void worksheet::guidelineLines(Program& p, RtfBuilder& doc, const GuidelineLines& form) {
   Form1& m = p.Form1;
   Form5& r = p.Form5;
   doc.b0().par().crlf();
@@ -105,7 +105,9 @@ void guidelineSection(Program& p, RtfBuilder& doc) {
   doc.text("E. Cost of Child(ren)'s Health Insurance Premium").tab().text(dollars(r.f1t21));
   doc.tab().text("+ ").tab().text(dollars(r.f1t13)).tab().text("= ").tab();
   doc.text(dollars(r.f1t13 + r.f1t21)).par().par();
-  if (lowIncome && num(m.Text13) > 0)
+  if (lowIncome && !form.premiumVariance)
+    note(doc, "     * Low income exemption - medical insurance set to zero *");
+  else if (lowIncome && num(m.Text13) > 0)
     note(doc, "    * Low income exemption variance - Noncustodial parent pays " +
                   dollars(num(m.Text13) / 12) + " monthly medical insurance. *");
   else if (lowIncome)
@@ -119,9 +121,14 @@ void guidelineSection(Program& p, RtfBuilder& doc) {
   line(doc, "H. Guideline Amount of Child Support for NCP ", 3, dollars(r.msa));
   if (r.Check2.value() == 1)
     line(doc, "     " + std::string(kWeeklyLine), 3, worksheet::weekly(r.msa));
-  if (r.cmms1 > 0) line(doc, "I.  Cash Monthly Medical Support for NCP ", 3, dollars(r.cmms1));
+  if (form.cashMedicalLine && r.cmms1 > 0)
+    line(doc, "I.  Cash Monthly Medical Support for NCP ", 3, dollars(r.cmms1));
 
-  if (m.Combo14.text().substr(0, 1) != "0") visitationCredit(p, doc);
+  if (m.Combo14.text().substr(0, 1) != "0") visitationCredit(p, doc, form.visitationNumeral);
+}
+
+void guidelineSection(Program& p, RtfBuilder& doc) {
+  worksheet::guidelineLines(p, doc, {"III.a.", true, true});
 }
 
 void doform1page345(Program& p, RtfBuilder& doc) {

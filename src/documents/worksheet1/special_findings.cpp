@@ -5,7 +5,6 @@
 #include <string>
 
 #include "app/program.h"
-#include "common/letter_case.h"
 #include "common/rtf_builder.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "documents/worksheet1/worksheet_pieces.h"
@@ -58,45 +57,21 @@ void specialFindings(Program& p, RtfBuilder& doc) {
 }
 
 void verification(Program& p, RtfBuilder& doc) {
-  Form5& r = p.Form5;
   doc.text(" ").par();
-  doc.text("STATE OF IOWA, COUNTY OF " + common::upper(r.county.str()) + ":   ss:");
-  doc.par().par().crlf();
+  worksheet::countyLine(p, doc);
   doc.pard({TabStop::left(1080)});
   const std::string party = worksheet::representedParty(p);
-  doc.plainOnly().f(0).fs(18).tab();
-  doc.text("I, " + common::upper(worksheet::representedName(p)) +
-           ", do hereby swear or affirm that the foregoing statement is true, complete and "
-           "correct as I verily believe from all information available to me at this time.");
-  doc.par().par().par().crlf();
+  worksheet::oath(p, doc);
   doc.text(kDateLine).par();
   doc.pard({TabStop::left(5000)});
   doc.plainOnly().f(0).fs(18).tab().text("(" + party + ")").par().crlf();
   doc.par().crlf();
   doc.par().crlf();
   doc.pard({TabStop::left(720)});
-  doc.plainOnly().f(0).fs(18).tab();
-  doc.text("The undersigned attorney for the " + party +
-           " hereby certifies that the foregoing Child Support Guidelines Worksheets were "
-           "prepared by me or at my direction in good faith reliance upon information "
-           "available to me at this time.");
-  doc.par().par().par().crlf();
+  worksheet::certificate(p, doc);
   doc.text(kDateLine).par().crlf();
-  std::string signature = r.lawyername.str();
-  if (!r.lawyerpin.str().empty()) signature += ", PIN# " + r.lawyerpin.str();
-  doc.pard({TabStop::left(4000)});
-  doc.plain().delimit().tab().text(signature).par().crlf();
-  doc.pard({TabStop::left(4000)});
-  doc.plain().delimit().tab().text("(Attorney for " + party + ")").par().crlf();
-  if (!r.firmname.str().empty()) {
-    doc.pard({TabStop::left(4000)});
-    doc.plainOnly().f(0).fs(18).delimit().tab().text(r.firmname.str()).par().crlf();
-  }
-  doc.pard();
-  // From here on the case's firm name is the user's.
-  r.firmname = p.Form1.firmname.str();
-  doc.plainOnly().f(0).fs(12).par().text("Prepared by " + p.Form1.firmname.str()).crlf();
-  doc.end().crlf();
+  worksheet::attorneyLines(p, doc, 4000);
+  worksheet::preparedBy(p, doc);
 }
 
 }  // namespace brm

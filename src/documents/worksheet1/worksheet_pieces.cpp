@@ -1,6 +1,10 @@
 #include "documents/worksheet1/worksheet_pieces.h"
 
+#include <exception>
+
 #include "app/program.h"
+#include "common/error.h"
+#include "common/letter_case.h"
 #include "common/rtf_builder.h"
 #include "common/text_value.h"
 #include "engine/guideline.h"
@@ -54,6 +58,63 @@ std::string representedName(Program& p) {
   const bool petitioner = representedParty(p) == "Petitioner";
   const bool custodial = petitioner == custodialPetitions(p);
   return custodial ? p.Form1.Text2.text() : p.Form1.Text1.text();
+}
+
+bool builtOrReported(Program& p, const std::string& errorMessage, int step,
+                     const std::function<void()>& build) {
+  try {
+    build();
+    return true;
+  } catch (const std::exception& e) {
+    const auto* numbered = dynamic_cast<const common::Error*>(&e);
+    const int number = numbered ? numbered->number() : common::kInvalidCall;
+    p.msgbox(errorMessage + std::to_string(number) + ", " + std::to_string(step));
+    return false;
+  }
+}
+
+void countyLine(Program& p, common::RtfBuilder& doc) {
+  doc.text("STATE OF IOWA, COUNTY OF " + common::upper(p.Form5.county.str()) + ":   ss:");
+  doc.par().par().crlf();
+}
+
+void oath(Program& p, common::RtfBuilder& doc) {
+  doc.plainOnly().f(0).fs(18).tab();
+  doc.text("I, " + common::upper(representedName(p)) +
+           ", do hereby swear or affirm that the foregoing statement is true, complete and "
+           "correct as I verily believe from all information available to me at this time.");
+  doc.par().par().par().crlf();
+}
+
+void certificate(Program& p, common::RtfBuilder& doc) {
+  doc.plainOnly().f(0).fs(18).tab();
+  doc.text("The undersigned attorney for the " + representedParty(p) +
+           " hereby certifies that the foregoing Child Support Guidelines Worksheets were "
+           "prepared by me or at my direction in good faith reliance upon information "
+           "available to me at this time.");
+  doc.par().par().par().crlf();
+}
+
+void attorneyLines(Program& p, common::RtfBuilder& doc, int stop) {
+  const Form5& r = p.Form5;
+  std::string signature = r.lawyername.str();
+  if (!r.lawyerpin.str().empty()) signature += ", PIN# " + r.lawyerpin.str();
+  doc.pard({common::TabStop::left(stop)});
+  doc.plain().delimit().tab().text(signature).par().crlf();
+  doc.pard({common::TabStop::left(stop)});
+  doc.plain().delimit().tab().text("(Attorney for " + representedParty(p) + ")").par().crlf();
+  if (!r.firmname.str().empty()) {
+    doc.pard({common::TabStop::left(stop)});
+    doc.plainOnly().f(0).fs(18).delimit().tab().text(r.firmname.str()).par().crlf();
+  }
+}
+
+void preparedBy(Program& p, common::RtfBuilder& doc) {
+  doc.pard();
+  // From here on the case's firm name is the user's.
+  p.Form5.firmname = p.Form1.firmname.str();
+  doc.plainOnly().f(0).fs(12).par().text("Prepared by " + p.Form1.firmname.str()).crlf();
+  doc.end().crlf();
 }
 
 }  // namespace brm::worksheet

@@ -40,6 +40,21 @@ bool belowLowIncome(double count, double income);
 // "Child Support Guidelines Worksheet (\i cont'd\i0)\par".
 void continuationHeading(common::RtfBuilder& doc);
 
+// What sets the two worksheets' guideline amount apart.
+struct GuidelineLines {
+  std::string visitationNumeral;  // "III.a." on Form 1, "II.a." on Form 2
+  // Under the low-income rule line E's note names the noncustodial parent's own premium
+  // (Form 1), or says the insurance is set to zero (Form 2).
+  bool premiumVariance = true;
+  bool cashMedicalLine = true;  // line I, the noncustodial parent's cash medical support
+};
+// The guideline amount without shared physical care, after its heading: the custodial,
+// noncustodial and combined columns with the role boxes, lines A to H under the noncustodial
+// parent's low-income rule, the weekly line, then the extraordinary visitation credit for
+// every band but "0 to 127". Stores the premiums f1t13/f1t21 and ncpcosthealthins as
+// printed, and evperc and emsa with the credit.
+void guidelineLines(Program& p, common::RtfBuilder& doc, const GuidelineLines& form);
+
 // The case's party roles: "C" makes the custodial parent the petitioner.
 bool custodialPetitions(const Program& p);
 // The member of a parents' pair (noncustodial first) in the Petitioner column, and in the
@@ -48,6 +63,25 @@ const common::Variant& petitionerSide(const Program& p, const common::Variant& n
                                       const common::Variant& custodial);
 const common::Variant& respondentSide(const Program& p, const common::Variant& noncustodial,
                                       const common::Variant& custodial);
+
+// Runs `build`; a failure shows `errorMessage` followed by its error number, ", " and `step`
+// ("...  Error code: 13, 123") and gives false.
+bool builtOrReported(Program& p, const std::string& errorMessage, int step,
+                     const std::function<void()>& build);
+
+// The verification both worksheets close with, piece by piece:
+// "STATE OF IOWA, COUNTY OF POLK:   ss:" and an empty line, the county in capitals;
+void countyLine(Program& p, common::RtfBuilder& doc);
+// the represented party's oath, the name in capitals, then two empty lines;
+void oath(Program& p, common::RtfBuilder& doc);
+// the attorney's certificate for the represented party, then two empty lines;
+void certificate(Program& p, common::RtfBuilder& doc);
+// under the signature line, at the stop `stop`: the lawyer ("Ann Brindle, PIN# AT0001234",
+// or the name alone), "(Attorney for Petitioner)" and the case's firm when it has one;
+void attorneyLines(Program& p, common::RtfBuilder& doc, int stop);
+// the user's firm after "Prepared by " in 6 points, which becomes the case's firm name too,
+// and the closing brace of the document.
+void preparedBy(Program& p, common::RtfBuilder& doc);
 
 // Form5.represent, set to "Petitioner" first when it is empty.
 std::string representedParty(Program& p);

@@ -14,21 +14,7 @@ namespace brm::test {
 namespace {
 
 struct GuidelinePage : WorksheetFixture {
-  GuidelinePage() {
-    r.petitioner = "C";
-    r.anmi1 = 3401.16;
-    r.anmi2 = 2098.41;
-    r.percinc1 = 61.84;
-    r.percinc2 = 38.16;
-    r.bsobhi = 1100;
-    r.totalobligation = 1250;
-    r.ps1 = 773.05;
-    r.ps2 = 476.95;
-    r.msa = 623.05;
-    r.cmms1 = 0;
-    m.Combo13.setText("2");
-    m.Text13.setText("1800.00");
-  }
+  GuidelinePage() { guidelineResults(); }
   std::string section() {
     common::RtfBuilder doc;
     guidelineSection(program, doc);

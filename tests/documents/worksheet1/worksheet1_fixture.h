@@ -57,6 +57,25 @@ struct WorksheetFixture : ProgramFixture {
     r.requestedsupportamt = "$600.00";
   }
 
+  // The engine's results of a two-child case, set by hand for a guideline section built
+  // without a run: the custodial parent petitions, the noncustodial parent pays $150.00 a
+  // month for the children's health insurance.
+  void guidelineResults() {
+    r.petitioner = "C";
+    r.anmi1 = 3401.16;
+    r.anmi2 = 2098.41;
+    r.percinc1 = 61.84;
+    r.percinc2 = 38.16;
+    r.bsobhi = 1100;
+    r.totalobligation = 1250;
+    r.ps1 = 773.05;
+    r.ps2 = 476.95;
+    r.msa = 623.05;
+    r.cmms1 = 0;
+    m.Combo13.setText("2");
+    m.Text13.setText("1800.00");
+  }
+
   // Worksheet Form 1 as the generator builds it; "" when it built nothing.
   std::string worksheet() { return doform1(program).value_or(""); }
 };

@@ -25,13 +25,8 @@ struct PrintedWorksheet : WorksheetFixture {
   // Produces the worksheet as the document menu does (or by `produce`) and prints what the
   // preview shows.
   Printed print(const std::string& name, const std::function<void()>& produce = nullptr) {
-    const Document* d = program.documents.atMenuRow(0);
-    EXPECT_NE(d, nullptr);
-    if (!d) return {};
-    if (produce)
-      produce();
-    else
-      produceDocument(program, *d);
+    if (!produce) return printMenuDocument(program, control, 0, name, programDir.path.string());
+    produce();
     EXPECT_TRUE(program.Form8.visible()) << dialogs.lastPrompt();
     Printed printed = printShownDocument(program, control, name, programDir.path.string());
     EXPECT_EQ(printed.failure, "");

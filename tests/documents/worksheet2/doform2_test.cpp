@@ -1,0 +1,100 @@
+// The generator as a whole: its framing bytes, the menu row and the key that start it, what
+// it leaves in the results record, and its failure.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "worksheet2_fixture.h"
+
+namespace brm::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Doform2 : Worksheet2Fixture, ::testing::Test {
+  std::string file() const {
+    std::ifstream in(m.userp + "~form2.rtf", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+// The header, the title and the first paragraph's end make the file's first line.
+constexpr const char* kFirstLine =
+    "{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\f0\\fswiss \\fcharset0 \\fprq2 Times New "
+    "Roman;}}\\margl1440\\margr1440\\margt1440\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg\\aftnnar"
+    "\\viewkind1\\subfontbysize \\sectd \\sbknone\\headery1440\\footery1440\\endnhere\\endnhere"
+    "\\fs18\\qc \\fs18\\f0\\tx2600\\tx7000 \\tab CHILD SUPPORT GUIDELINES WORKSHEET";
+
+TEST_F(Doform2, TheDocumentMenuBuildsAWholeDocumentShownInThePreview) {
+  twoParentCase();
+  prepareMainScreen();
+  writeProgramFile("brmnoc.txt", scheduleFixture(50, 20000));
+  m.show();
+  r.petitioner = "";
+  m.List4.setListIndex(1);
+  const std::string text = file();
+  const std::string first = std::string(kFirstLine) + "\\tab Petitioner's Exhibit A\\par\r\n";
+  ASSERT_GT(text.size(), first.size());
+  EXPECT_EQ(text.substr(0, first.size()), first);
+  EXPECT_EQ(text.substr(text.size() - 6), "} \r\n\r\n");
+  EXPECT_EQ(text.rfind('}'), text.size() - 6) << "nothing follows the closing brace";
+  EXPECT_EQ(r.fhh.str() + "\r\n", text);
+  EXPECT_EQ(richText.loaded, m.userp + "~form2.rtf");
+  EXPECT_EQ(program.Form8.caption, "PREVIEW - ~form2.rtf");
+  EXPECT_TRUE(program.Form8.visible());
+  EXPECT_EQ(r.v, 2);
+  EXPECT_EQ(r.petitioner.str(), "C") << "an empty petitioner is the custodial parent";
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastPrompt();
+}
+
+TEST_F(Doform2, FTenBuildsItRightAfterStartUpWithNoCaseInformation) {
+  m.userKey(forms::key::F10);
+  const std::string text = file();
+  EXPECT_EQ(text.substr(0, std::string(kFirstLine).size() + 6),
+            std::string(kFirstLine) + "\\par\r\n")
+      << "no exhibit";
+  EXPECT_NE(text.find("\r\n\\qc \\par\r\n\\pard \\tx7000\\ql\\plain\\fs18\\f0 Case No: \\tab "
+                      "Dependents:  \\par\r\n"),
+            std::string::npos);
+  EXPECT_EQ(r.petitioner.str(), "C");
+  EXPECT_EQ(r.represent.str(), "Petitioner") << "the verification's default";
+  EXPECT_EQ(r.ti1.num(), 0);
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastPrompt();
+}
+
+TEST_F(Doform2, TheExhibitNamesTheRepresentedParty) {
+  struct Row {
+    const char *represent, *exhibit, *title;
+  } rows[] = {
+      {"Respondent", "3", "WORKSHEET\\tab Respondent's Exhibit 3\\par\r\n"},
+      {"Petitioner", "A", "WORKSHEET\\tab Petitioner's Exhibit A\\par\r\n"},
+      {"", "A", "WORKSHEET\\par\r\n"},
+      {"Respondent", "", "WORKSHEET\\par\r\n"},
+  };
+  for (const Row& row : rows) {
+    Worksheet2Fixture f;
+    f.r.represent = row.represent;
+    f.r.exhibit = row.exhibit;
+    const std::string text = f.form2();
+    EXPECT_EQ(text.find(row.title), std::string(kFirstLine).size() - 9)
+        << row.represent << row.exhibit;
+  }
+}
+
+TEST_F(Doform2, ANumberOfChildrenThatIsNoNumberFailsWithoutAFile) {
+  twoParentCase();
+  m.Combo13.setText("two");
+  m.userKey(forms::key::F10);
+  EXPECT_EQ(dialogs.lastPrompt(),
+            "An error occured generating Worksheet Form #2.  Error code: 13, 123");
+  EXPECT_FALSE(fs::exists(m.userp + "~form2.rtf"));
+  EXPECT_FALSE(program.Form8.visible());
+  EXPECT_EQ(m.Combo13.text(), "two") << "no input changed";
+}
+
+}  // namespace
+}  // namespace brm::test
