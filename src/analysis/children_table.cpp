@@ -25,28 +25,29 @@ std::string amount(const forms::TextBox& box) {
 
 Form16::Form16(Program& program)
     : forms::Form(program.desktop, "Form16", "Brindlemark 2009"), p(program) {
-  for (int k = 0; k < 7; ++k) {
-    List1[k].left = 240 + 1300 * k;
-    List1[k].top = 600;
-    List1[k].height = 2000;
-    List2[k].left = 240 + 1300 * k;
-    List2[k].top = 2800;
-    List2[k].height = 2000;
-  }
-  Command1.visible = false;
-  // Its first use loads it, and loading builds the table from the case.
-  Load = [this] { Command2.press(); };
+  layOut();
+  connectWindow();
+  // Its first use loads it, and loading builds the table from the case. A missing colour
+  // file only leaves the default colours: the table is built all the same.
+  Load = [this] {
+    paintCustodialColumns(false);
+    Command2.press();
+  };
   Command1.Click = [this] { initial(); };
   Command2.Click = [this] { resetAll(); };
 }
 
 void Form16::resetAll() {
   freeze = 0;
+  emptyColumns();
+  initial();
+}
+
+void Form16::emptyColumns() {
   for (int k = 0; k < 7; ++k) {
     List1[k].clear();
     List2[k].clear();
   }
-  initial();
 }
 
 void Form16::initial() {

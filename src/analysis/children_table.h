@@ -33,8 +33,25 @@ struct Form16 : forms::Form {
   // 1 once the table has been built from the case; 0 after "Reset All" until it is rebuilt.
   int freeze = 0;
 
+  // The window around the table (children_table_layout.cpp, children_table_window.cpp):
+  // opened from the document menu beside the main screen; "Close Window" only hides it, the
+  // close box discards it with its rows.
+  forms::Frame Frame1{*this, "Frame1"};              // behind the explanation
+  forms::Frame Frame2{*this, "Frame2"};              // behind "Reset All"
+  forms::Frame Frame3{*this, "Frame3"};              // behind "Close Window"
+  forms::Label Label2{*this, "Label2"};              // the explanation, written at each activation
+  forms::CommandButton Command4{*this, "Command4"};  // "Does this make a difference? ..."
+  // The columns' headings, over both banks.
+  forms::Label Label1[7]{{*this, "Label1(0)"}, {*this, "Label1(1)"}, {*this, "Label1(2)"},
+                         {*this, "Label1(3)"}, {*this, "Label1(4)"}, {*this, "Label1(5)"},
+                         {*this, "Label1(6)"}};
+  forms::Label Label3{*this, "Label3"};  // "Noncustodial"
+  forms::Label Label4{*this, "Label4"};  // "Custodial", in the custodial colour
+
+  // "Initial": below the window's visible area, pressed in code only.
   forms::CommandButton Command1{*this, "Command1", "Initial"};
   forms::CommandButton Command2{*this, "Command2", "Reset All"};
+  forms::CommandButton Command3{*this, "Command3", "Close Window"};
 
   // The noncustodial (List1) and custodial (List2) banks, one list per column: 0 the row's
   // number of support children, then children claimed as tax dependents, children aged 17
@@ -61,6 +78,19 @@ struct Form16 : forms::Form {
   void initial();
   void build();
   void resetAll();
+  // Empties all 14 columns; freeze stays as it is.
+  void emptyColumns();
+
+  void layOut();
+  void connectWindow();
+  // The custodial colour on the custodial columns and, with `withLabel`, on their label.
+  void paintCustodialColumns(bool withLabel);
+  void activate();
+  // The double click on column `column` of `bank`: asks for the selected row's new value.
+  void edit(forms::ListBox (&bank)[7], int column, bool custodialBank);
+  // A click on a row of column `column`: the other columns of both banks select nothing.
+  void selectOnly(int column);
+  bool selecting_ = false;
 };
 
 }  // namespace brm

@@ -1,9 +1,10 @@
-// The what-if windows as real windows: the every-other-year calculator.
+// The what-if windows as real windows: the every-other-year calculator and the children table.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include "fakes.h"
@@ -38,7 +39,9 @@ struct AnalysisWindowsTest : ::testing::Test, ProgramFixture {
     shell->refreshAll();
     QApplication::processEvents();
     qtshell::FormWindow* w = shell->window(form);
-    return w && w->isVisible() ? w : nullptr;
+    if (!w || !w->isVisible()) return nullptr;
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w) ? w : nullptr;
   }
 };
 
@@ -64,6 +67,37 @@ TEST_F(AnalysisWindowsTest, EveryOtherYearShowsItsResultsAndClosesToTheMainScree
   EXPECT_FALSE(program.Form15.loaded());
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(shell->window(m)->isVisible());
+}
+
+TEST_F(AnalysisWindowsTest, ChildrenTableEditsACellByDoubleClickAndItsCloseBoxDiscardsIt) {
+  m.Combo13.setText("4");
+  m.Text18.setText("1200.00");
+  program.Form5.calc();
+  program.Form16.Command2.press();
+  qtshell::FormWindow* w = open(program.Form16);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Brindlemark 2009");
+  auto* expenses = static_cast<QListWidget*>(w->widget("List1(4)"));
+  ASSERT_EQ(expenses->count(), 8);
+  EXPECT_EQ(expenses->item(0)->text(), "1200");
+
+  dialogs.inputs = {"950"};
+  const QPoint second = expenses->visualItemRect(expenses->item(1)).center();
+  // The user's double click: its first press picks the row, its second edits the cell.
+  QTest::mouseClick(expenses->viewport(), Qt::LeftButton, {}, second);
+  QTest::mouseDClick(expenses->viewport(), Qt::LeftButton, {}, second);
+  QApplication::processEvents();
+  EXPECT_EQ(dialogs.inputPrompts.size(), 1u);
+  EXPECT_EQ(expenses->item(1)->text(), "950");
+  keepPicture(w, "children_table");
+
+  w->close();
+  QApplication::processEvents();
+  EXPECT_FALSE(program.Form16.loaded());
+  EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(shell->window(m)->isVisible());
+  program.Form5.calc();
+  EXPECT_EQ(program.Form16.List1[4].list(1), "1200");
 }
 
 }  // namespace

@@ -19,9 +19,11 @@ platform::Answer FakeDialogs::message(const platform::Message& m) {
   return a;
 }
 
-std::optional<std::string> FakeDialogs::input(const std::string& prompt, const std::string&,
-                                              const std::string&) {
+std::optional<std::string> FakeDialogs::input(const std::string& prompt, const std::string& title,
+                                              const std::string& defaultText) {
   inputPrompts.push_back(prompt);
+  inputTitles.push_back(title);
+  inputDefaults.push_back(defaultText);
   if (inputs.empty()) return std::nullopt;
   auto a = inputs.front();
   inputs.pop_front();

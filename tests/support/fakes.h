@@ -19,7 +19,7 @@ struct FakeDialogs : platform::Dialogs {
   std::deque<std::optional<std::string>> inputs;  // input and password boxes; Cancel when empty
   std::deque<std::optional<std::string>> files;   // file dialogs; Cancel when empty
   std::vector<platform::Message> messages;
-  std::vector<std::string> inputPrompts;
+  std::vector<std::string> inputPrompts, inputTitles, inputDefaults;  // of each input box
   std::vector<platform::FileRequest> fileRequests;
 
   platform::Answer message(const platform::Message& m) override;
