@@ -228,11 +228,13 @@ void Form8::defaultFont() {
   platform::RichTextControl* c = control();
   if (!c) return;
   storeViewFont(kDefaultViewFont);
-  // The whole document: a selection the user cannot see would change nothing shown.
+  // The font of the whole document: a selection the user cannot see would change nothing
+  // shown. The size, as after Font For Viewing, only where typing would go: the document
+  // keeps its own sizes, and its pages break where they did.
   c->setSelection(0, textLength(*c));
   c->setFontName(kDefaultViewFont);
-  c->setFontSize(kDefaultPoints);
   c->setSelection(0, 0);
+  c->setFontSize(kDefaultPoints);
 }
 
 // ---- Word processor and clipboard

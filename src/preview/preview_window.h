@@ -83,7 +83,7 @@ struct Form8 : forms::Form {
   void zoomIn();
   void zoomOut();
   void fontForViewing();  // the font dialog, for the whole document
-  void defaultFont();     // the whole document in Times New Roman, 10 points
+  void defaultFont();     // the whole document in Times New Roman, its sizes kept
   void copyToClipboard();
   void clearClipboard();
   void returnToMainScreen();  // "  RETURN  "

@@ -191,9 +191,11 @@ TEST_F(PreviewTest, FontCommandsChangeTheWholeDocument) {
   EXPECT_EQ(richText.selLength, 0);
   richText.applied.clear();
   w.userMenu(w.menudefaultfont);
+  // The font of the whole document; the size, as after Font For Viewing, only where typing
+  // would go: the document's own sizes stay, so its pages break as before.
   EXPECT_EQ(richText.applied,
             (std::vector<std::string>{"font Times New Roman on " + std::to_string(length),
-                                      "size 10 on " + std::to_string(length)}));
+                                      "size 10 on 0"}));
   EXPECT_EQ(userFile(kViewFontFile), "Times New Roman\r\n110\r\n");
   EXPECT_EQ(richText.selLength, 0);
 }
