@@ -1,6 +1,7 @@
 #include "affidavit/affidavit_window.h"
 
 #include <algorithm>
+#include <array>
 
 #include "affidavit/affidavit_document.h"
 #include "affidavit/item_lines.h"
@@ -399,23 +400,23 @@ void Form2::help() {
 // ---- Access by number
 
 common::Variant& Form2::templateFlag(int n) {
-  common::Variant* flags[] = {&old1, &old2, &old3, &old4,  &old5,  &old6,
-                              &old7, &old8, &old9, &old10, &old11, &old12};
-  return *flags[std::clamp(n, 1, 12) - 1];
+  const std::array<common::Variant*, 12> flags = {&old1, &old2, &old3, &old4,  &old5,  &old6,
+                                                  &old7, &old8, &old9, &old10, &old11, &old12};
+  return *flags.at(static_cast<size_t>(n - 1));
 }
 
 forms::TextBox& Form2::text(int n) {
-  forms::TextBox* boxes[] = {&Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,
-                             &Text7,  &Text8,  &Text9,  &Text10, &Text11, &Text12,
-                             &Text13, &Text14, &Text15, &Text16, &Text17, &Text18,
-                             &Text19, &Text20, &Text21, &Text22, &Text23, &Text24};
-  return *boxes[std::clamp(n, 1, 24) - 1];
+  const std::array<forms::TextBox*, 24> boxes = {
+      &Text1,  &Text2,  &Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,
+      &Text9,  &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16,
+      &Text17, &Text18, &Text19, &Text20, &Text21, &Text22, &Text23, &Text24};
+  return *boxes.at(static_cast<size_t>(n - 1));
 }
 
 forms::ComboBox& Form2::combo(int n) {
-  forms::ComboBox* boxes[] = {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5,
-                              &Combo6, &Combo7, &Combo8, &Combo9};
-  return *boxes[std::clamp(n, 1, 9) - 1];
+  const std::array<forms::ComboBox*, 9> boxes = {&Combo1, &Combo2, &Combo3, &Combo4, &Combo5,
+                                                 &Combo6, &Combo7, &Combo8, &Combo9};
+  return *boxes.at(static_cast<size_t>(n - 1));
 }
 
 // ---- The item-list store behind the list boxes

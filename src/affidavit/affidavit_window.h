@@ -154,7 +154,7 @@ struct Form2 : forms::Form {
 
   // Per expense category: "-1" when its suggested items are not added again, "" when they are.
   common::Variant old1, old2, old3, old4, old5, old6, old7, old8, old9, old10, old11, old12;
-  // old1..old12 by number (1 to 12).
+  // old1..old12 by number (1 to 12); any other number throws std::out_of_range.
   common::Variant& templateFlag(int n);
 
   // The asset editor's skip flag: "-1" while the next change of the description is not
@@ -169,7 +169,8 @@ struct Form2 : forms::Form {
   ListEditor expenseEditor = makeExpenseEditor();
   ListEditor installmentEditor = makeInstallmentEditor();
 
-  // The text boxes Text1..Text24 and choice boxes Combo1..Combo9 by number (1-based).
+  // The text boxes Text1..Text24 and choice boxes Combo1..Combo9 by number (1-based); any
+  // other number throws std::out_of_range.
   forms::TextBox& text(int n);
   forms::ComboBox& combo(int n);
 

@@ -334,6 +334,11 @@ TEST_F(AffidavitWindow, StartOverGivesTheFieldsTheValuesOfANewWindow) {
   for (int n = 1; n <= 9; ++n) EXPECT_EQ(a.combo(n).text(), first.combo(n).text()) << "Combo" << n;
   for (int n = 1; n <= 24; ++n) EXPECT_EQ(a.text(n).text(), "") << "Text" << n;
   EXPECT_FALSE(a.visible());
+  // A number the window has no box for is a mistake of the caller, never another box.
+  EXPECT_THROW(a.text(25), std::out_of_range);
+  EXPECT_THROW(a.text(0), std::out_of_range);
+  EXPECT_THROW(a.combo(10), std::out_of_range);
+  EXPECT_THROW(a.templateFlag(13), std::out_of_range);
 }
 
 TEST_F(AffidavitWindow, TheCloseBoxKeepsWhatWasEntered) {
