@@ -34,8 +34,8 @@ struct Form16 : forms::Form {
   int freeze = 0;
 
   // The window around the table (children_table_layout.cpp, children_table_window.cpp):
-  // opened from the document menu beside the main screen; "Close Window" only hides it, the
-  // close box discards it with its rows.
+  // opened from the document menu beside the main screen; "Close Window" and the close box
+  // only hide it, so the table keeps its rows and the user's edits.
   forms::Frame Frame1{*this, "Frame1"};              // behind the explanation
   forms::Frame Frame2{*this, "Frame2"};              // behind "Reset All"
   forms::Frame Frame3{*this, "Frame3"};              // behind "Close Window"

@@ -55,13 +55,14 @@ void Form16::connectWindow() {
     hide();
     p.Form1.show();
   };
-  // The close box discards the window and its rows with it; the next use loads it afresh,
-  // and loading rebuilds the table from the case.
-  QueryUnload = [this](int&, int) {
+  // The close box only hides it too: unloading would rebuild the table at the next use and
+  // throw away the cells the user edited.
+  QueryUnload = [this](int& cancel, int mode) {
+    if (mode != 0) return;
+    cancel = 1;
     p.Form1.show();
     hide();
   };
-  Unload = [this](int&) { emptyColumns(); };
 }
 
 void Form16::paintCustodialColumns(bool withLabel) {

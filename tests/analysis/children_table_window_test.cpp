@@ -247,7 +247,7 @@ TEST_F(ChildrenTableWindowTest, AClickedColumnKeepsTheOnlySelectionBesideItsTwin
   }
 }
 
-TEST_F(ChildrenTableWindowTest, CloseWindowKeepsTheEditsAndTheCloseBoxDiscardsThem) {
+TEST_F(ChildrenTableWindowTest, CloseWindowAndTheCloseBoxBothKeepTheEdits) {
   openFromTheMenu();
   pickAndEdit(t.List1[1], 0, "9");
   r.calc();
@@ -259,17 +259,16 @@ TEST_F(ChildrenTableWindowTest, CloseWindowKeepsTheEditsAndTheCloseBoxDiscardsTh
   openFromTheMenu();
   EXPECT_EQ(t.List1[1].list(0), "9") << "hidden only: the edit stays through every run";
 
-  EXPECT_TRUE(t.userClose());
-  EXPECT_FALSE(t.loaded());
-  EXPECT_EQ(t.List1[1].listCount(), 0) << "the rows go with the window";
+  pickAndEdit(t.List2[4], 1, "950");
+  EXPECT_FALSE(t.userClose()) << "the close box hides the window";
+  EXPECT_FALSE(t.visible());
   EXPECT_TRUE(m.visible());
   EXPECT_EQ(program.desktop.activeForm(), &m);
-  // The next use loads the window again, which builds the table from the case.
   r.calc();
-  EXPECT_TRUE(t.loaded());
-  EXPECT_FALSE(t.visible());
+  openFromTheMenu();
+  EXPECT_EQ(t.List1[1].list(0), "9");
+  EXPECT_EQ(t.List2[4].list(1), "950") << "the cells the user edited survive the close box";
   EXPECT_EQ(rows(t.List1[0]), "2 1 - - - - - -");
-  EXPECT_EQ(t.List1[1].list(0), "0");
 }
 
 TEST_F(ChildrenTableWindowTest, ABuiltTableStaysUntilResetAllOrFoundEmpty) {

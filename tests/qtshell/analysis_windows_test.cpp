@@ -69,7 +69,7 @@ TEST_F(AnalysisWindowsTest, EveryOtherYearShowsItsResultsAndClosesToTheMainScree
   EXPECT_TRUE(shell->window(m)->isVisible());
 }
 
-TEST_F(AnalysisWindowsTest, ChildrenTableEditsACellByDoubleClickAndItsCloseBoxDiscardsIt) {
+TEST_F(AnalysisWindowsTest, ChildrenTableEditsACellByDoubleClickAndItsCloseBoxKeepsIt) {
   m.Combo13.setText("4");
   m.Text18.setText("1200.00");
   program.Form5.calc();
@@ -93,11 +93,11 @@ TEST_F(AnalysisWindowsTest, ChildrenTableEditsACellByDoubleClickAndItsCloseBoxDi
 
   w->close();
   QApplication::processEvents();
-  EXPECT_FALSE(program.Form16.loaded());
+  EXPECT_TRUE(program.Form16.loaded());
   EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(shell->window(m)->isVisible());
   program.Form5.calc();
-  EXPECT_EQ(program.Form16.List1[4].list(1), "1200");
+  EXPECT_EQ(program.Form16.List1[4].list(1), "950") << "the edited cell survives the close box";
 }
 
 }  // namespace
