@@ -216,5 +216,24 @@ TEST(ShippedQuestionnaire, IsPlainRtf) {
   EXPECT_EQ(depth, 0);
 }
 
+TEST(ShippedQuestionnaire, TheLastSectionAndTheSignatureLinesShareAPage) {
+  // Printed from the word processor, the form must not end on a page holding only
+  // "Completed by" and "Date": every paragraph from the last heading down to "Completed by"
+  // keeps with the next one.
+  std::ifstream in(std::string(BRM_SOURCE_DIR) + "/data/questionaire.rtf", std::ios::binary);
+  const std::string rtf(std::istreambuf_iterator<char>(in), {});
+  const std::size_t from = rtf.rfind("\\pard", rtf.find("SECTION 10."));
+  const std::size_t to = rtf.find("Completed by");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  int paragraphs = 0;
+  for (std::size_t at = rtf.find("\\pard", from); at < to; at = rtf.find("\\pard", at + 1)) {
+    const std::string opening = rtf.substr(at, rtf.find("\\plain", at) - at);
+    EXPECT_NE(opening.find("\\keepn"), std::string::npos) << opening;
+    ++paragraphs;
+  }
+  EXPECT_EQ(paragraphs, 9) << "the heading, seven documents and Completed by";
+}
+
 }  // namespace
 }  // namespace brm::test
