@@ -25,17 +25,6 @@ using common::RtfBuilder;
 using common::TabStop;
 using worksheet::dollars;
 
-// The number of support children as a whole number; a text that is no number fails.
-int supportChildren(const Program& p) {
-  const std::string& text = p.Form1.Combo13.text();
-  std::optional<double> n = common::numberText(text);
-  std::optional<int> whole = n ? common::toInt(std::nearbyint(*n)) : std::nullopt;
-  if (!whole)
-    throw common::Error(common::kTypeMismatch,
-                        "The number of support children \"" + text + "\" is no number");
-  return *whole;
-}
-
 // The twelve inputs from a row's cells, each as the number its text begins with.
 void setInputs(Program& p, const ChildrenRow& values) {
   Form1& m = p.Form1;
@@ -55,55 +44,98 @@ void setInputs(Program& p, const ChildrenRow& values) {
   m.Combo2.setText(number(values.custodial[5]));
 }
 
-void basicObligation(Program& p, RtfBuilder& doc, int children) {
-  Form5& r = p.Form5;
-  doc.par().b().text("VI-a. Basic Obligation").b0().par().par();
-  doc.pard({TabStop::centre(200), TabStop::centre(1500), TabStop::centre(2800),
-            TabStop::centre(4300), TabStop::centre(6100), TabStop::centre(7600),
-            TabStop::centre(8900)});
-  doc.tab().tab().tab().tab().text("NCP'S Cost of ").tab().text("Extraordinary ").tab();
-  doc.text("Guideline ").tab().text("Cash").par();
-  doc.tab().text("Number of ").tab().text("Total ").tab().text("NCP's Share of ").tab();
-  doc.text("Children's Health ").tab().text("Visitation Credit ").tab().text("Amount of ").tab();
-  doc.text("Medical").par();
-  doc.tab().text("Children ").tab().text("Obligation ").tab().text("Total Obligation ").tab();
-  doc.text("Insurance ").tab().tab().text("Child Support ").tab().text("Support ").par().par();
-  doc.pard({TabStop::right(200), TabStop::right(1800), TabStop::right(3300), TabStop::right(4600),
-            TabStop::right(6500), TabStop::right(8000), TabStop::right(9200)});
-  worksheet::forEachFewerChildren(p, children, false, [&](int count) {
-    r.gaocs = r.emsa > 0 ? r.emsa.num() : r.msa.num();
-    // The row's own premium, which its obligation counts.
-    const double premium = num(p.Form1.Text13) / 12;
-    doc.tab().text(worksheet::count(count)).tab().text(dollars(r.totalobligation)).tab();
-    doc.text(dollars(r.ps1)).tab().text(dollars(premium)).tab().text(dollars(r.evc)).tab();
-    doc.text(dollars(r.gaocs)).tab().text(dollars(r.cmms1)).par().crlf();
-  });
+// A paragraph's stops, all of one kind: "\pard \tqc\tx200\tqc\tx1500...".
+void stops(RtfBuilder& doc, const std::vector<int>& twips, TabStop (*kind)(int)) {
+  doc.pard().delimit();
+  for (int t : twips) doc.tabStop(kind(t));
 }
 
-void jointCare(Program& p, RtfBuilder& doc, int children) {
-  Form5& r = p.Form5;
-  doc.pard({TabStop::centre(200), TabStop::centre(2300), TabStop::centre(4600),
-            TabStop::centre(7300), TabStop::centre(8900)});
-  doc.par().tab().tab().text("Guideline Amount of ").tab();
-  doc.text("Guideline Amount of ").tab().text("Net Amount of Child ").tab().text("Cash").par();
-  doc.tab().text("Number of ").tab().text("Child Support ").tab().text("Child Support ").tab();
-  doc.text("Support For Joint Physical ").tab().text("Medical").par();
-  doc.tab().text("Children ").tab().text("Petitioner ").tab().text("Respondent ").tab();
-  doc.text("Support After Offset ").tab().text("Support").par().par();
-  doc.pard({TabStop::right(200), TabStop::right(2700), TabStop::right(5000), TabStop::right(7600),
-            TabStop::right(9100), TabStop::right(9200)});
-  worksheet::forEachFewerChildren(p, children, true, [&](int count) {
-    const double cashMedical = std::fabs(r.cmms1 - r.cmms2);
-    doc.tab().text(worksheet::count(count)).tab();
-    doc.text(dollars(worksheet::petitionerSide(p, r.sharedgaocs1, r.sharedgaocs2))).tab();
-    doc.text(dollars(worksheet::respondentSide(p, r.sharedgaocs1, r.sharedgaocs2))).tab();
-    doc.text(dollars(r.naocsfjpsao)).tab().text(dollars(cashMedical)).par().crlf();
-  });
+// A heading row's last column, with Form 1's column of cash medical support after it.
+void lastColumn(RtfBuilder& doc, bool cash, const std::string& text, const std::string& cashText) {
+  if (cash)
+    doc.text(text + " ").tab().text(cashText);
+  else
+    doc.text(text);
 }
 
 }  // namespace
 
 namespace worksheet {
+
+int supportChildren(const Program& p) {
+  const std::string& text = p.Form1.Combo13.text();
+  std::optional<double> n = common::numberText(text);
+  std::optional<int> whole = n ? common::toInt(std::nearbyint(*n)) : std::nullopt;
+  if (!whole)
+    throw common::Error(common::kTypeMismatch,
+                        "The number of support children \"" + text + "\" is no number");
+  return *whole;
+}
+
+void changesHeading(RtfBuilder& doc) {
+  doc.text(" ").b().text("VI.  CHANGES IN CHILD SUPPORT OBLIGATION AS NUMBER OF CHILDREN ");
+  doc.text("ENTITLED TO").par();
+  doc.text("      SUPPORT CHANGES ").b0();
+  doc.text(
+         "(For cases with multiple children based on present income and applicable "
+         "guidelines")
+      .par();
+  doc.text("      calculation method):").par();
+}
+
+void basicObligationTable(Program& p, RtfBuilder& doc, int children,
+                          const ChildrenColumns& columns) {
+  Form5& r = p.Form5;
+  const bool cash = columns.cashMedical;
+  stops(doc, columns.headings, TabStop::centre);
+  doc.tab().tab().tab().tab().text("NCP'S Cost of ").tab().text("Extraordinary ").tab();
+  lastColumn(doc, cash, "Guideline", "Cash");
+  doc.par();
+  doc.tab().text("Number of ").tab().text("Total ").tab().text("NCP's Share of ").tab();
+  doc.text("Children's Health ").tab().text("Visitation Credit ").tab();
+  lastColumn(doc, cash, "Amount of", "Medical");
+  doc.par();
+  doc.tab().text("Children ").tab().text("Obligation ").tab().text("Total Obligation ").tab();
+  doc.text("Insurance ").tab().tab();
+  lastColumn(doc, cash, "Child Support", "Support ");
+  doc.par().par();
+  stops(doc, columns.amounts, TabStop::right);
+  forEachFewerChildren(p, children, false, [&](int count) {
+    r.gaocs = r.emsa > 0 ? r.emsa.num() : r.msa.num();
+    // The row's own premium, which its obligation counts.
+    const double premium = num(p.Form1.Text13) / 12;
+    doc.tab().text(worksheet::count(count)).tab().text(dollars(r.totalobligation)).tab();
+    doc.text(dollars(r.ps1)).tab().text(dollars(premium)).tab().text(dollars(r.evc)).tab();
+    doc.text(dollars(r.gaocs));
+    if (cash) doc.tab().text(dollars(r.cmms1));
+    doc.par().crlf();
+  });
+}
+
+void jointCareTable(Program& p, RtfBuilder& doc, int children, const ChildrenColumns& columns) {
+  Form5& r = p.Form5;
+  const bool cash = columns.cashMedical;
+  stops(doc, columns.headings, TabStop::centre);
+  doc.par().tab().tab().text("Guideline Amount of ").tab();
+  doc.text("Guideline Amount of ").tab();
+  lastColumn(doc, cash, "Net Amount of Child", "Cash");
+  doc.par();
+  doc.tab().text("Number of ").tab().text("Child Support ").tab().text("Child Support ").tab();
+  lastColumn(doc, cash, "Support For Joint Physical", "Medical");
+  doc.par();
+  doc.tab().text("Children ").tab().text("Petitioner ").tab().text("Respondent ").tab();
+  lastColumn(doc, cash, "Support After Offset", "Support");
+  doc.par().par();
+  stops(doc, columns.amounts, TabStop::right);
+  forEachFewerChildren(p, children, true, [&](int count) {
+    doc.tab().text(worksheet::count(count)).tab();
+    doc.text(dollars(petitionerSide(p, r.sharedgaocs1, r.sharedgaocs2))).tab();
+    doc.text(dollars(respondentSide(p, r.sharedgaocs1, r.sharedgaocs2))).tab();
+    doc.text(dollars(r.naocsfjpsao));
+    if (cash) doc.tab().text(dollars(std::fabs(r.cmms1 - r.cmms2)));
+    doc.par().crlf();
+  });
+}
 
 void forEachFewerChildren(Program& p, int children, bool shared,
                           const std::function<void(int count)>& row) {
@@ -152,20 +184,21 @@ void forEachFewerChildren(Program& p, int children, bool shared,
 
 void childrenTables(Program& p, RtfBuilder& doc) {
   const bool shared = p.Form5.Check3.value() == 1;
-  doc.text(" ").b().text("VI.  CHANGES IN CHILD SUPPORT OBLIGATION AS NUMBER OF CHILDREN ");
-  doc.text("ENTITLED TO").par();
-  doc.text("      SUPPORT CHANGES ").b0();
-  doc.text(
-         "(For cases with multiple children based on present income and applicable "
-         "guidelines")
-      .par();
-  doc.text("      calculation method):").par();
-  const int children = supportChildren(p);
-  if (children != 1 && !shared) basicObligation(p, doc, children);
+  worksheet::changesHeading(doc);
+  const int children = worksheet::supportChildren(p);
+  if (children != 1 && !shared) {
+    doc.par().b().text("VI-a. Basic Obligation").b0().par().par();
+    worksheet::basicObligationTable(p, doc, children,
+                                    {{200, 1500, 2800, 4300, 6100, 7600, 8900},
+                                     {200, 1800, 3300, 4600, 6500, 8000, 9200},
+                                     true});
+  }
   doc.text(" ").par().par().b().text("VI-b. Joint (Equally Shared) Physical Care Obligation ");
   doc.b0().par();
   if (shared && children != 1)
-    jointCare(p, doc, children);
+    worksheet::jointCareTable(
+        p, doc, children,
+        {{200, 2300, 4600, 7300, 8900}, {200, 2700, 5000, 7600, 9100, 9200}, true});
   else
     doc.text("         Not applicable").par();
 }

@@ -44,12 +44,17 @@ std::string nameOr(const std::string& name, const char* otherwise) {
 
 }  // namespace
 
-void sharedCareSection(Program& p, RtfBuilder& doc) {
+void worksheet::jointCareLines(Program& p, RtfBuilder& doc, const JointCareLines& form) {
   Form1& m = p.Form1;
   Form5& r = p.Form5;
-  doc.pard({TabStop::right(5400), TabStop::right(5900), TabStop::right(7100), TabStop::right(7600),
-            TabStop::right(8800), TabStop::right(9100)});
-  doc.b().text("IV. CALCULATION OF THE JOINT (EQUALLY SHARED) PHYSICAL CARE GUIDELINE").par();
+  if (form.cashMedicalLine)
+    doc.pard({TabStop::right(5400), TabStop::right(5900), TabStop::right(7100),
+              TabStop::right(7600), TabStop::right(8800), TabStop::right(9100)});
+  else
+    doc.pard({TabStop::right(5400), TabStop::right(5900), TabStop::right(7100),
+              TabStop::right(7600), TabStop::right(8800)});
+  doc.b().text(form.numeral + " CALCULATION OF THE JOINT (EQUALLY SHARED) PHYSICAL CARE GUIDELINE");
+  doc.par();
   doc.text("       AMOUNT OF CHILD SUPPORT").par().par();
   doc.tab().text("Petitioner ").tab().tab().text("Respondent ").tab().tab().text("Combined ");
   doc.b0().par().par();
@@ -107,10 +112,10 @@ void sharedCareSection(Program& p, RtfBuilder& doc) {
     r.naocsfjpsao2 = r.sharedgaocs2 - r.sharedgaocs1;
     net2 = r.naocsfjpsao2;
   }
-  doc.text("M.  Net Amount of Child Support for Joint Physical").par();
+  doc.text(form.netLetter + "Net Amount of Child Support for Joint Physical").par();
   columns(p, doc, "       Support After Offset ", net1, net2);
 
-  if (r.cmms1 != 0 || r.cmms2 != 0) {
+  if (form.cashMedicalLine && (r.cmms1 != 0 || r.cmms2 != 0)) {
     const Variant& own = worksheet::petitionerSide(p, r.cmms1, r.cmms2);
     const Variant& other = worksheet::respondentSide(p, r.cmms1, r.cmms2);
     doc.text("N.  Cash Monthly Medical Support  ").tab().text(dollars(own)).tab().tab();
@@ -122,6 +127,10 @@ void sharedCareSection(Program& p, RtfBuilder& doc) {
     if (other > own) doc.tab().tab().tab();
     doc.text(dollars(std::fabs(r.cmms1 - r.cmms2))).par().par();
   }
+}
+
+void sharedCareSection(Program& p, RtfBuilder& doc) {
+  worksheet::jointCareLines(p, doc, {"IV.", "M.  ", true});
 }
 
 void splitSummary(Program& p, RtfBuilder& doc) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/variant.h"
 
@@ -64,6 +65,18 @@ const common::Variant& petitionerSide(const Program& p, const common::Variant& n
 const common::Variant& respondentSide(const Program& p, const common::Variant& noncustodial,
                                       const common::Variant& custodial);
 
+// What sets the two worksheets' joint physical care section apart.
+struct JointCareLines {
+  std::string numeral;          // "IV." on Form 1, "III." on Form 2
+  std::string netLetter;        // line M's letter as spaced: "M.  " on Form 1, "M.   " on Form 2
+  bool cashMedicalLine = true;  // line N and its column at 9100 twips (Form 1)
+};
+// The joint (equally shared) physical care guideline amount, after the guideline heading's
+// " (see below) ": Petitioner and Respondent columns, calcshared after line C, the premiums
+// of lines H and J stored in f1t13/f1t21, and under either parent's low-income rule the note
+// and lines H to K at $0.00; line M holds the net amount of the parent who owes it.
+void jointCareLines(Program& p, common::RtfBuilder& doc, const JointCareLines& form);
+
 // Runs `build`; a failure shows `errorMessage` followed by its error number, ", " and `step`
 // ("...  Error code: 13, 123") and gives false.
 bool builtOrReported(Program& p, const std::string& errorMessage, int step,
@@ -87,6 +100,26 @@ void preparedBy(Program& p, common::RtfBuilder& doc);
 std::string representedParty(Program& p);
 // The name of the parent the lawyer represents, from the main screen's name boxes.
 std::string representedName(Program& p);
+
+// The number of support children as a whole number; a text that is no number throws
+// common::Error 13.
+int supportChildren(const Program& p);
+// Section VI's heading, to "calculation method):" and its paragraph's end.
+void changesHeading(common::RtfBuilder& doc);
+// The stops of a table as the number of children changes: its headings' centred stops, its
+// amounts' right-aligned stops, and whether it has Form 1's last column of cash medical
+// support.
+struct ChildrenColumns {
+  std::vector<int> headings, amounts;
+  bool cashMedical = true;
+};
+// Table VI-a, the basic obligation for each fewer number of children, its headings and a row
+// per count.
+void basicObligationTable(Program& p, common::RtfBuilder& doc, int children,
+                          const ChildrenColumns& columns);
+// Table VI-b, the joint physical care amounts of each party and the net amount after offset.
+void jointCareTable(Program& p, common::RtfBuilder& doc, int children,
+                    const ChildrenColumns& columns);
 
 // The tables as the number of children changes: for each count from `children` - 1 down to
 // the larger of 1 and `children` - 8, the number of support children and the twelve inputs

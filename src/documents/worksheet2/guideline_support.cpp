@@ -15,6 +15,9 @@ void guidelineSupport(Program& p, common::RtfBuilder& doc) {
   p.Form5.ncpsharetotalobligation = p.Form5.ps1;
 }
 
-void jointCareSupport(Program&, common::RtfBuilder&) {}
+void jointCareSupport(Program& p, common::RtfBuilder& doc) {
+  worksheet::jointCareLines(p, doc, {"III.", "M.   ", false});
+  doc.par();
+}
 
 }  // namespace brm

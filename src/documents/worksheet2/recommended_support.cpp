@@ -2,13 +2,10 @@
 // on the case information window, then the obligation as the number of support children
 // changes, one engine run per row.
 
-#include <optional>
 #include <string>
 
 #include "app/program.h"
-#include "common/error.h"
 #include "common/rtf_builder.h"
-#include "common/text_value.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "documents/worksheet2/worksheet2.h"
 
@@ -18,17 +15,6 @@ namespace {
 
 using common::RtfBuilder;
 using common::TabStop;
-
-// The number of support children as a whole number; a text that is no number fails.
-int supportChildren(const Program& p) {
-  const std::string& text = p.Form1.Combo13.text();
-  std::optional<double> n = common::numberText(text);
-  std::optional<int> whole = n ? common::toInt(*n) : std::nullopt;
-  if (!whole)
-    throw common::Error(common::kTypeMismatch,
-                        "The number of support children \"" + text + "\" is no number");
-  return *whole;
-}
 
 }  // namespace
 
@@ -48,23 +34,25 @@ void recommendedSupport(Program& p, RtfBuilder& doc) {
 
 void changingChildren(Program& p, RtfBuilder& doc) {
   const bool shared = p.Form5.Check3.value() == 1;
-  doc.text(" ").b().text("VI.  CHANGES IN CHILD SUPPORT OBLIGATION AS NUMBER OF CHILDREN ");
-  doc.text("ENTITLED TO").par();
-  doc.text("      SUPPORT CHANGES ").b0();
-  doc.text("(For cases with multiple children based on present income and applicable guidelines");
-  doc.par();
-  doc.text("      calculation method):").par();
+  worksheet::changesHeading(doc);
   doc.delimit().par().delimit().b().text("VI-a. Basic Obligation ").b0();
-  const int children = supportChildren(p);
+  const int children = worksheet::supportChildren(p);
   if (children == 1 || shared) {
     doc.text("(See Below)").par().crlf();
   } else {
     doc.par().crlf();
+    worksheet::basicObligationTable(
+        p, doc, children,
+        {{200, 1700, 3000, 4500, 6300, 7800}, {200, 2000, 3500, 5000, 6700, 8200}, false});
   }
   if (shared) {
     doc.text(" ").par().b().text("VI-b. Joint (Equally Shared) Physical Care Obligation ").b0();
     doc.par();
-    if (children == 1) doc.text("         Not applicable").par();
+    if (children == 1)
+      doc.text("         Not applicable").par();
+    else
+      worksheet::jointCareTable(p, doc, children,
+                                {{200, 2300, 4600, 7300}, {200, 2700, 5000, 7600}, false});
   }
   doc.par().crlf();
 }
