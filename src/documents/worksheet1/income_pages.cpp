@@ -29,7 +29,7 @@ constexpr const char* kProblem = "There was a problem creating Child Support Wor
 
 // The parent's name as the pages print it, in capitals.
 std::string upperName(Program& p, int which) {
-  return common::upper(which == 1 ? p.Form1.Text1.text() : p.Form1.Text2.text());
+  return common::upperText(which == 1 ? p.Form1.Text1.text() : p.Form1.Text2.text());
 }
 
 // One income page from its role lines to its page break; the heading comes before it.

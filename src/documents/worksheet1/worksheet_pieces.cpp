@@ -74,13 +74,13 @@ bool builtOrReported(Program& p, const std::string& errorMessage, int step,
 }
 
 void countyLine(Program& p, common::RtfBuilder& doc) {
-  doc.text("STATE OF IOWA, COUNTY OF " + common::upper(p.Form5.county.str()) + ":   ss:");
+  doc.text("STATE OF IOWA, COUNTY OF " + common::upperText(p.Form5.county.str()) + ":   ss:");
   doc.par().par().crlf();
 }
 
 void oath(Program& p, common::RtfBuilder& doc) {
   doc.plainOnly().f(0).fs(18).tab();
-  doc.text("I, " + common::upper(representedName(p)) +
+  doc.text("I, " + common::upperText(representedName(p)) +
            ", do hereby swear or affirm that the foregoing statement is true, complete and "
            "correct as I verily believe from all information available to me at this time.");
   doc.par().par().par().crlf();

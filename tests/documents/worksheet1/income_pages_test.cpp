@@ -63,6 +63,15 @@ TEST(IncomePagesTest, EdgeCasesOfTheIncomePages) {
         "\\tab less personal exemptions,  self plus 1 dependents \\tab"},
        {}},
       {"none claimed", "NC", [](IncomePages&) {}, {"(claiming 0 children as tax dependents)"}, {}},
+      {"names in capitals keep their accents, braces escaped",
+       "C",
+       [](IncomePages& f) {
+         f.m.Text1.setText("Zoë Müller");
+         f.m.Text2.setText("Noël Ñúñez & {Co}");
+       },
+       {"PETITIONER\\b0, NO\\'cbL \\'d1\\'da\\'d1EZ & \\{CO\\}\\par",
+        "RESPONDENT\\b0, ZO\\'cb M\\'dcLLER\\par"},
+       {}},
       {"no employer names: an empty line, then the total",
        "NC",
        [](IncomePages& f) {

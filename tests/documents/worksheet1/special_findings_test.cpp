@@ -79,6 +79,13 @@ TEST(SpecialFindings, FindingsOathAndCertificate) {
        [](ClosingBlocks&) {},
        {"STATE OF IOWA, COUNTY OF POLK:   ss:\\par\\par\r\n"},
        {}},
+      {"the oath's name and the county in capitals keep their accents",
+       [](ClosingBlocks& f) {
+         f.m.Text2.setText("Zoë Müller");
+         f.r.county = "Pottawattamie ë";
+       },
+       {"I, ZO\\'cb M\\'dcLLER, do hereby", "COUNTY OF POTTAWATTAMIE \\'cb:   ss:"},
+       {}},
       {"a noncustodial petitioner represented as respondent swears as the custodial parent",
        [](ClosingBlocks& f) {
          f.r.petitioner = "NC";
