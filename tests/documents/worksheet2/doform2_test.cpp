@@ -96,5 +96,20 @@ TEST_F(Doform2, ANumberOfChildrenThatIsNoNumberFailsWithoutAFile) {
   EXPECT_EQ(m.Combo13.text(), "two") << "no input changed";
 }
 
+TEST_F(Doform2, ThePreviewsTwentyPercentBuildsItWithTheNoteOfTheParentChosen) {
+  twoParentCase();
+  prepareMainScreen();
+  writeProgramFile("brmnoc.txt", scheduleFixture(50, 20000));
+  m.show();
+  m.userKey(forms::key::F10);
+  dialogs.answers.assign({platform::Answer::Yes, platform::Answer::No, platform::Answer::Yes});
+  program.Form8.userMenu(program.Form8.twenty);
+  const std::string text = file();
+  EXPECT_NE(text.find("\\b Custodial: *Federal Tax, State Tax & FICA calculated to 20% of gross"),
+            std::string::npos);
+  EXPECT_EQ(text.find("Noncustodial: *Federal"), std::string::npos);
+  EXPECT_EQ(program.Form8.caption, "PREVIEW - ~form2.rtf");
+}
+
 }  // namespace
 }  // namespace brm::test
