@@ -88,7 +88,8 @@ std::string docoverpage(Program& p) {
   doc.text("Prepared by ").text(firm).par().par().crlf().crlf();
   const std::string copy1 = r.copyto1.str(), copy2 = r.copyto2.str();
   if (!copy1.empty() || !copy2.empty()) {
-    doc.text("Copy to:").par().crlf();
+    // Back to the page's 9 points: only the "Prepared by" line is small print.
+    doc.plain().text("Copy to:").par().crlf();
     doc.text(copy1).par().crlf();
     doc.text(copy2).par().crlf();
   }

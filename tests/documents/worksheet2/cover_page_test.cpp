@@ -120,10 +120,10 @@ TEST_F(CoverPageTest, Cases) {
        [](Program& p) { p.Form5.firmcity = p.Form5.firmstate = p.Form5.firmzip = ""; },
        {"\\tab,    \\par\r\n"},
        {}},
-      {"Prepared by the firm-name setting in 5-point type, then the copy-to lines",
+      {"Prepared by the firm-name setting in 5-point type, then the copy-to lines in 9 points",
        [](Program&) {},
        {"\\plain\\f0\\fs10\\par\\par\\par\\par\\par Prepared by Lee & Park\\par\\par\r\n\r\n"
-        "Copy to:\\par\r\nPolk County CSRU\\par\r\nJohn Doe\\par\r\n}"},
+        "\\plain\\fs18\\f0 Copy to:\\par\r\nPolk County CSRU\\par\r\nJohn Doe\\par\r\n}"},
        {}},
       {"no copy-to lines: the page ends with Prepared by",
        [](Program& p) { p.Form5.copyto1 = p.Form5.copyto2 = ""; },
