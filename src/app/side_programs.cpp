@@ -127,7 +127,8 @@ bool startSideProgram(Program& p, const std::string& name,
   if (name == "Brindlemark-Internet-Update.exe") {
     p.msgbox(
         "Updates of the 2009 Brindlemark come with the installed package: update it with your "
-        "system's package manager.");
+        "system's package manager.",
+        platform::Buttons::OK, "Free Online Update");
     return false;
   }
   if (name == "brm-wp.exe") return !arguments.empty() && openInWordProcessor(p, arguments[0]);

@@ -54,14 +54,10 @@ Form14::Form14(Program& program)
         platform::Buttons::YesNo, "Update Warnings Turned Off  (Not recommended)", 1);
     if (answer == platform::Answer::Yes) common::writeSettingsNumber(file, 1);
   };
+  // This system has no online updater, so the warnings of one (unsaved information lost, a
+  // restart) would not come true: the updater's stand-in says how updates come, and the
+  // program goes on.
   Command1.Click = [this] {
-    auto answer = p.msgbox(
-        "If you are online, this will update your 2009 Brindlemark files directly from our file "
-        "server.\r\rAny unsaved information that you have entered will be lost!\r\rAfterwards, "
-        "the Brindlemark will automatically restart using our most current files.\r\rContinue "
-        "updating?",
-        platform::Buttons::YesNo, "Free Online Update", 1);
-    if (answer != platform::Answer::Yes) return;
     if (startSideProgram(p, "Brindlemark-Internet-Update.exe")) p.svc.system.endProgram();
   };
   Command4.Click = [this] { openWebHelp(p, "/2009freeforms/freeform.htm"); };

@@ -143,10 +143,16 @@ TEST_F(ConfigWindowsTest, TheStartWindowsButtons) {
   launcher.succeed = false;
   w.Image2.Click();
   EXPECT_EQ(dialogs.messages.back().title, "Brindlemark 2009 - Internet Support");
-  dialogs.answers = {Answer::Yes};
+  // There is no online update here: the button says how updates come, and only that; it
+  // warns of no restart and no lost information, for nothing of the kind happens.
+  dialogs.messages.clear();
   w.Command1.press();
-  EXPECT_EQ(dialogs.messages[dialogs.messages.size() - 2].title, "Free Online Update");
-  EXPECT_EQ(system.ends, 0) << "the update never starts, so the program goes on";
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0].title, "Free Online Update");
+  EXPECT_EQ(dialogs.messages[0].buttons, platform::Buttons::OK);
+  EXPECT_NE(dialogs.messages[0].prompt.find("installed package"), std::string::npos);
+  EXPECT_EQ(dialogs.messages[0].prompt.find("lost"), std::string::npos);
+  EXPECT_EQ(system.ends, 0) << "the program goes on";
   w.Command5.press();
   EXPECT_TRUE(program.Form17.visible());
   EXPECT_FALSE(w.loaded()) << "the configuration window became active";
