@@ -197,8 +197,20 @@ int pixels(const QScreen* screen, int twips) { return toPixels(twips, scaleOf(sc
 
 int twips(const QScreen* screen, int pixels) { return toTwips(pixels, scaleOf(screen)); }
 
-FormWindow::FormWindow(forms::Form& form, std::function<void()> afterEvent)
-    : form_(form), afterEvent_(std::move(afterEvent)) {
+void PendingActivation::ask(const forms::Form& awaited) {
+  if (form == &awaited) return;
+  form = &awaited;
+  since.start();
+}
+
+bool PendingActivation::awaitsOther(const forms::Form& other) const {
+  return form && form != &other && form->visible() && form->desktop().activeForm() == form &&
+         since.elapsed() < 1000;
+}
+
+FormWindow::FormWindow(forms::Form& form, std::function<void()> afterEvent,
+                       PendingActivation* pending)
+    : form_(form), afterEvent_(std::move(afterEvent)), pending_(pending) {
   setObjectName(q(form.name()));
   scale_ = scaleOf(screen());
   build();
@@ -874,7 +886,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
 
 bool FormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && form_.visible()) {
-    form_.desktop().activate(form_);
+    if (pending_ && pending_->form == &form_) pending_->form = nullptr;
+    // The desktop's fall-back while the model's window is awaited: the refresh asks again.
+    if (!pending_ || !pending_->awaitsOther(form_)) form_.desktop().activate(form_);
     done();
   } else if (event->type() == QEvent::MouseMove && form_.MouseMove) {
     auto* m = static_cast<QMouseEvent*>(event);

@@ -5,6 +5,7 @@
 // The window stands where the model's left and top say (best effort: some desktops place
 // windows themselves) and reports the user's moves and sizes back.
 
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QSize>
 #include <QWidget>
@@ -30,10 +31,24 @@ QString fontFamily(const std::string& name);
 int pixels(const QScreen* screen, int twips);
 int twips(const QScreen* screen, int pixels);
 
+// The window the model made active and the shell asked the desktop for, until the desktop
+// gives it the activation. Meanwhile the desktop's own choice of another of the program's
+// windows (it falls back to one as a window goes) is no user's move and reaches no model.
+// The wait ends after a second, should the desktop refuse. One for all a shell's windows.
+struct PendingActivation {
+  const forms::Form* form = nullptr;
+  QElapsedTimer since;
+  // The shell asks the desktop for `awaited`.
+  void ask(const forms::Form& awaited);
+  // Whether an activation of `other` comes while another window is awaited.
+  bool awaitsOther(const forms::Form& other) const;
+};
+
 class FormWindow : public QWidget {
  public:
   // `afterEvent` runs after every user action fed to the model (it refreshes every window).
-  FormWindow(forms::Form& form, std::function<void()> afterEvent);
+  FormWindow(forms::Form& form, std::function<void()> afterEvent,
+             PendingActivation* pending = nullptr);
 
   forms::Form& form() const { return form_; }
   QWidget* widget(const std::string& controlName) const;
@@ -76,6 +91,7 @@ class FormWindow : public QWidget {
 
   forms::Form& form_;
   std::function<void()> afterEvent_;
+  PendingActivation* pending_;
   // The controls' parent: the window itself, or the area under the menu bar.
   QWidget* client_ = nullptr;
   QMenuBar* menuBar_ = nullptr;

@@ -17,7 +17,8 @@ void Shell::refreshAll() {
   for (forms::Form* form : program_.desktop.forms()) {
     FormWindow* w = window(*form);
     if (form->visible() && !w) {
-      auto made = std::make_unique<FormWindow>(*form, [this] { refreshAll(); });
+      auto made = std::make_unique<FormWindow>(
+          *form, [this] { refreshAll(); }, &pending_);
       w = made.get();
       windows_[form] = std::move(made);
     }
@@ -25,7 +26,10 @@ void Shell::refreshAll() {
     if (form->visible()) {
       w->refresh();
       if (!w->isVisible()) w->show();
-      if (program_.desktop.activeForm() == form && !w->isActiveWindow()) w->activateWindow();
+      if (program_.desktop.activeForm() == form && !w->isActiveWindow()) {
+        w->activateWindow();
+        pending_.ask(*form);
+      }
     } else if (w->isVisible()) {
       w->hide();
     }

@@ -20,6 +20,7 @@ class Shell {
  private:
   brm::Program& program_;
   std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
+  PendingActivation pending_;
   bool refreshing_ = false;
 };
 

@@ -71,5 +71,37 @@ TEST_F(CommandWindowsTest, DocumentMenuOpensWhileThePointerIsOverFormsPrint) {
   EXPECT_FALSE(menu->isVisible());
 }
 
+// "Program Configuration" hides the start window and shows the configuration window. The
+// desktop, as the start window goes, gives the activation back to the main screen before it
+// gets to the new window: that is no user's move and must not close the window as it appears.
+TEST_F(CommandWindowsTest, ProgramConfigurationShowsItsWindowWhateverTheDesktopActivatesMeanwhile) {
+  Form1& f1 = program.Form1;
+  qtshell::FormWindow* main = shell->window(f1);
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  f1.Label44.Click();  // the start and update window
+  shell->refreshAll();
+  qtshell::FormWindow* start = shell->window(program.Form14);
+  ASSERT_TRUE(start && start->isVisible());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(start));
+
+  QTest::mouseClick(start->widget("Command5"), Qt::LeftButton);
+  QEvent fallBack(QEvent::WindowActivate);
+  QApplication::sendEvent(main, &fallBack);
+  QApplication::processEvents();
+  EXPECT_TRUE(program.Form17.visible());
+  qtshell::FormWindow* configuration = shell->window(program.Form17);
+  ASSERT_TRUE(configuration);
+  EXPECT_TRUE(QTest::qWaitForWindowActive(configuration));
+  EXPECT_FALSE(program.Form14.loaded());
+
+  // Once it is up, the user's click on the main screen closes it.
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  QApplication::processEvents();
+  EXPECT_FALSE(program.Form17.loaded());
+  EXPECT_FALSE(configuration->isVisible());
+}
+
 }  // namespace
 }  // namespace brm::test
