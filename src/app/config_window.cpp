@@ -71,6 +71,9 @@ Form17::Form17(Program& program)
   Command1.left = 2200, Command1.top = 5000, Command1.width = 2000, Command1.height = 450;
 
   Load = [this] {
+    // Each opening stands in the middle of the screen.
+    left = p.svc.screen.width() / 2 - width / 2;
+    top = p.svc.screen.height() / 2 - height / 2;
     // The design values, as each opening starts.
     Check1.setDesignValue(0);
     Check2.setDesignValue(0);

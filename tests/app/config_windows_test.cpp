@@ -15,6 +15,20 @@ struct ConfigWindowsTest : ::testing::Test, test::ProgramFixture {
   void setting(const char* name, const char* line) { common::writeLines(file(name), {line}); }
 };
 
+// Each opening centres the configuration window on the screen, wherever the main screen is.
+TEST_F(ConfigWindowsTest, TheConfigurationWindowOpensCentredOnTheScreen) {
+  auto& f = program.Form17;
+  program.Form1.move(300, 450, program.Form1.width, program.Form1.height);
+  for (auto [screenWidth, screenHeight] : {std::pair{19200, 15360}, std::pair{28800, 16200}}) {
+    screen.widthTwips = screenWidth;
+    screen.heightTwips = screenHeight;
+    f.show();
+    EXPECT_EQ(f.left, screenWidth / 2 - f.width / 2) << screenWidth;
+    EXPECT_EQ(f.top, screenHeight / 2 - f.height / 2) << screenWidth;
+    f.Command1.press();
+  }
+}
+
 TEST_F(ConfigWindowsTest, ColourOptionsStoreTheirValuesAndPaintTheSample) {
   auto& f = program.Form17;
   f.show();
