@@ -333,6 +333,12 @@ class Form {
   bool sizable = true;
   bool minButton = true;
   bool maxButton = true;
+  // The title bar's close box and window menu. A window with neither these nor minimise and
+  // maximise boxes, and no caption, has no title bar at all.
+  bool controlBox = true;
+  // Whether the desktop's taskbar lists the window.
+  bool showInTaskbar = true;
+  bool hasTitleBar() const { return controlBox || minButton || maxButton || !caption.empty(); }
 
   // Moves and sizes the window in code; a new size runs Resize once the window is loaded.
   void move(int left, int top, int width, int height);

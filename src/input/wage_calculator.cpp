@@ -62,6 +62,8 @@ Form9::Form9(Program& program) : forms::Form(program.desktop, "Form9", ""), p(pr
 void Form9::layOut() {
   width = 5400;
   height = 4320;
+  // A small fixed dialog without title bar, window menu or taskbar entry.
+  sizable = minButton = maxButton = controlBox = showInTaskbar = false;
   backColor = forms::colour::kInputWindow;
   keyPreview = true;
   // Captions on the left, the noncustodial column, the custodial column.

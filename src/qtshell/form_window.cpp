@@ -263,10 +263,16 @@ void FormWindow::buildMenu(QWidget* into, forms::MenuItem& item) {
 }
 
 void FormWindow::build() {
-  Qt::WindowFlags frame = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-  if (form_.minButton) frame |= Qt::WindowMinimizeButtonHint;
-  if (form_.maxButton && form_.sizable) frame |= Qt::WindowMaximizeButtonHint;
+  // A window the taskbar does not list is a tool window of the program's.
+  Qt::WindowFlags frame = (form_.showInTaskbar ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint;
+  if (!form_.hasTitleBar()) {
+    frame |= Qt::FramelessWindowHint;
+  } else {
+    frame |= Qt::WindowTitleHint;
+    if (form_.controlBox) frame |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form_.minButton) frame |= Qt::WindowMinimizeButtonHint;
+    if (form_.maxButton && form_.sizable) frame |= Qt::WindowMaximizeButtonHint;
+  }
   setWindowFlags(frame);
   client_ = this;
   // The pointer over the window's background is heard without a button held, as over its
@@ -428,7 +434,12 @@ void FormWindow::refreshGeometry() {
   QPoint at(px(form_.left), px(form_.top));
   if (at != placedAt_) {
     placedAt_ = at;
-    move(at);
+    // Hidden after a showing, the window forgets its frame, and the desktop would put its
+    // inside where its frame belongs: it is placed by its inside, the frame's size added.
+    if (isHidden() && !frame_.isNull())
+      setGeometry(QRect(at + frame_, geometry().size()));
+    else
+      move(at);
   }
   if (form_.windowState != placedState_) {
     placedState_ = form_.windowState;
@@ -903,6 +914,8 @@ bool FormWindow::event(QEvent* event) {
 
 void FormWindow::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
+  QPoint frame = geometry().topLeft() - pos();
+  if (isVisible() && frame.x() >= 0 && frame.y() > 0) frame_ = frame;
   // The user, or the desktop, moved the window: the model learns where it stands.
   if (refreshing_ || !form_.visible() || pos() == placedAt_) return;
   placedAt_ = pos();
@@ -929,6 +942,16 @@ void FormWindow::changeEvent(QEvent* event) {
   placedState_ = state;
   form_.userWindowState(state);
   done();
+}
+
+void FormWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  // A window without a title bar draws its own thin border, so that it stands apart from the
+  // window it lies over.
+  if (form_.hasTitleBar()) return;
+  QPainter painter(this);
+  painter.setPen(palette().color(QPalette::Shadow));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -68,6 +68,7 @@ class FormWindow : public QWidget {
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void build();
@@ -103,6 +104,8 @@ class FormWindow : public QWidget {
   QSize placedSize_;
   int placedState_ = forms::Form::Normal;
   bool refreshing_ = false;
+  // The frame's top-left to the inside's, once the desktop has framed the window.
+  QPoint frame_;
   bool movingFocus_ = false;
   double scale_ = 1.0;
 };

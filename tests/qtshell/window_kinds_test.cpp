@@ -187,4 +187,17 @@ TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
   }
 }
 
+// A small tool window of the program's: the wage calculator has no title bar (nor its boxes and
+// menu) and no taskbar entry, and keeps its size.
+TEST(WindowFrames, TheWageCalculatorHasNoTitleBar) {
+  qtApp();
+  brm::test::ProgramFixture f;
+  qtshell::FormWindow window(f.program.Form9, [] {});
+  const Qt::WindowFlags flags = window.windowFlags();
+  EXPECT_TRUE(flags & Qt::FramelessWindowHint);
+  EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool) << "no taskbar entry";
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+}
+
 }  // namespace
