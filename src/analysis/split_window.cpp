@@ -150,7 +150,12 @@ void Form19::viewWorksheet() {
     Label5.setCaption(dollars(m.sp5));
 
     // The custodial parent's worksheet for the children living with the noncustodial parent.
+    // doform1 runs the engine's split routine while the parents are reversed, which rewrites
+    // sp4 and sp5 with the roles exchanged: the offset below takes the two runs above.
+    const double noncustodialPays = m.sp4.num(), custodialPays = m.sp5.num();
     if (!doform1(p)) return;
+    m.sp4 = noncustodialPays;
+    m.sp5 = custodialPays;
     splitform1 = 2;
     reversed = false;
     reverseCase(p);

@@ -239,6 +239,12 @@ TEST_F(SplitWindow, ViewWorksheetMakesOnePairOfWorksheetsInOneDocument) {
       std::string::npos);
   EXPECT_EQ(program.Form8.caption, "PREVIEW - ~form1.rtf");
   EXPECT_TRUE(program.Form8.visible());
+  // The window's offset is the one the summary prints, whoever the worksheets' runs made pay.
+  const bool robertOwes = w.nccs.num() > w.ccs.num();
+  EXPECT_EQ(w.Label7.caption(), robertOwes ? "Robert Jones owes:" : "Mary Jones owes:");
+  EXPECT_EQ(w.Label6.caption(), common::format(w.csowed.num(), "$##,##0.00"));
+  EXPECT_NE(text.find(std::string(robertOwes ? "Robert Jones" : "Mary Jones") + " owes (offset): "),
+            std::string::npos);
   // The pair is over and the case is back.
   EXPECT_EQ(w.splitform1.num(), 0);
   expectCaseAsEntered();
