@@ -85,6 +85,14 @@ RtfBuilder& RtfBuilder::delimit() {
   return *this;
 }
 
+RtfBuilder& RtfBuilder::append(const RtfBuilder& part) {
+  if (part.out_.empty()) return *this;
+  if (std::string_view("\\{}\r\n").find(part.out_.front()) == std::string_view::npos) delimit();
+  out_ += part.out_;
+  wordOpen_ = part.wordOpen_;
+  return *this;
+}
+
 RtfBuilder& RtfBuilder::word(std::string_view w) {
   out_ += '\\';
   out_ += w;

@@ -72,6 +72,9 @@ class RtfBuilder {
   RtfBuilder& crlf();
   // The blank that ends the last control word, written now.
   RtfBuilder& delimit();
+  // A section built apart, as if written here: when it begins with text, the word left open
+  // here is ended first. "\\par" + "x" -> "\\par x"; "\\par" + "\\b" -> "\\par\\b".
+  RtfBuilder& append(const RtfBuilder& part);
 
   // Paragraphs: "\pard", or "\pard " and the stops ("\pard \tx360\tqr\tx6880").
   RtfBuilder& pard();

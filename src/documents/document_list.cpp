@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "affidavit/affidavit_document.h"
+#include "analysis/analysis_report.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "documents/worksheet2/confidential_form.h"
 #include "documents/worksheet2/cover_page.h"
@@ -45,6 +46,7 @@ DocumentList::DocumentList() {
   documents.push_back(incomeAffidavit());
 
   documents.push_back(menuAction("Client Questionnaire", 4, doquestionaire));
+  documents.push_back(analysisReport());  // Form5.Command8 starts it
 
   Document confidential;
   confidential.title = "Confidentiality Form";

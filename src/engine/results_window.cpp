@@ -1,5 +1,6 @@
 #include "engine/results_window.h"
 
+#include "analysis/analysis_report.h"
 #include "app/program.h"
 
 namespace brm {
@@ -12,6 +13,7 @@ Form5::Form5(Program& program)
         "The information in this preview is subject to change. The viewing and printing of "
         "forms is unavailable until these guideline revisions have been made official.";
   };
+  Command8.Click = [this] { analysisCommand(p); };
 }
 
 }  // namespace brm

@@ -129,6 +129,33 @@ TEST(RtfBuilder, GoesOnWithADocumentBegunEarlier) {
   EXPECT_EQ(second.str(), first.str() + "two} \r\n");
 }
 
+TEST(RtfBuilder, ASectionBuiltApartJoinsAsIfWrittenInPlace) {
+  struct Row {
+    const char* name;
+    std::function<void(RtfBuilder&)> before, part;
+    std::string bytes;  // after the part, the text "z"
+  };
+  const Row rows[] = {
+      {"text after an open word gets its delimiter", [](RtfBuilder& d) { d.par(); },
+       [](RtfBuilder& s) { s.text("Cash"); }, "\\par Cashz"},
+      {"a leading blank stays text", [](RtfBuilder& d) { d.par(); },
+       [](RtfBuilder& s) { s.text(" A."); }, "\\par  A.z"},
+      {"a control word follows at once", [](RtfBuilder& d) { d.par(); },
+       [](RtfBuilder& s) { s.b().text("x"); }, "\\par\\b xz"},
+      {"the part's open word stays open", [](RtfBuilder& d) { d.text("a"); },
+       [](RtfBuilder& s) { s.tab(); }, "a\\tab z"},
+      {"an empty part changes nothing", [](RtfBuilder& d) { d.par(); }, [](RtfBuilder&) {},
+       "\\par z"},
+  };
+  for (const Row& r : rows) {
+    RtfBuilder doc, part;
+    r.before(doc);
+    r.part(part);
+    doc.append(part).text("z");
+    EXPECT_EQ(doc.str(), r.bytes) << r.name;
+  }
+}
+
 TEST(RtfBuilder, TheFileIsTheTextAndOneMoreLineEnd) {
   RtfBuilder doc;
   doc.header({}).crlf().text("\xC3\xBC").end().crlf();

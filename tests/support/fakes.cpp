@@ -9,6 +9,7 @@ namespace brm::test {
 
 platform::Answer FakeDialogs::message(const platform::Message& m) {
   messages.push_back(m);
+  if (onMessage) onMessage(m);
   if (answers.empty()) {
     return m.buttons == platform::Buttons::YesNo || m.buttons == platform::Buttons::YesNoCancel
                ? platform::Answer::Yes

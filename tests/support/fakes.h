@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ struct FakeDialogs : platform::Dialogs {
   std::deque<std::optional<std::string>> inputs;  // input and password boxes; Cancel when empty
   std::deque<std::optional<std::string>> files;   // file dialogs; Cancel when empty
   std::vector<platform::Message> messages;
+  // A test's own step at each message box, before it is answered; it may throw, as a
+  // failure inside the box's caller.
+  std::function<void(const platform::Message&)> onMessage;
   std::vector<std::string> inputPrompts, inputTitles, inputDefaults;  // of each input box
   std::vector<platform::FileRequest> fileRequests;
 
