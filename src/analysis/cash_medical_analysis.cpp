@@ -8,6 +8,7 @@
 #include "analysis/analysis_report.h"
 #include "app/program.h"
 #include "common/text_value.h"
+#include "documents/worksheet1/worksheet_pieces.h"
 #include "engine/guideline.h"
 #include "engine/parent_fields.h"
 
@@ -75,7 +76,12 @@ RtfBuilder analysis(Program& p, bool shared) {
   if ((r.Check3.value() == 1) != shared) return s;
   const int children = common::toInt(num(p.Form1.Combo13)).value_or(0);
   heading(s);
+  // Only this first line stands a blank in.
   line(s, p, shared ? "" : " ", children, shared);
+  // One run per smaller number from its row of the children table; the case comes back
+  // however the runs end.
+  worksheet::forEachFewerChildren(p, children, shared,
+                                  [&](int fewer) { line(s, p, "", fewer, shared); });
   r.cashmedaskidschange = s.str();
   return s;
 }

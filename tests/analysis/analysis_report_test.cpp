@@ -533,32 +533,49 @@ TEST_F(AnalysisRoadTest, WhatThePreviewCannotTakeGoesToTheWordProcessor) {
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastPrompt();
 }
 
-// However a trial fails, the claims come back and the case is recomputed before the
+// However a what-if run fails, the inputs come back and the case is recomputed before the
 // message, and nothing is written.
-TEST_F(AnalysisRoadTest, AFailingTrialPutsTheCaseBackAndSaysWhere) {
-  threeChildCase();
-  r.calc();
-  const std::string support = m.Label95.caption();
-  int runs = 0;
-  program.Form16.Command1.Click = [&] {
-    if (++runs == 3) throw std::runtime_error("the second trial fails");
+TEST_F(AnalysisRoadTest, AFailingRunPutsTheCaseBackAndSaysWhere) {
+  struct Row {
+    const char* name;
+    int failingRun;  // counted from the report's opening run
+    const char* message;
   };
-  bool failed = false;
-  dialogs.onMessage = [&](const platform::Message& message) {
-    if (!failed && message.prompt.rfind("Major error", 0) == 0) {
-      failed = true;
-      throw std::runtime_error("the calculation failed");
-    }
+  const Row rows[] = {
+      {"the second trial", 3, "An error occured generating the analysis. Error code: 5, 1000"},
+      // After the opening run, four trials and the run that puts the claims back.
+      {"the step down to one child", 8,
+       "An error occured generating the analysis. Error code: 5, 781"},
   };
-  r.Command8.press();
-  ASSERT_TRUE(failed);
-  EXPECT_EQ(dialogs.lastPrompt(), "An error occured generating the analysis. Error code: 5, 1000");
-  EXPECT_EQ(m.Combo4.text(), "2");
-  EXPECT_EQ(m.Combo5.text(), "1");
-  EXPECT_EQ(m.Label95.caption(), support);
-  EXPECT_GT(runs, 3);
-  EXPECT_FALSE(fs::exists(path()));
-  EXPECT_FALSE(program.Form8.visible());
+  for (const Row& row : rows) {
+    AnalysisRoad t;
+    t.threeChildCase();
+    t.r.calc();
+    const std::vector<std::string> before = t.inputs();
+    const std::string support = t.m.Label95.caption();
+    int runs = 0;
+    std::function<void()> initial = t.program.Form16.Command1.Click;
+    t.program.Form16.Command1.Click = [&] {
+      if (++runs == row.failingRun) throw std::runtime_error(row.name);
+      initial();
+    };
+    // The engine's own message fails too, so that the failure reaches the report.
+    bool failed = false;
+    t.dialogs.onMessage = [&](const platform::Message& message) {
+      if (!failed && message.prompt.rfind("Major error", 0) == 0) {
+        failed = true;
+        throw std::runtime_error("the calculation failed");
+      }
+    };
+    t.r.Command8.press();
+    ASSERT_TRUE(failed) << row.name;
+    EXPECT_EQ(t.dialogs.lastPrompt(), row.message) << row.name;
+    EXPECT_EQ(t.inputs(), before) << row.name;
+    EXPECT_EQ(t.m.Label95.caption(), support) << row.name;
+    EXPECT_GT(runs, row.failingRun) << row.name;
+    EXPECT_FALSE(fs::exists(t.path())) << row.name;
+    EXPECT_FALSE(t.program.Form8.visible()) << row.name;
+  }
 }
 
 }  // namespace
