@@ -27,6 +27,8 @@ void Form12::layout() {
                          .oneLine = true};
   caption = "About the Brindlemark 2009";
   width = 9690, height = 6795;
+  // A fixed border without minimise and maximise boxes.
+  sizable = false, minButton = false, maxButton = false;
   backColor = forms::kWhite;
   // clang-format off
   forms::layOut({

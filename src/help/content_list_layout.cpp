@@ -7,6 +7,8 @@ namespace brm {
 void Form6::layout() {
   caption = "Alphabetical Content List";
   width = 3975, height = 6765;
+  // A fixed border without minimise and maximise boxes.
+  sizable = false, minButton = false, maxButton = false;
   keyPreview = true;
   // clang-format off
   forms::layOut({

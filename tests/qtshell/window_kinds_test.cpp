@@ -172,9 +172,16 @@ TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
       {f.program.Form10, false, false, false},  // the list of lawyers: a fixed single border
       {f.program.Form13, false, false, false},  // the printer choice: a fixed dialog
       {f.program.Finance, false, false, true},
+      {f.program.Form6, false, false, false},   // the content list: a fixed tool window
+      {f.program.Form12, false, false, false},  // About: the same
+      {f.program.Form15, false, false, false},  // every other year: a fixed dialog
+      {f.program.Form16, false, false, false},  // the children table: the same
+      {f.program.Form18, true, true, true},     // the web help: an ordinary window
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.form.name());
+    // The shell builds a window when its model first shows, so after its Load.
+    r.form.load();
     qtshell::FormWindow window(r.form, [] {});
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), r.minimise);
