@@ -29,6 +29,10 @@ constexpr ColumnWords kColumnWords[7] = {
     {"qualified additional dependents", "qualified additional dependents"},
 };
 
+// Whether a row's number of support children names any: a blank row's " ", a row the table
+// does not hold and a text that begins with no number name none.
+bool namesChildren(const std::string& count) { return common::val(count) != 0; }
+
 }  // namespace
 
 void Form16::connectWindow() {
@@ -82,8 +86,12 @@ void Form16::activate() {
   paintCustodialColumns(true);
   left = m.left;
   top = m.top;
-  // Emptied by Start Over (or never built): rebuilt from the case as it stands.
-  if (List1[0].list(0).empty()) freeze = 0;
+  // Emptied by Start Over, never built, or built while the case had one child: no row holds
+  // anything the user could have entered, so it is rebuilt from the case as it stands.
+  bool anyChild = false;
+  for (int r = 0; r < List1[0].listCount(); ++r)
+    anyChild = anyChild || namesChildren(List1[0].list(r));
+  if (!anyChild) freeze = 0;
   if (freeze != 1) {
     emptyColumns();
     Command1.press();
@@ -98,7 +106,7 @@ void Form16::edit(forms::ListBox (&bank)[7], int column, bool custodialBank) {
   const int row = bank[column].listIndex();
   if (row < 0) return;
   const std::string children = bank[0].list(row);
-  if (children == " " || common::val(children) == 0) {
+  if (!namesChildren(children)) {
     p.msgbox("Sorry, there is no child on this row.");
     return;
   }

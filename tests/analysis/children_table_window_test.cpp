@@ -291,6 +291,19 @@ TEST_F(ChildrenTableWindowTest, ABuiltTableStaysUntilResetAllOrFoundEmpty) {
   EXPECT_EQ(rows(t.List1[0]), "1 - - - - - - -");
 }
 
+TEST_F(ChildrenTableWindowTest, ATableWithoutAChildIsBuiltFromTheCaseWhenItOpens) {
+  // The first run came while the case still had one child, as when the incomes are typed
+  // before the children: eight blank rows, which hold nothing the user could have entered.
+  children("1");
+  t.Command2.press();
+  children("3");
+  EXPECT_EQ(rows(t.List1[0]), "- - - - - - - -") << "the runs leave the built table alone";
+  m.Combo5.setText("2");
+  openFromTheMenu();
+  EXPECT_EQ(rows(t.List1[0]), "2 1 - - - - - -");
+  EXPECT_EQ(rows(t.List2[1]), "1 0 - - - - - -");
+}
+
 TEST_F(ChildrenTableWindowTest, ACaseOpenedAfterTheCloseBoxBringsItsOwnCells) {
   openFromTheMenu();
   pickAndEdit(t.List2[5], 1, "650");
