@@ -210,6 +210,26 @@ TEST_F(AnalysisReportTest, TriesEveryWayOfDividingTheDependentsAndPutsTheCaseBac
   EXPECT_EQ(r.old2, 0);
 }
 
+// Under shared care the parent with the larger amount pays the other: when that is the
+// custodial parent, the support leaves the custodial parent's income.
+TEST_F(AnalysisReportTest, UnderSharedCareTheSupportLeavesTheIncomeOfTheParentWhoOwesIt) {
+  twoParentCase();
+  m.Text3.setText("31000.00");
+  m.Text5.setText("");
+  m.Text4.setText("58000.00");
+  sharedCare();
+  const std::string text = report();
+  ASSERT_GT(r.naocsfjpsao2, 0);
+  ASSERT_EQ(r.msa, r.naocsfjpsao2);
+  expectFragments("custodial parent pays", text,
+                  {"Noncustodial claims 0 and custodial claims 2\\par\r\n" +
+                   row("Net Monthly Income", r.nmi1, r.nmi2) + "\r\n" +
+                   row("Monthly Child Support Amount", r.msa) + "\r\n" +
+                   row("Actual Monthly Income", common::roundDecimal(r.nmi1 + r.msa, 2),
+                       common::roundDecimal(r.nmi2 - r.msa, 2))},
+                  {});
+}
+
 TEST_F(AnalysisReportTest, ClaimingNoDependentsIsOneTrial) {
   twoParentCase();
   m.Combo5.setText("0");
