@@ -43,16 +43,17 @@ struct EveryOtherYearTest : ::testing::Test, ProgramFixture {
   std::vector<std::string> inputs() const {
     return {m.Combo4.text(), m.Combo5.text(), m.Combo11.text(), m.Combo12.text()};
   }
-  // The main screen's support for one year's claims and statuses, the case's own run.
+  // The main screen's support for one year's claims and statuses, the case's own run; with
+  // extraordinary visitation it shows the support after the credit.
   struct Year {
     std::string label;
     double support;
   };
-  Year yearOf(const char* ncClaims, const char* cClaims, const char* ncStatus,
-              const char* cStatus) {
+  Year yearOf(const char* ncClaims, const char* cClaims, const char* ncStatus, const char* cStatus,
+              common::Variant Form5::*shown = &Form5::msa) {
     setYear(ncClaims, cClaims, ncStatus, cStatus);
     r.calc();
-    return {m.Label95.caption(), r.msa.num()};
+    return {m.Label95.caption(), (r.*shown).num()};
   }
   // Records, at the start of every engine run, the mode and the four tax inputs it sees.
   struct Run {
@@ -127,21 +128,37 @@ TEST_F(EveryOtherYearTest, QuestionsNameTheParentsAsTheyAreAtEachActivation) {
   EXPECT_EQ(w.Label5.caption(), "Next year, how many children will Custodial Parent claim?");
 }
 
-TEST_F(EveryOtherYearTest, ShowsBothYearsSupportAndTheirAverage) {
-  const Year next = yearOf("2", "0", "Single", "Head of House");
-  const Year now = yearOf("0", "2", "Single", "Head of House");
-  ASSERT_NE(now.support, next.support) << "the claims must move the support in this case";
+TEST_F(EveryOtherYearTest, ShowsBothYearsSupportAsTheMainScreenShowsItAndTheirAverage) {
+  struct Row {
+    const char* name;
+    const char* visitation;
+    common::Variant Form5::*shown;
+  } rows[] = {
+      {"the guideline support", "0 to 127", &Form5::msa},
+      {"after the extraordinary visitation credit", "148 to 166", &Form5::emsa},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m.Combo14.setText(row.visitation);
+    const Year next = yearOf("2", "0", "Single", "Head of House", row.shown);
+    const Year now = yearOf("0", "2", "Single", "Head of House", row.shown);
+    ASSERT_NE(now.support, next.support) << "the claims must move the support in this case";
+    if (row.shown == &Form5::emsa) {
+      ASSERT_LT(r.emsa.num(), r.msa.num()) << "a credit applies";
+    }
 
-  w.show();
-  EXPECT_EQ(w.year1, now.support);
-  EXPECT_EQ(w.year2, next.support);
-  EXPECT_EQ(w.Label2.caption(), " This year: " + now.label + "\r\n  Next year: " + next.label +
-                                    "\r\n  Average:   " +
-                                    common::format((now.support + next.support) / 2, "$##,##0.00"));
-  // The main screen shows this year again.
-  EXPECT_EQ(inputs(), (std::vector<std::string>{"0", "2", "Single", "Head of House"}));
-  EXPECT_EQ(m.Label95.caption(), now.label);
-  EXPECT_EQ(r.everyotheryear.num(), 0);
+    w.show();
+    EXPECT_EQ(w.year1, now.support);
+    EXPECT_EQ(w.year2, next.support);
+    EXPECT_EQ(w.Label2.caption(),
+              " This year: " + now.label + "\r\n  Next year: " + next.label + "\r\n  Average:   " +
+                  common::format((now.support + next.support) / 2, "$##,##0.00"));
+    // The main screen shows this year again.
+    EXPECT_EQ(inputs(), (std::vector<std::string>{"0", "2", "Single", "Head of House"}));
+    EXPECT_EQ(m.Label95.caption(), now.label);
+    EXPECT_EQ(r.everyotheryear.num(), 0);
+    w.unload();
+  }
 }
 
 TEST_F(EveryOtherYearTest, EachCalculationRunsThisYearThenNextYearThenThisYearAgain) {
