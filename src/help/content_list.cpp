@@ -1,6 +1,7 @@
 #include "help/content_list.h"
 
 #include <algorithm>
+#include <cassert>
 #include <exception>
 
 #include "app/program.h"
@@ -22,6 +23,8 @@ struct Target {
   forms::TextBox Form1::*focus = nullptr;
   bool frameFirst = false;
   void (*command)(Program&) = nullptr;
+  // The main screen stays in view beside the window the command shows.
+  bool besideMainScreen = false;
 };
 
 constexpr Target section(int line, forms::Frame Form1::*frame = nullptr,
@@ -30,8 +33,8 @@ constexpr Target section(int line, forms::Frame Form1::*frame = nullptr,
 }
 constexpr Target page(int line) { return {Target::Kind::Page, line}; }
 constexpr Target affidavitLine(int line) { return {Target::Kind::AffidavitLine, line}; }
-constexpr Target command(void (*run)(Program&)) {
-  return {Target::Kind::Command, -1, nullptr, nullptr, false, run};
+constexpr Target command(void (*run)(Program&), bool besideMainScreen = false) {
+  return {Target::Kind::Command, -1, nullptr, nullptr, false, run, besideMainScreen};
 }
 
 // The cover page is the document of this row of the document menu.
@@ -106,8 +109,8 @@ const Topic kTopics[] = {
     // The navigator opens the case information window in place of the main screen.
     {"Worksheet Information", section(10)},
     // Windows and commands of their own.
-    {"Additional Tax Credits", command(additionalTaxCredits)},
-    {"Child Tax Credit", command(additionalTaxCredits)},
+    {"Additional Tax Credits", command(additionalTaxCredits, true)},
+    {"Child Tax Credit", command(additionalTaxCredits, true)},
     {"School District Surtax", command(additionalTaxCredits)},
     {"Tax Credits", command(additionalTaxCredits)},
     {"Calculation Overrides", command(calculationOverrides)},
@@ -195,9 +198,11 @@ const Topic kTopics[] = {
     {"State Where Married", page(3)},
 };
 
+// The list holds the table's topics only: a text without a place is a mistake of this file.
 const Topic* topicNamed(const std::string& text) {
   for (const Topic& topic : kTopics)
     if (text == topic.text) return &topic;
+  assert(!"a topic of the content list without a place");
   return nullptr;
 }
 
@@ -278,15 +283,15 @@ void Form6::goToLocation() {
 
 void Form6::goTo(const std::string& text) {
   Form1& main = p.Form1;
-  if (text != "Child Tax Credit" && text != "Additional Tax Credits") main.hide();
+  const Topic* topic = topicNamed(text);
+  if (!topic) return;
+  const Target& to = topic->target;
+  if (!to.besideMainScreen) main.hide();
   p.Form2.hide();
   p.Form7.hide();
   for (forms::Frame* frame : {&main.Frame1, &main.Frame2, &main.Frame3, &main.Frame4, &main.Frame5,
                               &main.Frame6, &main.Frame7, &main.Frame13})
     frame->visible = false;
-  const Topic* topic = topicNamed(text);
-  if (!topic) return;
-  const Target& to = topic->target;
   switch (to.kind) {
     case Target::Kind::Section:
       main.show();
