@@ -27,8 +27,9 @@ constexpr Heading kHeadings[7] = {
 void Form16::layOut() {
   left = 0, top = 0, width = 9720, height = 6645;
   backColor = forms::rgb(224, 224, 224);
-  // A fixed dialog frame without minimise and maximise boxes.
+  // A fixed dialog frame without minimise and maximise boxes, not listed in the taskbar.
   sizable = false, minButton = false, maxButton = false;
+  showInTaskbar = false;
 
   const forms::Color orange = forms::rgb(255, 224, 192);
   const forms::Color custodial = forms::rgb(243, 203, 192);

@@ -7,8 +7,9 @@ namespace brm {
 void Form15::layOut() {
   left = 1800, top = 1500, width = 8775, height = 5700;
   backColor = forms::bgr(0x00E9E2CD);
-  // A fixed dialog frame without minimise and maximise boxes.
+  // A fixed dialog frame without minimise and maximise boxes, not listed in the taskbar.
   sizable = false, minButton = false, maxButton = false;
+  showInTaskbar = false;
 
   const forms::Color brown = forms::bgr(0x00004080);
   const forms::Color blue = forms::bgr(0x00C00000);

@@ -27,8 +27,9 @@ void Form12::layout() {
                          .oneLine = true};
   caption = "About the Brindlemark 2009";
   width = 9690, height = 6795;
-  // A fixed border without minimise and maximise boxes.
+  // A fixed border without minimise and maximise boxes, not listed in the taskbar.
   sizable = false, minButton = false, maxButton = false;
+  showInTaskbar = false;
   backColor = forms::kWhite;
   // clang-format off
   forms::layOut({

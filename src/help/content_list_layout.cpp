@@ -7,8 +7,9 @@ namespace brm {
 void Form6::layout() {
   caption = "Alphabetical Content List";
   width = 3975, height = 6765;
-  // A fixed border without minimise and maximise boxes.
+  // A fixed border without minimise and maximise boxes, not listed in the taskbar.
   sizable = false, minButton = false, maxButton = false;
+  showInTaskbar = false;
   keyPreview = true;
   // clang-format off
   forms::layOut({

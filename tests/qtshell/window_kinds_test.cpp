@@ -164,19 +164,19 @@ TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
   brm::test::ProgramFixture f;
   struct Row {
     forms::Form& form;
-    bool minimise, maximise, sizable;
+    bool minimise, maximise, sizable, taskbar;
   } rows[] = {
-      {f.program.Form8, true, true, true},      // the preview: an ordinary window
-      {f.program.Form4, true, false, false},    // case information: fixed, no maximise
-      {f.program.Form2, true, false, false},    // the affidavit: the same
-      {f.program.Form10, false, false, false},  // the list of lawyers: a fixed single border
-      {f.program.Form13, false, false, false},  // the printer choice: a fixed dialog
-      {f.program.Finance, false, false, true},
-      {f.program.Form6, false, false, false},   // the content list: a fixed tool window
-      {f.program.Form12, false, false, false},  // About: the same
-      {f.program.Form15, false, false, false},  // every other year: a fixed dialog
-      {f.program.Form16, false, false, false},  // the children table: the same
-      {f.program.Form18, true, true, true},     // the web help: an ordinary window
+      {f.program.Form8, true, true, true, true},      // the preview: an ordinary window
+      {f.program.Form4, true, false, false, true},    // case information: fixed, no maximise
+      {f.program.Form2, true, false, false, true},    // the affidavit: the same
+      {f.program.Form10, false, false, false, true},  // the list of lawyers: a fixed single border
+      {f.program.Form13, false, false, false, true},  // the printer choice: a fixed dialog
+      {f.program.Finance, false, false, true, true},
+      {f.program.Form6, false, false, false, false},   // the content list: a fixed tool window
+      {f.program.Form12, false, false, false, false},  // About: the same
+      {f.program.Form15, false, false, false, false},  // every other year: a fixed dialog
+      {f.program.Form16, false, false, false, false},  // the children table: the same
+      {f.program.Form18, true, true, true, true},      // the web help: an ordinary window
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.form.name());
@@ -187,6 +187,7 @@ TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
     EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), r.minimise);
     EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), r.maximise);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Window, r.taskbar);
     EXPECT_EQ(window.minimumSize() != window.maximumSize(), r.sizable);
     if (!r.sizable) {
       EXPECT_EQ(window.size(), QSize(window.px(r.form.width), window.px(r.form.height)));
