@@ -185,7 +185,55 @@ bool QtLauncher::start(const std::string& program, const std::vector<std::string
   return QProcess::startDetached(q(program), args);
 }
 
-bool QtLauncher::openUrl(const std::string& url) { return QDesktopServices::openUrl(QUrl(q(url))); }
+namespace {
+
+// The program on the search path for `name`, "" when there is none.
+QString onPath(const QString& name) {
+  return QFileInfo(name).isAbsolute() && QFileInfo(name).isExecutable()
+             ? name
+             : QStandardPaths::findExecutable(name);
+}
+
+// Whether the desktop's opener knows a program for addresses of `scheme`: the opener itself
+// starts, whatever it then finds, so asking it is no answer.
+bool openerKnowsBrowser(const QString& scheme) {
+  QString query = onPath("xdg-mime");
+  if (query.isEmpty()) return false;
+  QProcess ask;
+  ask.start(query, {"query", "default", "x-scheme-handler/" + scheme});
+  if (!ask.waitForFinished(3000)) {
+    ask.kill();
+    ask.waitForFinished(1000);
+    return false;
+  }
+  return ask.exitCode() == 0 && !ask.readAllStandardOutput().trimmed().isEmpty();
+}
+
+}  // namespace
+
+bool QtLauncher::openUrl(const std::string& url) {
+  QUrl address(q(url));
+  QString scheme = address.scheme().toLower();
+  if (scheme != "http" && scheme != "https") return QDesktopServices::openUrl(address);
+  // A web page: the user's own browsers (BROWSER, parted by ':') first, then the desktop's
+  // opener when it knows a browser, then the system's browser. Only a browser that starts
+  // counts as the page opened, so that the caller can say when none does.
+  QStringList browsers = qEnvironmentVariable("BROWSER").split(':', Qt::SkipEmptyParts);
+  for (const QString& browser : browsers) {
+    QString exe = onPath(browser);
+    if (!exe.isEmpty() && QProcess::startDetached(exe, {address.toString()})) return true;
+  }
+  QString opener = onPath("xdg-open");
+  if (!opener.isEmpty() && openerKnowsBrowser(scheme) &&
+      QProcess::startDetached(opener, {address.toString()}))
+    return true;
+  for (const char* browser : {"x-www-browser", "firefox", "firefox-esr", "chromium",
+                              "chromium-browser", "google-chrome", "epiphany", "konqueror"}) {
+    QString exe = onPath(browser);
+    if (!exe.isEmpty() && QProcess::startDetached(exe, {address.toString()})) return true;
+  }
+  return false;
+}
 
 bool QtLauncher::startCalculator() {
   // A configured command first (BRM_CALCULATOR, a program path), then the usual calculators;
