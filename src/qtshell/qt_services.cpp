@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinterInfo>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <algorithm>
 #include <cstdlib>
 
 #include "qtshell/form_window.h"
@@ -91,24 +93,44 @@ platform::Answer QtDialogs::message(const platform::Message& m) {
   }
 }
 
+namespace {
+
+// An input box. A prompt with a line too wide for the screen is wrapped, so that the box and
+// its buttons stay on the screen.
+std::optional<std::string> askText(const std::string& prompt, const std::string& title,
+                                   const std::string& defaultText, QLineEdit::EchoMode echo) {
+  QInputDialog box(parentWindow());
+  box.setWindowTitle(q(title));
+  box.setLabelText(promptText(prompt));
+  box.setTextEchoMode(echo);
+  box.setTextValue(q(defaultText));
+  if (QScreen* screen = box.screen()) {
+    const int room = screen->availableGeometry().width() - 100;
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+      QFontMetrics metrics(label->font());
+      int widest = 0;
+      for (const QString& line : label->text().split('\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+      if (widest > room) label->setWordWrap(true);
+    }
+    box.setMaximumWidth(screen->availableGeometry().width());
+  }
+  if (box.exec() != QDialog::Accepted) return std::nullopt;
+  return box.textValue().toStdString();
+}
+
+}  // namespace
+
 std::optional<std::string> QtDialogs::input(const std::string& prompt, const std::string& title,
                                             const std::string& defaultText) {
   if (beforeModal) beforeModal();
-  bool ok = false;
-  QString text = QInputDialog::getText(parentWindow(), q(title), promptText(prompt),
-                                       QLineEdit::Normal, q(defaultText), &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  return askText(prompt, title, defaultText, QLineEdit::Normal);
 }
 
 std::optional<std::string> QtDialogs::password(const std::string& prompt,
                                                const std::string& title) {
   if (beforeModal) beforeModal();
-  bool ok = false;
-  QString text = QInputDialog::getText(parentWindow(), q(title), promptText(prompt),
-                                       QLineEdit::Password, "", &ok);
-  if (!ok) return std::nullopt;
-  return text.toStdString();
+  return askText(prompt, title, "", QLineEdit::Password);
 }
 
 QString qtFilter(const std::string& filter) {
