@@ -510,7 +510,9 @@ void FormWindow::refresh() {
           edit->setCursorPosition(box->selStart);
         }
         edit->setReadOnly(box->locked);
-        edit->setMaxLength(box->maxLength > 0 ? box->maxLength : 32767);
+        // Setting the limit puts the text in anew, which drops the selection: only a new one.
+        int limit = box->maxLength > 0 ? box->maxLength : 32767;
+        if (edit->maxLength() != limit) edit->setMaxLength(limit);
         edit->setEchoMode(box->passwordChar ? QLineEdit::Password : QLineEdit::Normal);
         edit->setAlignment(horizontal(box->alignment));
         break;

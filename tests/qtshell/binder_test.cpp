@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -98,6 +99,21 @@ TEST_F(BinderTest, APickOnlyBoxShowsTheTextOfItsModel) {
     window->refresh();
     EXPECT_EQ(shownText(window->widget("Combo1")).toStdString(), r.text) << r.name;
   }
+}
+
+// A selection made in the widget stays through the refreshes that keys bring, so that the
+// copy that follows takes it.
+TEST_F(BinderTest, ASelectionLastsUntilItIsCopied) {
+  model.Text1.setText("12,345.67");
+  window->refresh();
+  auto* edit = static_cast<QLineEdit*>(window->widget("Text1"));
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Control);  // a key alone, which refreshes the window
+  window->refresh();
+  EXPECT_TRUE(edit->hasSelectedText());
+  QGuiApplication::clipboard()->clear();
+  QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "12,345.67");
 }
 
 }  // namespace
