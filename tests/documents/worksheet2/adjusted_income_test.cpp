@@ -73,6 +73,57 @@ TEST(AdjustedIncome, LinesOfSectionOne) {
       "\\b I. ADJUSTED", "(\\i cont");
 }
 
+// Each line's two amounts are the results record's (or the boxes') for its parent, by the
+// month: the custodial parent's against 6400 twips, the noncustodial parent's against 8800.
+TEST(AdjustedIncome, EveryAmountIsItsParentsByTheMonth) {
+  Worksheet2Fixture f;
+  f.twoParentCase();
+  // Every deduction of both parents, each pair unequal.
+  f.m.Text19.setText("240.00");
+  f.m.Text20.setText("600.00");
+  f.m.Text15.setText("1200.00");
+  f.m.Text23.setText("360.00");
+  f.m.Text24.setText("120.00");
+  f.m.Text17.setText("480.00");
+  f.m.Text25.setText("96.00");
+  f.m.Text18.setText("2400.00");
+  f.m.Combo15.setText("1");
+  f.m.Combo1.setText("1");
+  f.m.Combo2.setText("2");
+  // Both parents owe cash medical support only under joint care; the amounts as overridden.
+  f.m.Check17.setValue(1);
+  f.overrides.Text9.setText("1200.00");
+  f.overrides.Text10.setText("480.00");
+  const std::string text = f.form2();
+  const Form5& r = f.r;
+  auto money = [](double amount) { return common::format(amount, "$##,##0.00"); };
+  struct Line {
+    const char* label;
+    double custodial, noncustodial;
+  } lines[] = {
+      {"Gross Monthly Income", r.ti2 / 12, r.ti1 / 12},
+      {"Federal Income Tax", r.ftl2 / 12, r.ftl1 / 12},
+      {"State Income Tax:", r.estl2 / 12, r.estl1 / 12},
+      {"Social Security Deductions", r.ficatax2 / 12, r.ficatax1 / 12},
+      {"Mandatory Pension Deductions", 50, 100},
+      {"Union Dues", 20, 40},
+      {"Children, Not the Pending Matter", 8, 40},
+      {"Actually Paid Pursuant to Court or Administrative Order", 40, 100},
+      {"Qualified Additional Dependent Deductions", r.add2 / 12, r.add1 / 12},
+      {"Employed, Less the Appropriate Income Tax Credit", r.ncce2 / 12, r.ncce1 / 12},
+      {"Preliminary Net Income for Each Parent", r.pnmi2, r.pnmi1},
+      {"If ordered in this Pending Matter, Cash Medical Support", r.cmms2, r.cmms1},
+      {"Adjusted Net Monthly Income", r.anmi2, r.anmi1},
+  };
+  for (const Line& line : lines) {
+    EXPECT_NE(line.custodial, line.noncustodial) << line.label << ": the columns tell apart";
+    const std::string printed = Worksheet2Fixture::between(text, line.label, "\\par");
+    EXPECT_NE(printed.find("\\tab " + money(line.custodial) + " \\tab " + money(line.noncustodial)),
+              std::string::npos)
+        << printed;
+  }
+}
+
 TEST(AdjustedIncome, TheIncomeSourcesAreMarkedInEachParentsColumn) {
   Worksheet2Fixture none;
   const std::string unmarked = none.form2();

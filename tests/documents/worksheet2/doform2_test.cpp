@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -109,6 +110,80 @@ TEST_F(Doform2, ThePreviewsTwentyPercentBuildsItWithTheNoteOfTheParentChosen) {
             std::string::npos);
   EXPECT_EQ(text.find("Noncustodial: *Federal"), std::string::npos);
   EXPECT_EQ(program.Form8.caption, "PREVIEW - ~form2.rtf");
+}
+
+// Whatever was built before, a worksheet holds its own case alone, and no document changes
+// what the main screen shows.
+TEST(Doform2Sequence, AWorksheetBuiltAfterOtherDocumentsIsTheOneBuiltFresh) {
+  using Step = std::function<void(Worksheet2Fixture&)>;
+  struct Row {
+    const char* name;
+    Step first;      // the case as it was
+    Step documents;  // what was built for it
+    Step then;       // how the case was changed before the worksheet
+  };
+  auto worksheet2 = [](Worksheet2Fixture& f) {
+    f.r.calc();
+    const std::string shown = f.screen();
+    f.form2();
+    EXPECT_EQ(f.screen(), shown) << "the main screen after the worksheet";
+  };
+  const Row rows[] = {
+      {"after joint care with its table for four children",
+       [](Worksheet2Fixture& f) {
+         f.m.Combo13.setText("4");
+         f.m.Check17.setValue(1);
+       },
+       worksheet2,
+       [](Worksheet2Fixture& f) {
+         f.m.Check17.setValue(0);
+         f.m.Combo14.setText("148 to 166");
+         f.r.Check2.setValue(1);
+       }},
+      {"after the noncustodial parent's low income and the visitation credit",
+       [](Worksheet2Fixture& f) {
+         f.m.Text3.setText("15000.00");
+         f.m.Combo14.setText("167 and more");
+       },
+       worksheet2,
+       [](Worksheet2Fixture& f) {
+         f.m.Text3.setText("52000.00");
+         f.m.Combo14.setText("0 to 127");
+         f.m.Check17.setValue(1);
+         f.r.petitioner = "NC";
+       }},
+      {"after Worksheet Form 1 under joint care",
+       [](Worksheet2Fixture& f) {
+         f.m.Combo13.setText("3");
+         f.m.Check17.setValue(1);
+       },
+       [](Worksheet2Fixture& f) { f.worksheet(); }, [](Worksheet2Fixture&) {}},
+      {"after the twenty-percent mode for both parents, switched off again",
+       [](Worksheet2Fixture&) {},
+       [](Worksheet2Fixture& f) {
+         f.form2();
+         f.dialogs.answers.assign(
+             {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes});
+         f.program.Form8.userMenu(f.program.Form8.twenty);
+         f.program.Form8.userMenu(f.program.Form8.twenty);
+       },
+       [](Worksheet2Fixture&) {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Worksheet2Fixture built, fresh;
+    for (Worksheet2Fixture* f : {&built, &fresh}) {
+      f->twoParentCase();
+      row.first(*f);
+      if (f == &built) row.documents(*f);
+      row.then(*f);
+      f->r.calc();
+    }
+    const std::string shown = built.screen();
+    const std::string text = built.form2();
+    EXPECT_EQ(built.screen(), shown) << "the main screen after the worksheet";
+    EXPECT_EQ(text, fresh.form2());
+  }
 }
 
 }  // namespace

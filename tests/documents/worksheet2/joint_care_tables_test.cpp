@@ -88,6 +88,42 @@ TEST(JointCareSupport, SectionThreeByTheParties) {
   }
 }
 
+// Each line's pair of amounts stands petitioner first (line D holds the same amount twice).
+TEST(JointCareSupport, EveryLineStandsPetitionerFirst) {
+  for (const char* petitioner : {"C", "NC"}) {
+    JointCarePage f;
+    f.r.petitioner = petitioner;
+    const std::string text = f.section();
+    const Form5& r = f.r;
+    struct Line {
+      const char* label;
+      const common::Variant &noncustodial, &custodial;
+    } lines[] = {
+        {"A.   Adjusted Net Monthly Income", r.anmi1, r.anmi2},
+        {"Primary Care Amount\\par        Before Health Insurance", r.epbpcabhi1, r.epbpcabhi2},
+        {"F.   Each Parent's Share of Joint Physical Support", r.epsojps1, r.epsojps2},
+        {"Support Obligation\\par        Before Health Insurance", r.epjpcsobhi1, r.epjpcsobhi2},
+        {"H.   Cost of Child(ren)'s Health Insurance Premium", r.f1t13, r.f1t21},
+        {"I.   Each Parent's Share of Health Insurance Costs", r.epsohic1, r.epsohic2},
+        {"J.   Cost of Child's Health Insurance Premium", r.f1t13, r.f1t21},
+        {"K.   Amount Owed for Parent's Share of Health Insurance", r.aofpsohi1, r.aofpsohi2},
+        {"L.   Guideline Amount of Child Support", r.sharedgaocs1, r.sharedgaocs2},
+    };
+    const bool custodialFirst = std::string(petitioner) == "C";
+    for (const Line& line : lines) {
+      const double first = custodialFirst ? line.custodial.num() : line.noncustodial.num();
+      const double second = custodialFirst ? line.noncustodial.num() : line.custodial.num();
+      EXPECT_NE(first, second) << line.label << ": the columns tell apart";
+      const std::string printed = Worksheet2Fixture::between(text, line.label, "\\par\\par");
+      const size_t at = printed.find("\\tab " + common::format(first, "$##,##0.00"));
+      EXPECT_NE(at, std::string::npos) << petitioner << " " << printed;
+      EXPECT_NE(printed.find("\\tab " + common::format(second, "$##,##0.00"), at + 1),
+                std::string::npos)
+          << petitioner << " " << printed;
+    }
+  }
+}
+
 TEST(JointCareSupport, TheNetAmountStandsInTheOwingPartysColumn) {
   for (const char* petitioner : {"C", "NC"}) {
     JointCarePage f;

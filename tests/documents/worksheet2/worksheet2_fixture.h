@@ -2,6 +2,7 @@
 // The case of the Worksheet Form 1 tests, for building Worksheet Form 2.
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,32 @@ namespace brm::test {
 struct Worksheet2Fixture : WorksheetFixture {
   // Worksheet Form 2 as the generator builds it; "" when it built nothing.
   std::string form2() { return doform2(program).value_or(""); }
+
+  // What the user sees of the case: every box, choice, tick, list and label of the main
+  // screen and of the windows whose inputs the worksheet's tables change, with whether each
+  // shows and can be used.
+  std::string screen() const {
+    std::ostringstream out;
+    for (const forms::Form* form : {static_cast<const forms::Form*>(&program.Form1),
+                                    static_cast<const forms::Form*>(&program.Form7),
+                                    static_cast<const forms::Form*>(&program.Form11)})
+      for (const forms::Control* c : form->controls()) {
+        out << form->name() << "." << c->name() << (c->visible ? " shown" : " hidden")
+            << (c->enabled ? "" : " disabled");
+        if (auto* box = dynamic_cast<const forms::TextBox*>(c)) out << " [" << box->text() << "]";
+        if (auto* label = dynamic_cast<const forms::Label*>(c))
+          out << " [" << label->caption() << "]";
+        if (auto* tick = dynamic_cast<const forms::CheckBox*>(c)) out << " " << tick->value();
+        if (auto* choice = dynamic_cast<const forms::ComboBox*>(c))
+          out << " [" << choice->text() << "]";
+        if (auto* list = dynamic_cast<const forms::ListControl*>(c)) {
+          out << " row " << list->listIndex();
+          for (const std::string& row : list->rows()) out << " |" << row;
+        }
+        out << "\n";
+      }
+    return out.str();
+  }
 
   // The text from `from` up to `to` (or the end): one section of the worksheet.
   static std::string between(const std::string& text, const std::string& from,
