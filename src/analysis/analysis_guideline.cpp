@@ -82,6 +82,8 @@ void percentagesOverview(AnalysisText& t) {
     t.doc.text(line.label).tab().text(line.ratio).par().crlf();
     for (int k = 0; k < line.gapAfter; ++k) t.emptyParagraph();
   }
+  // What follows (the visitation share) stands in the amount columns again.
+  t.rowSetting();
 }
 
 // The guideline rows, the guideline amount with its marks and the percentages overview.

@@ -300,6 +300,10 @@ TEST_F(AnalysisReportTest, ExtraordinaryVisitationRows) {
        "Some functions, such as determining split custody and reversing all information, are "
        "not available with extended visitation.\\par"},
       {});
+  // After the percentages overview the share stands in the noncustodial column again.
+  ASSERT_NE(at(text, "OVERVIEW OF THE PERCENTAGES"), std::string::npos);
+  const std::size_t share = at(text, "    Before Health Insurance \\tab ");
+  EXPECT_EQ(text.rfind("\\pard", share), text.rfind("\\pard \\tqr\\tx5000\\tqr\\tx7500", share));
 }
 
 TEST(ThresholdBand, TheNarrowestBandAroundEachThreshold) {
