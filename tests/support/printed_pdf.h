@@ -62,6 +62,18 @@ inline Printed printShownDocument(Program& program, richtext::TextControl& contr
   return printToPdf(control, (dir / (name + ".pdf")).string());
 }
 
+// The document a step has just put in the preview, printed as printShownDocument prints it;
+// a test failure, with `notShown` as its message, when the preview is not showing, and a
+// failure when the print fails.
+inline Printed printJustShown(Program& program, richtext::TextControl& control,
+                              const std::string& name, const std::string& folder,
+                              const std::string& notShown) {
+  EXPECT_TRUE(program.Form8.visible()) << notShown;
+  Printed printed = printShownDocument(program, control, name, folder);
+  EXPECT_EQ(printed.failure, "");
+  return printed;
+}
+
 // The document of the document menu's row `row`, produced as the menu does and printed as
 // printShownDocument prints it; a test failure when nothing was shown or printed.
 inline Printed printMenuDocument(Program& program, richtext::TextControl& control, int row,
@@ -70,10 +82,7 @@ inline Printed printMenuDocument(Program& program, richtext::TextControl& contro
   EXPECT_NE(d, nullptr);
   if (!d) return {};
   produceDocument(program, *d);
-  EXPECT_TRUE(program.Form8.visible()) << d->title << " is not shown";
-  Printed printed = printShownDocument(program, control, name, folder);
-  EXPECT_EQ(printed.failure, "");
-  return printed;
+  return printJustShown(program, control, name, folder, d->title + " is not shown");
 }
 
 }  // namespace brm::test

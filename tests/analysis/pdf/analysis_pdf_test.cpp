@@ -31,10 +31,7 @@ struct PrintedAnalysis : AnalysisFixture {
   }
   Printed print(const std::string& name) {
     m.Command15.press();
-    EXPECT_TRUE(program.Form8.visible()) << dialogs.lastPrompt();
-    Printed printed = printShownDocument(program, control, name, programDir.path.string());
-    EXPECT_EQ(printed.failure, "");
-    return printed;
+    return printJustShown(program, control, name, programDir.path.string(), dialogs.lastPrompt());
   }
 };
 

@@ -27,10 +27,7 @@ struct PrintedWorksheet : WorksheetFixture {
   Printed print(const std::string& name, const std::function<void()>& produce = nullptr) {
     if (!produce) return printMenuDocument(program, control, 0, name, programDir.path.string());
     produce();
-    EXPECT_TRUE(program.Form8.visible()) << dialogs.lastPrompt();
-    Printed printed = printShownDocument(program, control, name, programDir.path.string());
-    EXPECT_EQ(printed.failure, "");
-    return printed;
+    return printJustShown(program, control, name, programDir.path.string(), dialogs.lastPrompt());
   }
 };
 
