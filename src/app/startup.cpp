@@ -234,9 +234,8 @@ bool startup(Program& p, const std::string& commandLine) {
       "where you last saved a file.");
   m.setInputDefaults();
   m.Combo14.clear();
-  m.Combo14.setText("0 to 127");
-  for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
-    m.Combo14.addItem(band);
+  m.Combo14.setText(Form1::visitationBands().front());
+  for (const std::string& band : Form1::visitationBands()) m.Combo14.addItem(band);
   m.Label95.setCaption("");
   m.Label49.setCaption("");
   m.commands.fillMenus();

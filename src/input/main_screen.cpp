@@ -48,6 +48,12 @@ const std::vector<std::string>& Form1::navigatorRows() {
   return rows;
 }
 
+const std::vector<std::string>& Form1::visitationBands() {
+  static const std::vector<std::string> rows = {"0 to 127", "128 to 147", "148 to 166",
+                                                "167 and more"};
+  return rows;
+}
+
 std::string Form1::welcomeText() {
   return "Welcome to Brindlemark 2009 Revisions\n"
          "\n"

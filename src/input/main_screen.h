@@ -297,6 +297,9 @@ struct Form1 : forms::Form {
   // The rows of the section navigator, in the order the code tests them; the start-up
   // fills List1 with them.
   static const std::vector<std::string>& navigatorRows();
+  // The rows of the visitation band's choice (Combo14), the first one the default; the
+  // start-up fills it with them.
+  static const std::vector<std::string>& visitationBands();
 
   // Puts every field back to its default (start-up and Start Over do it too, with their
   // own additions such as the visitation band's rows).

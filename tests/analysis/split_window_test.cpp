@@ -26,9 +26,7 @@ struct SplitWindow : ::testing::Test, ProgramFixture {
   void SetUp() override {
     prepareMainScreen();
     writeProgramFile("brmnoc.txt", scheduleFixture(50, 20000));
-    for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
-      m.Combo14.addItem(band);
-    m.Combo14.setText("0 to 127");
+    fillVisitationBands();
     m.move(1200, 3000, 9780, 7230);
     m.show();
     m.Text1.setText("Robert Jones");

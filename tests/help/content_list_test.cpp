@@ -23,9 +23,7 @@ struct ContentList : ProgramFixture {
 
   ContentList() {
     prepareMainScreen();
-    for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
-      f1.Combo14.addItem(band);
-    f1.Combo14.setText("0 to 127");
+    fillVisitationBands();
     // As after the first amount: the cash medical box can take the focus.
     f1.Text14.enabled = true;
     program.Form5.Command8.Click = [this] { ++analyses; };

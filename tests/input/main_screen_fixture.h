@@ -20,9 +20,7 @@ struct MainScreen : ProgramFixture {
                      "3 - Other Income\r\nOther Income\r\n-\r\nOther income help.\r\n@\r\n"
                      "6 - Other Deductions\r\nOther Deductions\r\n-\r\nDeductions help.\r\n@\r\n");
     for (const std::string& row : Form1::navigatorRows()) f.List1.addItem(row);
-    for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
-      f.Combo14.addItem(band);
-    f.Combo14.setText("0 to 127");
+    fillVisitationBands();
     // The engine presses the children table's "Initial" at every run.
     auto initial = program.Form16.Command1.Click;
     program.Form16.Command1.Click = [this, initial] {

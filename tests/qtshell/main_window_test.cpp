@@ -236,9 +236,8 @@ TEST_F(MainWindow, ControlsLookAsTheModelSays) {
   // chosen row does, not as the grey hint of an empty box.
   f.List1.setListIndex(7);
   f.Combo14.clear();
-  f.Combo14.setText("0 to 127");
-  for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
-    f.Combo14.addItem(band);
+  f.Combo14.setText(brm::Form1::visitationBands().front());
+  for (const std::string& band : brm::Form1::visitationBands()) f.Combo14.addItem(band);
   shell->refreshAll();
   QImage asStarted = window->widget("Combo14")->grab().toImage();
   f.Combo14.setListIndex(0);

@@ -137,6 +137,11 @@ void ProgramFixture::prepareMainScreen() {
   for (const std::string& row : Form1::navigatorRows()) program.Form1.List1.addItem(row);
 }
 
+void ProgramFixture::fillVisitationBands() {
+  for (const std::string& band : Form1::visitationBands()) program.Form1.Combo14.addItem(band);
+  program.Form1.Combo14.setText(Form1::visitationBands().front());
+}
+
 void ProgramFixture::showEveryNotice() {
   Form1& f = program.Form1;
   f.Text1.setText("Alexandrina Montgomery-Whitfie");  // 30 characters, the limit

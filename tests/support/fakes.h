@@ -229,6 +229,8 @@ struct ProgramFixture {
   // The main screen as the start-up leaves it, for tests of its handlers: a one-line schedule
   // and the navigator's rows.
   void prepareMainScreen();
+  // The visitation band's rows as the start-up fills them, the first one chosen.
+  void fillVisitationBands();
   // Every notice the main screen can show, all at once: income beyond the guidelines, health
   // insurance beyond a reasonable cost, split custody owed by a parent whose name is as long
   // as the box takes, and an opened case's file. Needs a guideline schedule in place.

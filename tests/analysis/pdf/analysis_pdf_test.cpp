@@ -24,9 +24,7 @@ struct PrintedAnalysis : AnalysisFixture {
     program.svc.richText = &control;
     prepareMainScreen();
     writeProgramFile("brmnoc.txt", scheduleFixture(50, 20000));
-    for (const char* band : {"0 to 127", "128 to 147", "148 to 166", "167 and more"})
-      m.Combo14.addItem(band);
-    m.Combo14.setText("0 to 127");
+    fillVisitationBands();
     m.show();
   }
   Printed print(const std::string& name) {

@@ -17,21 +17,6 @@
 namespace brm::test {
 namespace {
 
-// The counts of the rows of a table, in their order: a row starts with "\tab " and its
-// count right after the table's second paragraph of stops.
-std::vector<std::string> rowCounts(const std::string& text, const std::string& stops) {
-  std::vector<std::string> counts;
-  size_t at = text.find(stops);
-  if (at == std::string::npos) return counts;
-  at += stops.size();
-  while (text.compare(at, 5, "\\tab ") == 0) {
-    size_t end = text.find("\\tab", at + 5);
-    counts.push_back(text.substr(at + 5, end - at - 5));
-    at = text.find("\r\n", end) + 2;
-  }
-  return counts;
-}
-
 constexpr const char* kBasicRows =
     "\\pard \\tqr\\tx200\\tqr\\tx1800\\tqr\\tx3300\\tqr\\tx4600\\tqr\\tx6500\\tqr\\tx8000"
     "\\tqr\\tx9200";
@@ -82,8 +67,8 @@ TEST(ChildrenTables, TheRowsForFewerChildren) {
     f.m.Combo13.setText(row.children);
     f.m.Check17.setValue(row.shared ? 1 : 0);
     const std::string text = f.worksheet();
-    EXPECT_EQ(rowCounts(text, kBasicRows), row.basic) << row.name;
-    EXPECT_EQ(rowCounts(text, kJointRows), row.joint) << row.name;
+    EXPECT_EQ(tableRowCounts(text, kBasicRows), row.basic) << row.name;
+    EXPECT_EQ(tableRowCounts(text, kJointRows), row.joint) << row.name;
     EXPECT_EQ(text.find("VI-a. Basic Obligation") != std::string::npos, !row.basic.empty())
         << row.name;
     EXPECT_NE(text.find("\\b VI-b. Joint (Equally Shared) Physical Care Obligation \\b0\\par"),

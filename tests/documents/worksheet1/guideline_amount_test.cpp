@@ -29,13 +29,7 @@ const char* const kLowIncomeNotes[] = {
 };
 
 TEST(GuidelineAmount, EdgeCasesOfSectionThree) {
-  struct Row {
-    const char* name;
-    std::function<void(GuidelinePage&)> change;
-    std::vector<std::string> present;
-    std::vector<std::string> absent;
-    std::function<void(GuidelinePage&)> also = nullptr;
-  };
+  using Row = SectionRow<GuidelinePage>;
   const Row rows[] = {
       {"one child a cent below 1551: the low-income rule",
        [](GuidelinePage& f) {
@@ -169,16 +163,7 @@ TEST(GuidelineAmount, EdgeCasesOfSectionThree) {
        {},
        [](GuidelinePage& f) { EXPECT_DOUBLE_EQ(f.r.evperc.num(), 0.25); }},
   };
-  for (const Row& row : rows) {
-    GuidelinePage f;
-    row.change(f);
-    const std::string text = f.section();
-    expectFragments(row.name, text, row.present, row.absent);
-    if (row.also) {
-      SCOPED_TRACE(row.name);
-      row.also(f);
-    }
-  }
+  expectSectionRows(rows, &GuidelinePage::section);
 }
 
 }  // namespace

@@ -40,11 +40,7 @@ struct JointCare : WorksheetFixture {
 };
 
 TEST(SharedCareSection, TheExamplesOfJointPhysicalCare) {
-  struct Row {
-    const char* name;
-    std::function<void(JointCare&)> change;
-    std::vector<std::string> present, absent;
-  };
+  using Row = SectionRow<JointCare>;
   const Row rows[] = {
       {"a custodial petitioner: the custodial parent's amounts first",
        [](JointCare&) {},
@@ -112,11 +108,7 @@ TEST(SharedCareSection, TheExamplesOfJointPhysicalCare) {
        {"After Offset:\\tab $17.50\\par\\par"},
        {}},
   };
-  for (const Row& row : rows) {
-    JointCare f;
-    row.change(f);
-    expectFragments(row.name, f.section(), row.present, row.absent);
-  }
+  expectSectionRows(rows, &JointCare::section);
 }
 
 TEST(SharedCareSection, ItLeavesTheNetAmountOfTheCase) {
@@ -148,11 +140,7 @@ struct SplitPair : WorksheetFixture {
 };
 
 TEST(SplitSummary, WhoOwesWhat) {
-  struct Row {
-    const char* name;
-    std::function<void(SplitPair&)> change;
-    std::vector<std::string> present, absent;
-  };
+  using Row = SectionRow<SplitPair>;
   const Row rows[] = {
       {"the noncustodial parent owes the support, the custodial parent the cash medical",
        [](SplitPair&) {},
@@ -185,11 +173,7 @@ TEST(SplitSummary, WhoOwesWhat) {
         "\\tab Cash Medical Support offsets. \\par\\par\r\n"},
        {"owes"}},
   };
-  for (const Row& row : rows) {
-    SplitPair f;
-    row.change(f);
-    expectFragments(row.name, f.summary(), row.present, row.absent);
-  }
+  expectSectionRows(rows, &SplitPair::summary);
 }
 
 TEST(SplitSummary, WhereSectionsFourAndTheSummaryStand) {

@@ -90,4 +90,47 @@ inline void expectFragments(const std::string& name, const std::string& text,
     EXPECT_EQ(text.find(fragment), std::string::npos) << name << ": " << fragment;
 }
 
+// A row of a table of cases over one section of a worksheet: what the row changes on a fresh
+// page, the fragments that must and must not stand in what the page builds, and any further
+// check of what the row leaves behind.
+template <class Page>
+struct SectionRow {
+  const char* name;
+  std::function<void(Page&)> change;
+  std::vector<std::string> present;
+  std::vector<std::string> absent;
+  std::function<void(Page&)> also = nullptr;
+};
+
+// Builds the section with `build` on a fresh page for each row and checks the row.
+template <class Page, size_t N>
+void expectSectionRows(const SectionRow<Page> (&rows)[N], std::string (Page::*build)()) {
+  for (const SectionRow<Page>& row : rows) {
+    Page page;
+    row.change(page);
+    expectFragments(row.name, (page.*build)(), row.present, row.absent);
+    if (row.also) {
+      SCOPED_TRACE(row.name);
+      row.also(page);
+    }
+  }
+}
+
+// The numbers of children of the rows of a table of section VI, in their order: a row starts
+// with "\tab " and its number right after the paragraph of stops `stops` that opens the rows.
+inline std::vector<std::string> tableRowCounts(const std::string& text, const std::string& stops) {
+  std::vector<std::string> counts;
+  size_t at = text.find(stops);
+  if (at == std::string::npos) return counts;
+  at += stops.size();
+  while (text.compare(at, 5, "\\tab ") == 0) {
+    const size_t end = text.find("\\tab", at + 5);
+    const size_t next = text.find("\r\n", end);
+    counts.push_back(text.substr(at + 5, end - at - 5));
+    if (next == std::string::npos) break;
+    at = next + 2;
+  }
+  return counts;
+}
+
 }  // namespace brm::test

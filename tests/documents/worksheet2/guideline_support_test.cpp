@@ -33,13 +33,7 @@ const char* const kNotes[] = {
 };
 
 TEST(GuidelineSupport, EdgeCasesOfSectionTwo) {
-  struct Row {
-    const char* name;
-    std::function<void(GuidelinePage&)> change;
-    std::vector<std::string> present;
-    std::vector<std::string> absent;
-    std::function<void(GuidelinePage&)> also = nullptr;
-  };
+  using Row = SectionRow<GuidelinePage>;
   const Row rows[] = {
       {"one child a cent below 1551: every line zero with its note",
        [](GuidelinePage& f) {
@@ -119,15 +113,7 @@ TEST(GuidelineSupport, EdgeCasesOfSectionTwo) {
          EXPECT_DOUBLE_EQ(f.r.emsa.num(), 623.05 - 170.06);
        }},
   };
-  for (const Row& row : rows) {
-    GuidelinePage f;
-    row.change(f);
-    expectFragments(row.name, f.section(), row.present, row.absent);
-    if (row.also) {
-      SCOPED_TRACE(row.name);
-      row.also(f);
-    }
-  }
+  expectSectionRows(rows, &GuidelinePage::section);
 }
 
 TEST(GuidelineSupport, SharedCareLeavesSectionTwoAsAHeading) {

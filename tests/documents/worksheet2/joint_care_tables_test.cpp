@@ -140,19 +140,6 @@ TEST(JointCareSupport, TheNetAmountStandsInTheOwingPartysColumn) {
   }
 }
 
-// The numbers of children of the rows of the table that begins with `stops`.
-std::vector<int> tableRows(const std::string& text, const std::string& stops) {
-  std::vector<int> counts;
-  size_t at = text.find(stops);
-  if (at == std::string::npos) return counts;
-  at += stops.size();
-  while (text.compare(at, 5, "\\tab ") == 0) {
-    counts.push_back(static_cast<int>(common::val(text.substr(at + 5, 3))));
-    at = text.find("\r\n", at) + 2;
-  }
-  return counts;
-}
-
 const char* const kBasicStops =
     "\\pard \\tqr\\tx200\\tqr\\tx2000\\tqr\\tx3500\\tqr\\tx5000\\tqr"
     "\\tx6700\\tqr\\tx8200";
@@ -163,12 +150,12 @@ TEST(ChangingChildren, TheTablesRowsByTheNumberOfChildren) {
     const char* name;
     const char* children;
     bool shared;
-    std::vector<int> basic, joint;
+    std::vector<std::string> basic, joint;
   } rows[] = {
-      {"three children", "3", false, {2, 1}, {}},
-      {"joint care with four children", "4", true, {}, {3, 2, 1}},
-      {"ten children: eight rows", "10", false, {9, 8, 7, 6, 5, 4, 3, 2}, {}},
-      {"nine children: down to one", "9", false, {8, 7, 6, 5, 4, 3, 2, 1}, {}},
+      {"three children", "3", false, {"2", "1"}, {}},
+      {"joint care with four children", "4", true, {}, {"3", "2", "1"}},
+      {"ten children: eight rows", "10", false, {"9", "8", "7", "6", "5", "4", "3", "2"}, {}},
+      {"nine children: down to one", "9", false, {"8", "7", "6", "5", "4", "3", "2", "1"}, {}},
   };
   for (const Row& row : rows) {
     Worksheet2Fixture f;
@@ -176,8 +163,8 @@ TEST(ChangingChildren, TheTablesRowsByTheNumberOfChildren) {
     f.m.Combo13.setText(row.children);
     f.r.Check3.setValue(row.shared ? 1 : 0);
     const std::string text = f.form2();
-    EXPECT_EQ(tableRows(text, kBasicStops), row.basic) << row.name;
-    EXPECT_EQ(tableRows(text, kJointStops), row.joint) << row.name;
+    EXPECT_EQ(tableRowCounts(text, kBasicStops), row.basic) << row.name;
+    EXPECT_EQ(tableRowCounts(text, kJointStops), row.joint) << row.name;
     EXPECT_EQ(f.m.Combo13.text(), row.children) << row.name << ": the case's own number again";
   }
 }
@@ -225,8 +212,7 @@ TEST(ChangingChildren, AJointCareRowByTheParties) {
                       "Joint Physical\\par\\tab Children \\tab Petitioner \\tab Respondent \\tab "
                       "Support After Offset\\par\\par"),
             std::string::npos);
-  const std::vector<int> rows = tableRows(text, kJointStops);
-  EXPECT_EQ(rows, std::vector<int>{1});
+  EXPECT_EQ(tableRowCounts(text, kJointStops), std::vector<std::string>{"1"});
   EXPECT_EQ(Worksheet2Fixture::between(text, "VI-b.", "VII.").find("Cash"), std::string::npos)
       << "no column of cash medical support";
 }
