@@ -41,6 +41,7 @@ Form17::Form17(Program& program)
       p(program) {
   width = 6400;
   height = 6300;
+  sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
   backColor = 0xE2C4A0;
   Label1.setCaption("Change color of Custodial Parent areas:");
   Label1.left = 240, Label1.top = 240, Label1.width = 5800;

@@ -12,6 +12,7 @@ Form14::Form14(Program& program)
     : forms::Form(program.desktop, "Form14", "  BRINDLEMARK 2009"), p(program) {
   width = 5200;
   height = 4300;
+  sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
   backColor = 0xE2C4A0;
   int y = 240;
   for (forms::CommandButton* b : {&Command1, &Command4, &Command2, &Command5}) {

@@ -171,6 +171,7 @@ Form7::Form7(Program& program)
 void Form7::layOut() {
   width = 5100;
   height = 6150;
+  sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
   backColor = forms::colour::kInputWindow;
   keyPreview = true;
   const forms::Look window{.back = forms::colour::kInputWindow};

@@ -136,6 +136,9 @@ Form11::Form11(Program& program)
 void Form11::layOut() {
   width = 5205;
   height = 6180;
+  // A fixed dialog with no box in its title bar: Done, Esc and leaving it are the ways out.
+  sizable = false, minButton = false, maxButton = false, controlBox = false;
+  showInTaskbar = false;
   backColor = forms::colour::kInputWindow;
   keyPreview = true;
 

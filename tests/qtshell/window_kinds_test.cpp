@@ -164,7 +164,7 @@ TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
   brm::test::ProgramFixture f;
   struct Row {
     forms::Form& form;
-    bool minimise, maximise, sizable, taskbar;
+    bool minimise, maximise, sizable, taskbar, close = true;
   } rows[] = {
       {f.program.Form8, true, true, true, true},      // the preview: an ordinary window
       {f.program.Form4, true, false, false, true},    // case information: fixed, no maximise
@@ -177,6 +177,10 @@ TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
       {f.program.Form15, false, false, false, false},  // every other year: a fixed dialog
       {f.program.Form16, false, false, false, false},  // the children table: the same
       {f.program.Form18, true, true, true, true},      // the web help: an ordinary window
+      {f.program.Form11, false, false, false, false, false},  // overrides: not even a close box
+      {f.program.Form7, false, false, false, false},   // additional tax credits: a fixed dialog
+      {f.program.Form14, false, false, false, false},  // start and update: the same
+      {f.program.Form17, false, false, false, false},  // configuration: the same
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.form.name());
@@ -186,7 +190,7 @@ TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
     const Qt::WindowFlags flags = window.windowFlags();
     EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), r.minimise);
     EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), r.maximise);
-    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), r.close);
     EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Window, r.taskbar);
     EXPECT_EQ(window.minimumSize() != window.maximumSize(), r.sizable);
     if (!r.sizable) {
