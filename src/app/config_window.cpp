@@ -4,6 +4,7 @@
 #include "app/side_programs.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
+#include "forms/layout.h"
 
 namespace brm {
 
@@ -42,34 +43,38 @@ Form17::Form17(Program& program)
   width = 6400;
   height = 6300;
   sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
-  backColor = 0xE2C4A0;
-  Label1.setCaption("Change color of Custodial Parent areas:");
-  Label1.left = 240, Label1.top = 240, Label1.width = 5800;
-  int y = 560;
+  backColor = forms::colour::kInputWindow;
+  constexpr forms::Rows colours{560, 330};
+  // clang-format off
+  forms::layOut({
+      // control  left  top         width  height  caption
+      {Label1,    240,  240,        5800,  285,    "Change color of Custodial Parent areas:"},
+      {Option1,   480,  colours[0], 2400,  285},
+      {Option2,   480,  colours[1], 2400,  285},
+      {Option3,   480,  colours[2], 2400,  285},
+      {Option4,   480,  colours[3], 2400,  285},
+      {Option5,   480,  colours[4], 2400,  285},
+      {Label2,    3300, 700,        2000,  285,    "Color Example"},
+      {Text1,     3300, 1000,       2400,  700},
+      {Check1,    240,  2350,       5800,  285},
+      {Check2,    240,  2700,       5800,  285},
+      {Check3,    240,  2700,       5800,  900},
+      {Command2,  240,  3780,       330,   300},
+      {Label3,    720,  3800,       5200,  285,    "Create a desktop icon to launch this program"},
+      {Command3,  240,  4280,       330,   300},
+      {Label4,    720,  4300,       5200,  450,
+       "Select a different word processor (such as Word or WordPerfect)"},
+      {Command1,  2200, 5000,       2000,  450},
+  });
+  // clang-format on
+  Text1.locked = true;
+  Check2.visible = false;
   for (const auto& c : kColours) {
-    forms::OptionButton& option = this->*c.option;
-    option.left = 480, option.top = y, option.width = 2400, option.height = 285;
-    y += 330;
-    option.Click = [this, &c] {
+    (this->*c.option).Click = [this, &c] {
       cc = c.value ? common::Variant(c.value) : common::Variant(c.number);
       cselect();
     };
   }
-  Label2.setCaption("Color Example");
-  Label2.left = 3300, Label2.top = 700, Label2.width = 2000;
-  Text1.left = 3300, Text1.top = 1000, Text1.width = 2400, Text1.height = 700;
-  Text1.locked = true;
-  Check1.left = 240, Check1.top = 2350, Check1.width = 5800;
-  Check2.left = 240, Check2.top = 2700, Check2.width = 5800;
-  Check2.visible = false;
-  Check3.left = 240, Check3.top = 2700, Check3.width = 5800, Check3.height = 900;
-  Label3.setCaption("Create a desktop icon to launch this program");
-  Label3.left = 720, Label3.top = 3800, Label3.width = 5200;
-  Command2.left = 240, Command2.top = 3780, Command2.width = 330, Command2.height = 300;
-  Label4.setCaption("Select a different word processor (such as Word or WordPerfect)");
-  Label4.left = 720, Label4.top = 4300, Label4.width = 5200, Label4.height = 450;
-  Command3.left = 240, Command3.top = 4280, Command3.width = 330, Command3.height = 300;
-  Command1.left = 2200, Command1.top = 5000, Command1.width = 2000, Command1.height = 450;
 
   Load = [this] {
     // Each opening stands in the middle of the screen.

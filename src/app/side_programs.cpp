@@ -10,6 +10,7 @@
 #include "common/error.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
+#include "forms/layout.h"
 #include "help/web_help.h"
 
 namespace brm {
@@ -140,11 +141,15 @@ WordProcessorChooser::WordProcessorChooser(Program& program)
     : forms::Form(program.desktop, "WordProcessorChooser", "Select A Word Processor"), p(program) {
   width = 5400;
   height = 3900;
-  Label1.setCaption("Documents handed to a word processor open in:");
-  Label1.left = 240, Label1.top = 180, Label1.width = 4800;
-  List1.left = 240, List1.top = 500, List1.width = 4800, List1.height = 2300;
-  Command1.left = 2400, Command1.top = 2950, Command1.width = 1300, Command1.height = 400;
-  Command2.left = 3840, Command2.top = 2950, Command2.width = 1200, Command2.height = 400;
+  // clang-format off
+  forms::layOut({
+      // control  left  top   width  height  caption
+      {Label1,    240,  180,  4800,  285,    "Documents handed to a word processor open in:"},
+      {List1,     240,  500,  4800,  2300},
+      {Command1,  2400, 2950, 1300,  400},
+      {Command2,  3840, 2950, 1200,  400},
+  });
+  // clang-format on
   Load = [this] { fill(); };
   Command1.Click = [this] {
     int row = List1.listIndex();

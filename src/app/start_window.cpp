@@ -4,6 +4,7 @@
 #include "app/side_programs.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
+#include "forms/layout.h"
 #include "help/web_help.h"
 
 namespace brm {
@@ -13,24 +14,28 @@ Form14::Form14(Program& program)
   width = 5200;
   height = 4300;
   sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
-  backColor = 0xE2C4A0;
-  int y = 240;
-  for (forms::CommandButton* b : {&Command1, &Command4, &Command2, &Command5}) {
-    b->left = 240, b->top = y, b->width = 4600, b->height = 450;
-    y += 560;
-  }
-  Image2.left = 240, Image2.top = y + 60, Image2.width = 500, Image2.height = 500;
-  Label2.setCaption("NEW!");
-  Label2.foreColor = 0xFF0000;
-  Label2.fontBold = true;
-  Label2.left = 800, Label2.top = y + 60, Label2.width = 600;
-  Label1.setCaption(
-      "Click here to receive our free newsletters and information about child support "
-      "calculation.");
-  Label1.left = 1400, Label1.top = y, Label1.width = 3440, Label1.height = 700;
+  backColor = forms::colour::kInputWindow;
+  constexpr forms::Rows buttons{240, 560};
+  constexpr int kNewsletter = 2480;
   // Below the visible area: the setting's holder, and the focus's resting place.
-  Check2.left = 240, Check2.top = height + 600, Check2.width = 4600;
-  Command6.left = 240, Command6.top = height + 1000, Command6.width = 300;
+  const int hidden = height + 600;
+  // clang-format off
+  forms::layOut({
+      // control  left  top               width  height  caption / look
+      {Command1,  240,  buttons[0],       4600,  450},
+      {Command4,  240,  buttons[1],       4600,  450},
+      {Command2,  240,  buttons[2],       4600,  450},
+      {Command5,  240,  buttons[3],       4600,  450},
+      {Image2,    240,  kNewsletter + 60, 500,   500},
+      {Label2,    800,  kNewsletter + 60, 600,   285,    "NEW!",
+       {.fore = forms::rgb(255, 0, 0), .bold = true}},
+      {Label1,    1400, kNewsletter,      3440,  700,
+       "Click here to receive our free newsletters and information about child support "
+       "calculation."},
+      {Check2,    240,  hidden,           4600,  285},
+      {Command6,  240,  hidden + 400,     300,   285},
+  });
+  // clang-format on
 
   Load = [this] {
     Command2.caption = "Visit our website at " + p.siteaddress;
