@@ -141,40 +141,47 @@ std::string quoted(const std::string& line) { return common::quotedLine(decodeTe
 
 bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
-// Why `line` cannot be a value of this kind, "" when it can.
-std::string kindDamage(const Kind& kind, const std::string& line) {
+// Why a line cannot be a value of its kind, and the error number of the refusal.
+struct Damage {
+  std::string why;  // "" when the line can stand
+  int number = common::kTypeMismatch;
+};
+
+Damage kindDamage(const Kind& kind, const std::string& line) {
   switch (kind.holds) {
     case Holds::Text:
-      return "";
+      return {};
     case Holds::Amount:
     case Holds::Income: {
       if (line.find_first_not_of("0123456789.") != std::string::npos ||
           std::count(line.begin(), line.end(), '.') > 1)
-        return "which is not an amount";
+        return {"which is not an amount"};
       if (kind.holds == Holds::Income && common::val(line) > kIncomeLimit)
-        return "which is above the program's limit: Income exceeds program limits";
-      return "";
+        return {"which is above the program's limit: Income exceeds program limits",
+                common::kInvalidValue};
+      return {};
     }
     case Holds::Count: {
-      if (isBlank(line)) return "";
+      if (isBlank(line)) return {};
       std::optional<double> value = common::numberText(line);
       std::optional<int> count = value ? common::toInt(*value) : std::nullopt;
       if (!count || *count != *value || *count < kind.low || *count > kind.high)
-        return "which is not a count from " + std::to_string(kind.low) + " to " +
-               std::to_string(kind.high);
-      return "";
+        return {"which is not a count from " + std::to_string(kind.low) + " to " +
+                std::to_string(kind.high)};
+      return {};
     }
     case Holds::Check: {
-      if (isBlank(line)) return "";
+      if (isBlank(line)) return {};
       std::optional<double> value = common::numberText(line);
       std::optional<int> state = value ? common::toInt(std::round(*value)) : std::nullopt;
-      if (!state || *state < 0 || *state > 2) return "which is no check-box value";
-      return "";
+      if (!state || *state < 0 || *state > 2) return {"which is no check-box value"};
+      return {};
     }
     case Holds::Number:
-      return isBlank(line) || common::numberText(line) ? "" : "which is not a number";
+      if (isBlank(line) || common::numberText(line)) return {};
+      return {"which is not a number"};
   }
-  return "";
+  return {};
 }
 
 // The file checked as it stands: every line where the format puts it, holding its kind.
@@ -196,16 +203,14 @@ ReadResult readLayout(std::vector<std::string> lines) {
   const std::size_t lastFixed = std::min<std::size_t>(lines.size(), kFixedLines);
   const std::vector<Kind>& kinds = lineKinds();
   for (std::size_t n = 2; n <= lastFixed; ++n) {
-    std::string why = kindDamage(kinds[n], lines[n - 1]);
-    if (why.empty()) continue;
+    Damage damage = kindDamage(kinds[n], lines[n - 1]);
+    if (damage.why.empty()) continue;
     std::string name;
     for (const LineField& f : fixedLines())
       if (f.line == static_cast<int>(n)) name = f.name;
-    return failure(
-        why.find("limit") != std::string::npos ? common::kInvalidValue : common::kTypeMismatch,
-        static_cast<int>(n),
-        lineName(static_cast<int>(n)) + " (" + name + ") holds " + quoted(lines[n - 1]) + ", " +
-            why + "." + misplacedStart());
+    return failure(damage.number, static_cast<int>(n),
+                   lineName(static_cast<int>(n)) + " (" + name + ") holds " + quoted(lines[n - 1]) +
+                       ", " + damage.why + "." + misplacedStart());
   }
   if (lines.size() < static_cast<std::size_t>(kStreamStartLine))
     return failure(common::kInputPastEnd, static_cast<int>(lines.size()),
@@ -297,7 +302,7 @@ std::optional<std::vector<std::string>> withNotesRejoined(const std::vector<std:
 
 std::string fixedLineDamage(int line, const std::string& text) {
   if (line < 2 || line > kFixedLines) return "";
-  return kindDamage(lineKinds()[line], text);
+  return kindDamage(lineKinds()[line], text).why;
 }
 
 ReadResult readCase(std::vector<std::string> lines) {

@@ -17,6 +17,7 @@
 #include "casefile/case_text.h"
 #include "casefile/file_browser.h"
 #include "casefile/password.h"
+#include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
 #include "fakes.h"
@@ -496,6 +497,32 @@ TEST_F(CaseFileTest, DamagedVariantsOfASavedCaseAreRefusedNamingTheirLine) {
     EXPECT_NE(prompt.find(r.words), std::string::npos) << r.name << ": " << prompt;
     EXPECT_NE(prompt.find("The case has been cleared."), std::string::npos) << r.name;
     expectCleared(r.name);
+  }
+}
+
+// The number of a refusal tells a value of the wrong kind from one beyond the program's limit.
+TEST_F(CaseFileTest, ARefusalNumbersAWrongKindApartFromAValueBeyondTheLimit) {
+  save(path("good.brm"));
+  const Lines good = common::readLines(path("good.brm"));
+  struct Row {
+    const char* name;
+    int line;
+    std::string text;
+    int number;
+  };
+  const Row rows[] = {
+      {"a wage above the limit", 4, "10000000.00", common::kInvalidValue},
+      {"a wage that is no amount", 4, "Ana", common::kTypeMismatch},
+      {"an override above the limit is no fault of its kind", 32, "10000000.00", 0},
+      {"a count beyond its choices", 77, "16", common::kTypeMismatch},
+  };
+  for (const Row& r : rows) {
+    Lines file = good;
+    file[r.line - 1] = r.text;
+    casefile::ReadResult read = casefile::readCase(file);
+    EXPECT_EQ(read.image.has_value(), r.number == 0) << r.name << ": " << read.message;
+    EXPECT_EQ(read.errorNumber, r.number) << r.name;
+    EXPECT_EQ(read.line, r.number ? r.line : 0) << r.name;
   }
 }
 
