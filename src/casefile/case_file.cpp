@@ -311,14 +311,17 @@ ReadResult readCase(std::vector<std::string> lines) {
     r.notCaseFile = true;
     return r;
   }
-  bool shifted = lines.size() >= static_cast<std::size_t>(kStreamStartLine) &&
-                 lines[kStreamStartLine - 1] != kStreamStart;
-  std::optional<std::vector<std::string>> older;
-  if (shifted) older = withNotesRejoined(lines);
-  ReadResult asItStands = readLayout(std::move(lines));
-  if (asItStands.image || !older) return asItStands;
-  ReadResult rejoined = readLayout(std::move(*older));
-  return rejoined.image ? std::move(rejoined) : std::move(asItStands);
+  // A file without "begin stream" on its line cannot be read as it stands; one whose notes
+  // older versions wrote on several lines reads with them rejoined. Any other such file, or
+  // one that fails rejoined too, is refused for what it holds as it stands.
+  if (lines.size() >= static_cast<std::size_t>(kStreamStartLine) &&
+      lines[kStreamStartLine - 1] != kStreamStart) {
+    if (std::optional<std::vector<std::string>> older = withNotesRejoined(lines)) {
+      ReadResult rejoined = readLayout(std::move(*older));
+      if (rejoined.image) return rejoined;
+    }
+  }
+  return readLayout(std::move(lines));
 }
 
 void putFixedLines(Program& p, const CaseImage& image, int from, int to) {
