@@ -313,12 +313,6 @@ void respondentHeading(Program& p, RtfBuilder& doc, int which) {
   doc.text(", " + upperName(p, which)).par().crlf();
 }
 
-std::string exhibitText(Program& p) {
-  const std::string party = p.Form5.represent.str();
-  if (p.Form5.exhibit.str().empty() || (party != "Petitioner" && party != "Respondent")) return "";
-  return party + "'s Exhibit " + p.Form5.exhibit.str();
-}
-
 }  // namespace
 
 void cpetform1(Program& p, RtfBuilder& doc) {
@@ -335,7 +329,7 @@ void cpetform1(Program& p, RtfBuilder& doc) {
     doc.pard().fs(18).qc().crlf();
     doc.tx(2300).tx(7000).crlf();
     doc.text(" ").b().text("CHILD SUPPORT GUIDELINES WORKSHEET").b0();
-    const std::string exhibit = exhibitText(p);
+    const std::string exhibit = worksheet::exhibit(p);
     if (!exhibit.empty()) doc.tab().text(exhibit + " ");
     doc.par();
     if (!r.docket.str().empty())
@@ -364,7 +358,7 @@ void ncpetform1(Program& p, RtfBuilder& doc) {
   // A failure ends both pages where they are; the worksheet goes on with page III.
   try {
     doc.pard().qc().f(1).b0().fs(18).b().text("CHILD SUPPORT GUIDELINES WORKSHEET").b0();
-    const std::string exhibit = exhibitText(p);
+    const std::string exhibit = worksheet::exhibit(p);
     // Eight blanks before the exhibit; the first of them ends the bold switch.
     if (!exhibit.empty()) doc.text("       " + exhibit);
     doc.par();

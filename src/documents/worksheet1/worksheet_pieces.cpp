@@ -49,6 +49,12 @@ const common::Variant& respondentSide(const Program& p, const common::Variant& n
   return custodialPetitions(p) ? noncustodial : custodial;
 }
 
+std::string exhibit(const Program& p) {
+  const std::string& party = p.Form5.represent.str();
+  if (p.Form5.exhibit.str().empty() || (party != "Petitioner" && party != "Respondent")) return "";
+  return party + "'s Exhibit " + p.Form5.exhibit.str();
+}
+
 std::string representedParty(Program& p) {
   if (p.Form5.represent.str().empty()) p.Form5.represent = "Petitioner";
   return p.Form5.represent.str();

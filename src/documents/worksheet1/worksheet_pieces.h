@@ -96,6 +96,9 @@ void attorneyLines(Program& p, common::RtfBuilder& doc, int stop);
 // and the closing brace of the document.
 void preparedBy(Program& p, common::RtfBuilder& doc);
 
+// The exhibit mark of the worksheet's title, for a represented petitioner or respondent
+// with an exhibit letter: "Petitioner's Exhibit A"; "" otherwise.
+std::string exhibit(const Program& p);
 // Form5.represent, set to "Petitioner" first when it is empty.
 std::string representedParty(Program& p);
 // The name of the parent the lawyer represents, from the main screen's name boxes.

@@ -43,9 +43,8 @@ void titleBlock(Program& p, RtfBuilder& doc) {
   header.marginTop = 1440;
   doc.header(header).fs(18).qc().delimit();
   doc.fs(18).f(0).tx(2600).tx(7000).delimit().tab().text("CHILD SUPPORT GUIDELINES WORKSHEET");
-  const std::string& represent = r.represent.str();
-  if (!r.exhibit.str().empty() && (represent == "Petitioner" || represent == "Respondent"))
-    doc.tab().text(represent + "'s Exhibit " + r.exhibit.str());
+  const std::string exhibit = worksheet::exhibit(p);
+  if (!exhibit.empty()) doc.tab().text(exhibit);
   doc.par().crlf();
   doc.qc().delimit().text(r.form2date.str()).par().crlf();
   doc.pard({TabStop::left(7000)}).ql().plain().text("Case No: " + r.docket.str()).tab();
