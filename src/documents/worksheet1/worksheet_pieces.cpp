@@ -49,6 +49,14 @@ const common::Variant& respondentSide(const Program& p, const common::Variant& n
   return custodialPetitions(p) ? noncustodial : custodial;
 }
 
+const std::string& petitionerName(const Program& p) {
+  return custodialPetitions(p) ? p.Form1.Text2.text() : p.Form1.Text1.text();
+}
+
+const std::string& respondentName(const Program& p) {
+  return custodialPetitions(p) ? p.Form1.Text1.text() : p.Form1.Text2.text();
+}
+
 std::string exhibit(const Program& p) {
   const std::string& party = p.Form5.represent.str();
   if (p.Form5.exhibit.str().empty() || (party != "Petitioner" && party != "Respondent")) return "";
@@ -61,9 +69,7 @@ std::string representedParty(Program& p) {
 }
 
 std::string representedName(Program& p) {
-  const bool petitioner = representedParty(p) == "Petitioner";
-  const bool custodial = petitioner == custodialPetitions(p);
-  return custodial ? p.Form1.Text2.text() : p.Form1.Text1.text();
+  return representedParty(p) == "Petitioner" ? petitionerName(p) : respondentName(p);
 }
 
 bool builtOrReported(Program& p, const std::string& errorMessage, int step,

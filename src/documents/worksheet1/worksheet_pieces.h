@@ -65,6 +65,10 @@ const common::Variant& petitionerSide(const Program& p, const common::Variant& n
 const common::Variant& respondentSide(const Program& p, const common::Variant& noncustodial,
                                       const common::Variant& custodial);
 
+// The petitioner's name and the respondent's, from the main screen's name boxes.
+const std::string& petitionerName(const Program& p);
+const std::string& respondentName(const Program& p);
+
 // What sets the two worksheets' joint physical care section apart.
 struct JointCareLines {
   std::string numeral;          // "IV." on Form 1, "III." on Form 2

@@ -129,11 +129,10 @@ std::string fillConfidentialForm(const std::vector<std::string>& templateLines,
 std::vector<TemplateTag> confidentialTags(Program& p) {
   const Form5& r = p.Form5;
   const bool custodialPetitions = worksheet::custodialPetitions(p);
-  const std::string noncustodial = p.Form1.Text1.text(), custodial = p.Form1.Text2.text();
   std::vector<TemplateTag> tags = {
       {"<county>", 9, upperValue(r.county.str()), 0},
-      {"<petitionername>", 16, upperValue(custodialPetitions ? custodial : noncustodial), 0},
-      {"<respondentname>", 16, upperValue(custodialPetitions ? noncustodial : custodial), 0},
+      {"<petitionername>", 16, upperValue(worksheet::petitionerName(p)), 0},
+      {"<respondentname>", 16, upperValue(worksheet::respondentName(p)), 0},
       {"<docket>", 9, " " + upperValue(r.docket.str()), 0},
   };
   // The fields of each party, noncustodial and custodial, with how many characters each

@@ -27,9 +27,8 @@ std::string docoverpage(Program& p) {
   r.v = 3;
   // Any value but "C", the empty one included, has the noncustodial parent petition.
   const bool custodialPetitions = worksheet::custodialPetitions(p);
-  const std::string noncustodial = p.Form1.Text1.text(), custodial = p.Form1.Text2.text();
-  const std::string& petitionerName = custodialPetitions ? custodial : noncustodial;
-  const std::string& respondentName = custodialPetitions ? noncustodial : custodial;
+  const std::string& petitionerName = worksheet::petitionerName(p);
+  const std::string& respondentName = worksheet::respondentName(p);
   const bool forPetitioner = r.represent.str() == "Petitioner";
   const std::string party = forPetitioner ? "Petitioner" : "Respondent";
   const std::string partyWord = common::upper(party);
