@@ -279,7 +279,7 @@ void IncomePage::sectionE() {
   std::string inCare;
   if (num(f_.childCareExpense) != 0) {
     const std::string& shown = f_.childCareCount.text();
-    inCare = "(" + shown + (common::val(shown) == 1 ? " child" : " children") + ")";
+    inCare = "(" + shown + " " + worksheet::children(common::val(shown)) + ")";
   }
   row(total, "Net child care expenses: " + inCare).tab().text(subtracted(f_.ncce));
   doc_.par().crlf();
