@@ -47,12 +47,9 @@ std::string nameOr(const std::string& name, const char* otherwise) {
 void worksheet::jointCareLines(Program& p, RtfBuilder& doc, const JointCareLines& form) {
   Form1& m = p.Form1;
   Form5& r = p.Form5;
-  if (form.cashMedicalLine)
-    doc.pard({TabStop::right(5400), TabStop::right(5900), TabStop::right(7100),
-              TabStop::right(7600), TabStop::right(8800), TabStop::right(9100)});
-  else
-    doc.pard({TabStop::right(5400), TabStop::right(5900), TabStop::right(7100),
-              TabStop::right(7600), TabStop::right(8800)});
+  doc.pard({TabStop::right(5400), TabStop::right(5900), TabStop::right(7100), TabStop::right(7600),
+            TabStop::right(8800)});
+  if (form.cashMedicalLine) doc.tabStop(TabStop::right(9100));
   doc.b().text(form.numeral + " CALCULATION OF THE JOINT (EQUALLY SHARED) PHYSICAL CARE GUIDELINE");
   doc.par();
   doc.text("       AMOUNT OF CHILD SUPPORT").par().par();
