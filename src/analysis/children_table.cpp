@@ -23,6 +23,10 @@ std::string amount(const forms::TextBox& box) {
 
 }  // namespace
 
+int fewestRowChildren(int supportChildren) {
+  return supportChildren - 1 > 8 ? supportChildren - 8 : 1;
+}
+
 Form16::Form16(Program& program)
     : forms::Form(program.desktop, "Form16", "Brindlemark 2009"), p(program) {
   layOut();
@@ -58,7 +62,7 @@ void Form16::initial() {
 void Form16::build() {
   const double n = common::val(p.Form1.Combo13.text());
   const int cases = common::toInt(n).value_or(0);
-  const int last = cases - 1 > 8 ? cases - 8 : 1;
+  const int last = fewestRowChildren(cases);
   for (int k = cases - 1; k >= last; --k) {
     const ChildrenRow values = initialRow(k, cases);
     List1[0].addItem(common::plainNumber(k));

@@ -26,6 +26,11 @@ struct ChildrenRow {
   std::array<std::string, 6> noncustodial, custodial;
 };
 
+// The smallest number of children a row is for, with `supportChildren` support children: the
+// rows go from one child fewer down to the larger of 1 and `supportChildren` - 8, so that
+// 10 -> 2 and 4 -> 1.
+int fewestRowChildren(int supportChildren);
+
 struct Form16 : forms::Form {
   explicit Form16(Program& program);
   Program& p;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/children_table.h"
 #include "app/program.h"
 #include "common/error.h"
 #include "common/rtf_builder.h"
@@ -142,7 +143,7 @@ void forEachFewerChildren(Program& p, int children, bool shared,
   Form1& m = p.Form1;
   Form7& c = p.Form7;
   Form5& r = p.Form5;
-  const int last = children - 1 > 8 ? children - 8 : 1;
+  const int last = fewestRowChildren(children);
   r.originalnoc = m.Combo13.text();
   r.endkids = last;
   r.svf1t18 = m.Text18.text();
