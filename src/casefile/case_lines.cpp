@@ -264,8 +264,9 @@ std::vector<LineField> build() {
   b.field(205, "pcsamt", RESULT(pcsamt));
   b.field(210, "firmfax", RESULT(firmfax));
   b.check(211, "noautocredits", [](Program& p) -> forms::CheckBox& { return p.Form7.Check1; });
+  // A band too short to be one (older files hold "0") is the first band.
   b.combo(285, "visitationband", F1COMBO(14),
-          [](const std::string& v) { return v.size() < 3 ? std::string("0 to 127") : v; });
+          [](const std::string& v) { return v.size() < 3 ? Form1::visitationBands().front() : v; });
   b.skipped(286, "weekly", [](Program& p) { return printNumber(p.Form5.Check2.value()); });
   b.check(287, "keepspousalsupport",
           [](Program& p) -> forms::CheckBox& { return p.Form11.Check1; });
