@@ -45,13 +45,6 @@ std::string percentage(double part, double whole) {
   return common::format(part / whole * 100, "#0.00") + "%";
 }
 
-// The noncustodial parent's low-income rule for the report: with at least one support
-// child, a net monthly income below the threshold for that many.
-bool lowIncome(const Program& p) {
-  const double n = supportChildren(p);
-  return n >= 1 && p.Form5.nmi1 < lowIncomeThreshold(scheduleChildren(n));
-}
-
 void percentagesOverview(AnalysisText& t) {
   const Form5& r = t.p.Form5;
   const double gross = r.ti1 / 12;
@@ -167,15 +160,15 @@ struct Band {
 };
 struct ThresholdRow {
   Band onePercent, twoPercent, threePercent;
-  const char* threshold;
 };
-// By the number of support children, 1 to 4, then 5 or more; each band includes both ends.
+// By the number of support children, 1 to 4, then 5 or more, around the low-income
+// threshold for that many; each band includes both ends.
 constexpr ThresholdRow kThresholdBands[] = {
-    {{1535, 1567}, {1520, 1582}, {1504, 1598}, "1,551 net monthly income"},
-    {{1981, 2021}, {1961, 2041}, {1941, 2061}, "2,001 net monthly income"},
-    {{2229, 2273}, {2206, 2296}, {2183, 2319}, "2,251 net monthly income"},
-    {{2278, 2324}, {2255, 2347}, {2232, 2370}, "2,301 net monthly income"},
-    {{2328, 2374}, {2304, 2398}, {2281, 2421}, "2,351 net monthly income"},
+    {{1535, 1567}, {1520, 1582}, {1504, 1598}},  // one child
+    {{1981, 2021}, {1961, 2041}, {1941, 2061}},  // two
+    {{2229, 2273}, {2206, 2296}, {2183, 2319}},  // three
+    {{2278, 2324}, {2255, 2347}, {2232, 2370}},  // four
+    {{2328, 2374}, {2304, 2398}, {2281, 2421}},  // five or more
 };
 
 const ThresholdRow& thresholdRow(double supportChildren) {
@@ -211,7 +204,7 @@ void guidelineResults(AnalysisText& t) {
   t.doc.par().crlf();
   t.emptyParagraph();
   r.lec = 0;
-  if (lowIncome(t.p)) {
+  if (lowIncomeFor(supportChildren(t.p), r.nmi1)) {
     t.note("   ** Low income exemption - using noncustodial net income only");
     t.emptyParagraph();
     r.lec = 1;
@@ -295,8 +288,9 @@ void warnings(AnalysisText& t) {
     if (int band = thresholdBand(children, r.nmi1)) {
       warn("A " + std::to_string(band) +
            "% change in noncustodial income could significantly change child support");
-      warn(std::string("Noncustodial income near low income exemption threshold of $") +
-           thresholdRow(children).threshold);
+      warn("Noncustodial income near low income exemption threshold of $" +
+           common::format(lowIncomeThreshold(scheduleChildren(children)), "#,##0") +
+           " net monthly income");
     }
   }
 

@@ -23,16 +23,15 @@ std::string dollars(double value) { return common::format(value, "$##,##0.00"); 
 
 struct NotchRow {
   double from, to;  // the near-notch band: from included, to excluded
-  double exemptionBelow;
   const char* words;
 };
 // By the number of children, 1 to 4, then 5 or more.
 constexpr NotchRow kNotches[] = {
-    {1504, 1567, 1551, "for one child"},
-    {1941, 2021, 2001, "for two children"},
-    {2183, 2251, 2251, "for three children"},
-    {2232, 2301, 2301, "for four children"},
-    {2281, 2351, 2351, "for five or more children"},
+    {1504, 1567, "for one child"},
+    {1941, 2021, "for two children"},
+    {2183, 2251, "for three children"},
+    {2232, 2301, "for four children"},
+    {2281, 2351, "for five or more children"},
 };
 
 void warning(RtfBuilder& s, const std::string& what) {
@@ -41,13 +40,13 @@ void warning(RtfBuilder& s, const std::string& what) {
 
 // The warnings for `children` children on the last run's noncustodial net monthly income.
 void warnings(RtfBuilder& s, int children, double nmi1) {
-  const NotchRow& row = kNotches[scheduleChildren(children) - 1];
+  const int column = scheduleChildren(children);
+  const NotchRow& row = kNotches[column - 1];
   if (nmi1 >= row.from && nmi1 < row.to)
     warning(s, std::string("near low income notch effect ") + row.words);
-  if (nmi1 < row.exemptionBelow) warning(s, std::string("low income exemption ") + row.words);
+  if (nmi1 < lowIncomeThreshold(column))
+    warning(s, std::string("low income exemption ") + row.words);
 }
-
-std::string childrenWord(int children) { return children == 1 ? " child " : " children "; }
 
 // The heading and the paragraph's two stops.
 void heading(RtfBuilder& s) {
@@ -60,7 +59,8 @@ void heading(RtfBuilder& s) {
 // shared care the custodial parent's and the offset.
 void line(RtfBuilder& s, Program& p, const std::string& lead, int children, bool shared) {
   const Form5& r = p.Form5;
-  s.text(lead + "Cash medical support for " + std::to_string(children) + childrenWord(children));
+  s.text(lead + "Cash medical support for " + std::to_string(children) + " " +
+         worksheet::children(children) + " ");
   s.tab().text(dollars(r.cmms1));
   if (shared)
     s.text(" / " + dollars(r.cmms2) + "      Offset: " + dollars(std::fabs(r.cmms1 - r.cmms2)));

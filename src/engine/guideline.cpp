@@ -34,14 +34,12 @@ struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// Whether the low-income rule holds for m support children, as the support owed tests it
-// (no correction of a count of 0).
-bool lowIncomeFor(double m, double nmi1) {
-  if (m < 1) return false;
-  return nmi1 < lowIncomeThreshold(scheduleChildren(m));
-}
-
 }  // namespace
+
+bool lowIncomeFor(double children, double nmi1) {
+  if (children < 1) return false;
+  return nmi1 < lowIncomeThreshold(scheduleChildren(children));
+}
 
 int scheduleChildren(double count) {
   if (count <= 0) return 1;

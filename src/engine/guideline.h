@@ -38,6 +38,9 @@ double beyondScheduleAmount(int children);
 // The noncustodial net monthly income below which the low-income rule applies:
 // 1551 for one child ... 2351 for five or more.
 double lowIncomeThreshold(int children);
+// Whether the noncustodial parent's low-income rule holds for the support owed: at least one
+// support child and nmi1 below the threshold for that many. lowIncomeFor(0, 100) -> false.
+bool lowIncomeFor(double children, double nmi1);
 
 // add1/add2 (yearly) from the counts of qualified additional dependents.
 void qualifiedAdditionalDependents(Program& p);
