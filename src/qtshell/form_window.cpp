@@ -29,6 +29,7 @@
 #include <cmath>
 #include <optional>
 
+#include "forms/layout.h"
 #include "qtshell/page_view.h"
 
 namespace qtshell {
@@ -36,9 +37,6 @@ namespace qtshell {
 namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
-
-// The colour labels and frames are made with: they show the window behind them.
-constexpr forms::Color kControlFace = 0xF0F0F0;
 
 QString colour(forms::Color c) { return QString("#%1").arg(c, 6, 16, QChar('0')); }
 
@@ -99,14 +97,7 @@ QString wrapped(const QWidget* w, const QString& text, int width) {
   return lines.join('\n');
 }
 
-// A multi-line box shows "\n" where the model holds "\r\n" (or a lone "\r").
-QString shownLines(const std::string& text) {
-  QString shown = q(text);
-  shown.replace("\r\n", "\n");
-  shown.replace('\r', '\n');
-  return shown;
-}
-
+// A multi-line box's shown text as the model holds it: "\r\n" for each "\n".
 std::string heldLines(const QString& shown) {
   QString held = shown;
   held.replace('\n', "\r\n");
@@ -169,6 +160,13 @@ void useProgramFont(QApplication& app) {
   font.setStyleHint(QFont::SansSerif);
   font.setPointSizeF(8.25);
   app.setFont(font);
+}
+
+QString shownLines(const std::string& text) {
+  QString shown = q(text);
+  shown.replace("\r\n", "\n");
+  shown.replace('\r', '\n');
+  return shown;
 }
 
 QString fontFamily(const std::string& name) {
@@ -521,12 +519,9 @@ void FormWindow::refresh() {
         auto* label = static_cast<forms::Label*>(c);
         auto* l = static_cast<QLabel*>(w);
         // A carriage return alone breaks the line, as it does in the program's messages.
-        l->setText(q(label->caption()).replace("\r\n", "\n").replace('\r', '\n'));
+        l->setText(shownLines(label->caption()));
         l->setWordWrap(!label->autoSize);
-        l->setAlignment((label->alignment == 1   ? Qt::AlignRight
-                         : label->alignment == 2 ? Qt::AlignHCenter
-                                                 : Qt::AlignLeft) |
-                        Qt::AlignTop);
+        l->setAlignment(horizontal(label->alignment) | Qt::AlignTop);
         break;
       }
       case forms::Kind::CheckBox: {
@@ -635,8 +630,6 @@ void FormWindow::applyColours(const forms::Control& c, QWidget* w) {
   switch (c.kind()) {
     case forms::Kind::TextBox:
     case forms::Kind::ListBox:
-      palette.setColor(QPalette::Base, back);
-      break;
     case forms::Kind::ComboBox:
       palette.setColor(QPalette::Base, back);
       break;
@@ -644,7 +637,7 @@ void FormWindow::applyColours(const forms::Control& c, QWidget* w) {
     case forms::Kind::Frame:
       // They draw a background only when the model gives them a colour of their own.
       palette.setColor(QPalette::Window, back);
-      w->setAutoFillBackground(c.backColor != kControlFace);
+      w->setAutoFillBackground(c.backColor != forms::colour::kFace);
       break;
     case forms::Kind::PageArea:
       palette.setColor(QPalette::Dark, back);

@@ -24,6 +24,8 @@ namespace qtshell {
 
 // The windows were laid out for Arial: Liberation Sans has its metrics.
 void useProgramFont(QApplication& app);
+// A text's line breaks, CR LF or a lone CR as the model holds them, as Qt draws them ("\n").
+QString shownLines(const std::string& text);
 // The font family that stands for a font name of the windows: the fonts-liberation family
 // with its metrics ("Courier New" -> "Liberation Mono"); other names pass unchanged.
 QString fontFamily(const std::string& name);

@@ -29,16 +29,11 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
-// A prompt's line breaks, CR LF or CR as the program writes them, as Qt draws them.
-QString promptText(const std::string& prompt) {
-  return q(prompt).replace("\r\n", "\n").replace('\r', '\n');
-}
-
 }  // namespace
 
 platform::Answer QtDialogs::message(const platform::Message& m) {
   if (beforeModal) beforeModal();
-  QString text = promptText(m.prompt);
+  QString text = shownLines(m.prompt);
   QMessageBox box(parentWindow());
   box.setWindowTitle(q(m.title));
   box.setText(text);
@@ -101,7 +96,7 @@ std::optional<std::string> askText(const std::string& prompt, const std::string&
                                    const std::string& defaultText, QLineEdit::EchoMode echo) {
   QInputDialog box(parentWindow());
   box.setWindowTitle(q(title));
-  box.setLabelText(promptText(prompt));
+  box.setLabelText(shownLines(prompt));
   box.setTextEchoMode(echo);
   box.setTextValue(q(defaultText));
   if (QScreen* screen = box.screen()) {
