@@ -232,6 +232,12 @@ void ComboBox::setListIndex(int index) {
   ListControl::setListIndex(index);
 }
 
+bool editsText(const Control& c) {
+  return c.kind() == Kind::TextBox ||
+         (c.kind() == Kind::ComboBox &&
+          static_cast<const ComboBox&>(c).style != ComboBox::DropdownList);
+}
+
 // ---- MenuItem
 
 MenuItem::MenuItem(Form& owner, std::string name, std::string caption)
@@ -486,18 +492,14 @@ struct EditView {
 };
 
 std::optional<EditView> editView(Control* c) {
-  if (!c) return std::nullopt;
+  if (!c || !editsText(*c)) return std::nullopt;
   if (c->kind() == Kind::TextBox) {
     auto* box = static_cast<TextBox*>(c);
     return EditView{box->text(),    &box->selStart, &box->selLength,
                     box->maxLength, box->multiLine, box->locked};
   }
-  if (c->kind() == Kind::ComboBox) {
-    auto* combo = static_cast<ComboBox*>(c);
-    if (combo->style == ComboBox::DropdownList) return std::nullopt;
-    return EditView{combo->text(), &combo->selStart, &combo->selLength, 0, false, combo->locked};
-  }
-  return std::nullopt;
+  auto* combo = static_cast<ComboBox*>(c);
+  return EditView{combo->text(), &combo->selStart, &combo->selLength, 0, false, combo->locked};
 }
 
 // The selected part of an edit's text.

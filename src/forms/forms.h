@@ -232,6 +232,10 @@ class ComboBox : public ListControl {
   std::string text_;
 };
 
+// Whether the user edits the control's text: a text box, or a choice box that can be typed
+// into (not a pick-only one). Only these take the clipboard's edits.
+bool editsText(const Control& control);
+
 class ListBox : public ListControl {
  public:
   ListBox(Form& owner, std::string name) : ListControl(owner, std::move(name), Kind::ListBox) {}

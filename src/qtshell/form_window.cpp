@@ -140,13 +140,6 @@ class PickOnlyStyle : public QProxyStyle {
   }
 };
 
-// A box whose text the user edits: a text box, or a choice box that can be typed into.
-bool editsText(const forms::Control& c) {
-  return c.kind() == forms::Kind::TextBox ||
-         (c.kind() == forms::Kind::ComboBox &&
-          static_cast<const forms::ComboBox&>(c).style != forms::ComboBox::DropdownList);
-}
-
 int shiftBits(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? forms::key::ShiftMask : 0) |
          (m & Qt::ControlModifier ? forms::key::CtrlMask : 0) |
@@ -358,7 +351,7 @@ void FormWindow::build() {
       case forms::Kind::ComboBox: {
         auto* combo = new QComboBox(parent);
         auto* model = static_cast<forms::ComboBox*>(c);
-        combo->setEditable(model->style != forms::ComboBox::DropdownList);
+        combo->setEditable(forms::editsText(*model));
         if (!combo->isEditable()) combo->setStyle(PickOnlyStyle::instance());
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (combo->lineEdit()) {
@@ -675,7 +668,7 @@ void FormWindow::syncSelectionToModel(forms::Control& control) {
 }
 
 bool FormWindow::clipboardKey(forms::Control& control, QKeyEvent* event) {
-  if (!editsText(control)) return false;
+  if (!forms::editsText(control)) return false;
   Edit edit;
   if (event->matches(QKeySequence::Paste))
     edit = Edit::Paste;
@@ -825,11 +818,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       break;
     }
     case QEvent::ContextMenu:
-      if (!editsText(*c)) break;
+      if (!forms::editsText(*c)) break;
       showEditMenu(*c, watched, static_cast<QContextMenuEvent*>(event));
       return true;
     case QEvent::Drop: {
-      if (!editsText(*c)) break;
+      if (!forms::editsText(*c)) break;
       // Dropped text is pasted, as the model allows; the source keeps its text.
       auto* drop = static_cast<QDropEvent*>(event);
       if (drop->mimeData()->hasText() && c->setFocus()) {
@@ -843,7 +836,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonRelease: {
       auto* m = static_cast<QMouseEvent*>(event);
-      if (m->button() != Qt::MiddleButton || !editsText(*c)) break;
+      if (m->button() != Qt::MiddleButton || !forms::editsText(*c)) break;
       // The middle button pastes the desktop's selection, as the model allows.
       if (QGuiApplication::clipboard()->supportsSelection() && c->setFocus()) {
         syncSelectionToModel(*c);
@@ -853,7 +846,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(event);
-      if (m->button() == Qt::MiddleButton && editsText(*c)) return true;
+      if (m->button() == Qt::MiddleButton && forms::editsText(*c)) return true;
       if (c->kind() == forms::Kind::ListBox && watched != widgets_[c]) {
         // A press on a row selects the row, then the list's MouseDown hears the press; the
         // model owns both, so Qt's own handling is skipped.
