@@ -65,15 +65,10 @@ RtfBuilder analysissharedcare(Program& p) {
   amounts(s, r.epjpcsobhi1, r.epjpcsobhi2);
 
   // The premiums count only when both parents reach the low-income threshold.
-  const double children = num(m.Combo13);
-  const bool lowIncome =
-      worksheet::belowLowIncome(children, r.anmi1) || worksheet::belowLowIncome(children, r.anmi2);
-  if (lowIncome) {
+  if (worksheet::jointCarePremiums(p)) {
     s.text(" ").tab().text("* Health insurance premium adjustment (lines H,I,J,K) ").par();
     s.tab().text("  below set to $0 due to low income *").par().crlf();
   }
-  r.f1t13 = lowIncome ? 0 : num(m.Text13) / 12;
-  r.f1t21 = lowIncome ? 0 : num(m.Text21) / 12;
   s.text(" H. ").tab().text("Cost of Child(ren)'s Health Insurance Premium ").tab();
   s.text(dollars(r.f1t13))
       .tab()
@@ -81,18 +76,10 @@ RtfBuilder analysissharedcare(Program& p) {
       .tab()
       .text("= " + dollars(r.f1t13 + r.f1t21));
   s.par().crlf();
-  if (lowIncome) {
-    r.epsohic1 = 0;
-    r.epsohic2 = 0;
-  }
   s.text(" I. ").tab().text("Each Parent's Share of Health Insurance Costs ").tab();
   amounts(s, r.epsohic1, r.epsohic2);
   s.text(" J. ").tab().text("Cost of Child's Health Insurance Premium ").tab();
   amounts(s, r.f1t13, r.f1t21);
-  if (lowIncome) {
-    r.aofpsohi1 = 0;
-    r.aofpsohi2 = 0;
-  }
   s.text(" K. ").tab().text("Amount Owed for Parent's Share of Health Insurance ").tab();
   amounts(s, r.aofpsohi1, r.aofpsohi2);
   s.text(" L. ").tab().text("Guideline Amount of Child Support ").tab();

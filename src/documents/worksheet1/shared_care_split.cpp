@@ -74,28 +74,15 @@ void worksheet::jointCareLines(Program& p, RtfBuilder& doc, const JointCareLines
   doc.text("G.   Each Parent's Joint Physical Care Support Obligation").par();
   columns(p, doc, "       Before Health Insurance ", r.epjpcsobhi1, r.epjpcsobhi2);
 
-  const double n = num(m.Combo13);
-  const bool lowIncome =
-      worksheet::belowLowIncome(n, r.anmi1) || worksheet::belowLowIncome(n, r.anmi2);
-  if (lowIncome)
+  if (worksheet::jointCarePremiums(p))
     doc.text(
            "     * Health insurance premium adjustment (lines H,I,J,K) below set to $0 due to "
            "low income *")
         .par()
         .par();
-  r.f1t13 = lowIncome ? 0 : num(m.Text13) / 12;
-  r.f1t21 = lowIncome ? 0 : num(m.Text21) / 12;
   summed(p, doc, "H.   Cost of Child(ren)'s Health Insurance Premium ", r.f1t13, r.f1t21);
-  if (lowIncome) {
-    r.epsohic1 = 0;
-    r.epsohic2 = 0;
-  }
   columns(p, doc, "I.   Each Parent's Share of Health Insurance Costs ", r.epsohic1, r.epsohic2);
   columns(p, doc, "J.   Cost of Child's Health Insurance Premium ", r.f1t13, r.f1t21);
-  if (lowIncome) {
-    r.aofpsohi1 = 0;
-    r.aofpsohi2 = 0;
-  }
   columns(p, doc, "K.   Amount Owed for Parent's Share of Health Insurance ", r.aofpsohi1,
           r.aofpsohi2);
   columns(p, doc, "L.   Guideline Amount of Child Support ", r.sharedgaocs1, r.sharedgaocs2);
@@ -124,6 +111,22 @@ void worksheet::jointCareLines(Program& p, RtfBuilder& doc, const JointCareLines
     if (other > own) doc.tab().tab().tab();
     doc.text(dollars(std::fabs(r.cmms1 - r.cmms2))).par().par();
   }
+}
+
+bool worksheet::jointCarePremiums(Program& p) {
+  const Form1& m = p.Form1;
+  Form5& r = p.Form5;
+  const double n = num(m.Combo13);
+  const bool lowIncome = belowLowIncome(n, r.anmi1) || belowLowIncome(n, r.anmi2);
+  r.f1t13 = lowIncome ? 0 : num(m.Text13) / 12;
+  r.f1t21 = lowIncome ? 0 : num(m.Text21) / 12;
+  if (lowIncome) {
+    r.epsohic1 = 0;
+    r.epsohic2 = 0;
+    r.aofpsohi1 = 0;
+    r.aofpsohi2 = 0;
+  }
+  return lowIncome;
 }
 
 void sharedCareSection(Program& p, RtfBuilder& doc) {

@@ -80,6 +80,11 @@ struct JointCareLines {
 // of lines H and J stored in f1t13/f1t21, and under either parent's low-income rule the note
 // and lines H to K at $0.00; line M holds the net amount of the parent who owes it.
 void jointCareLines(Program& p, common::RtfBuilder& doc, const JointCareLines& form);
+// The premiums of a joint physical care section as it prints them, after calcshared: under
+// either parent's low-income rule (belowLowIncome on anmi1 and anmi2) f1t13/f1t21 and the
+// shares epsohic1/2 and aofpsohi1/2 are 0, else the premiums are Text13/Text21 by the month.
+// Gives whether the rule holds.
+bool jointCarePremiums(Program& p);
 
 // Runs `build`; a failure shows `errorMessage` followed by its error number, ", " and `step`
 // ("...  Error code: 13, 123") and gives false.
