@@ -188,7 +188,7 @@ void IncomePage::sectionB() {
     doc_.tab().text(dollars(f_.bftl)).par().crlf();
     row({TabStop::left(360), TabStop::left(720), TabStop::right(7000)},
         custodial() ? "Federal Tax Credits for Dependent Children" : "Federal Tax Credits        ");
-    doc_.tab().text("<" + common::format(credits, "#,##0.00") + ">").par().crlf();
+    doc_.tab().text(subtracted(credits)).par().crlf();
   }
   row({TabStop::left(360), TabStop::right(8920)}, "Final federal tax liability:");
   doc_.tab().text(subtracted(f_.ftl)).par().crlf();
