@@ -133,12 +133,7 @@ void guidelineSection(Program& p, RtfBuilder& doc) {
 
 void doform1page345(Program& p, RtfBuilder& doc) {
   Form5& r = p.Form5;
-  doc.plain();
-  worksheet::continuationHeading(doc);
-  doc.par().crlf();
-  doc.pard({TabStop::left(360)});
-  doc.plainOnly().f(0).fs(18).b().text("III.").tab();
-  doc.text("CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT" + yearMark(p) + " ");
+  worksheet::guidelineHeading(doc, "III.", yearMark(p));
   if (r.Check3.value() == 1) {
     doc.text(" (see below) ").b0().par().par();
     sharedCareSection(p, doc);

@@ -343,9 +343,7 @@ void cpetform1(Program& p, RtfBuilder& doc) {
   step([&] { incomePage(p, doc, 2, true); });
   step([&] {
     doc.par().plain().crlf();
-    doc.plain();
     worksheet::continuationHeading(doc);
-    doc.par().crlf();
     doc.pard().ql().tqr().tx(7500);
     doc.pard({TabStop::left(360)});
     respondentHeading(p, doc, 1);
@@ -369,9 +367,7 @@ void ncpetform1(Program& p, RtfBuilder& doc) {
     doc.text(", " + upperName(p, 1)).par().crlf();
     incomePage(p, doc, 1, true);
     doc.pard().crlf();
-    doc.plain();
     worksheet::continuationHeading(doc);
-    doc.par().crlf();
     doc.pard().ql().tx(360);
     respondentHeading(p, doc, 2);
     incomePage(p, doc, 2, false);

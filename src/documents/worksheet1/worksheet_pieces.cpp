@@ -34,7 +34,16 @@ bool belowLowIncome(double count, double income) {
 }
 
 void continuationHeading(common::RtfBuilder& doc) {
-  doc.text("Child Support Guidelines Worksheet (").i().text("cont'd").i0().text(")").par();
+  doc.plain().text("Child Support Guidelines Worksheet (").i().text("cont'd").i0().text(")");
+  doc.par().par().crlf();
+}
+
+void guidelineHeading(common::RtfBuilder& doc, const std::string& numeral,
+                      const std::string& mark) {
+  continuationHeading(doc);
+  doc.pard({common::TabStop::left(360)});
+  doc.plainOnly().f(0).fs(18).b().text(numeral).tab();
+  doc.text("CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT" + mark + " ");
 }
 
 bool custodialPetitions(const Program& p) { return p.Form5.petitioner.str() == "C"; }

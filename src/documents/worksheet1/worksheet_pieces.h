@@ -37,9 +37,14 @@ std::string children(double number);
 // than one child. belowLowIncome(1, 1550.99) -> true, belowLowIncome(1, 1551) -> false.
 bool belowLowIncome(double count, double income);
 
-// The heading that opens each page after the first, ending its paragraph:
-// "Child Support Guidelines Worksheet (\i cont'd\i0)\par".
+// The heading that opens each page after the first, in 9 points, and an empty line:
+// "\plain\fs18\f0 Child Support Guidelines Worksheet (\i cont'd\i0)\par\par" and CR LF.
 void continuationHeading(common::RtfBuilder& doc);
+// The page after the incomes up to its guideline heading, left in bold: the continuation
+// heading and "III.\tab CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT", the numeral and the
+// heading's `mark` (" - YEAR ONE" or "") the worksheet's own.
+void guidelineHeading(common::RtfBuilder& doc, const std::string& numeral,
+                      const std::string& mark = "");
 
 // What sets the two worksheets' guideline amount apart.
 struct GuidelineLines {

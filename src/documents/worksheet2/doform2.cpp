@@ -113,12 +113,7 @@ std::optional<std::string> doform2(Program& p) {
 }
 
 void doform2page234(Program& p, RtfBuilder& doc) {
-  doc.plain();
-  worksheet::continuationHeading(doc);
-  doc.par().crlf();
-  doc.pard({TabStop::left(360)});
-  doc.plainOnly().f(0).fs(18).b().text("II.").tab();
-  doc.text("CALCULATION OF THE GUIDELINE AMOUNT OF SUPPORT ");
+  worksheet::guidelineHeading(doc, "II.");
   if (p.Form5.Check3.value() == 1) {
     doc.text(" (see below) ").b0().par().par();
     jointCareSupport(p, doc);
