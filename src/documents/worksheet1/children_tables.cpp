@@ -113,7 +113,13 @@ void basicObligationTable(Program& p, RtfBuilder& doc, int children,
   });
 }
 
-void jointCareTable(Program& p, RtfBuilder& doc, int children, const ChildrenColumns& columns) {
+void jointCareTable(Program& p, RtfBuilder& doc, int children, bool shared,
+                    const ChildrenColumns& columns) {
+  doc.b().text("VI-b. Joint (Equally Shared) Physical Care Obligation ").b0().par();
+  if (!shared || children == 1) {
+    doc.text("         Not applicable").par();
+    return;
+  }
   Form5& r = p.Form5;
   const bool cash = columns.cashMedical;
   stops(doc, columns.headings, TabStop::centre);
@@ -194,14 +200,10 @@ void childrenTables(Program& p, RtfBuilder& doc) {
                                      {200, 1800, 3300, 4600, 6500, 8000, 9200},
                                      true});
   }
-  doc.text(" ").par().par().b().text("VI-b. Joint (Equally Shared) Physical Care Obligation ");
-  doc.b0().par();
-  if (shared && children != 1)
-    worksheet::jointCareTable(
-        p, doc, children,
-        {{200, 2300, 4600, 7300, 8900}, {200, 2700, 5000, 7600, 9100, 9200}, true});
-  else
-    doc.text("         Not applicable").par();
+  doc.text(" ").par().par();
+  worksheet::jointCareTable(
+      p, doc, children, shared,
+      {{200, 2300, 4600, 7300, 8900}, {200, 2700, 5000, 7600, 9100, 9200}, true});
 }
 
 }  // namespace brm

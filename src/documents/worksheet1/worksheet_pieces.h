@@ -134,8 +134,9 @@ struct ChildrenColumns {
 // per count.
 void basicObligationTable(Program& p, common::RtfBuilder& doc, int children,
                           const ChildrenColumns& columns);
-// Table VI-b, the joint physical care amounts of each party and the net amount after offset.
-void jointCareTable(Program& p, common::RtfBuilder& doc, int children,
+// Table VI-b's heading, then under shared physical care of more than one child the joint
+// physical care amounts of each party and the net amount after offset; else "Not applicable".
+void jointCareTable(Program& p, common::RtfBuilder& doc, int children, bool shared,
                     const ChildrenColumns& columns);
 
 // The tables as the number of children changes: for each count from `children` - 1 down to

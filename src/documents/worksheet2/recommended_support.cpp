@@ -46,13 +46,9 @@ void changingChildren(Program& p, RtfBuilder& doc) {
         {{200, 1700, 3000, 4500, 6300, 7800}, {200, 2000, 3500, 5000, 6700, 8200}, false});
   }
   if (shared) {
-    doc.text(" ").par().b().text("VI-b. Joint (Equally Shared) Physical Care Obligation ").b0();
-    doc.par();
-    if (children == 1)
-      doc.text("         Not applicable").par();
-    else
-      worksheet::jointCareTable(p, doc, children,
-                                {{200, 2300, 4600, 7300}, {200, 2700, 5000, 7600}, false});
+    doc.text(" ").par();
+    worksheet::jointCareTable(p, doc, children, true,
+                              {{200, 2300, 4600, 7300}, {200, 2700, 5000, 7600}, false});
   }
   doc.par().crlf();
 }
