@@ -12,8 +12,9 @@
 //   income-only: frame -> Division II A to C, without other incomes and the qualified
 //                additional dependents -> signature -> closing rule
 //
-// Each section runs under a step number; a failure in any of them ends the run with the
-// affidavit's message naming the error and the step, and nothing is written.
+// Each section runs under a step number; a failure in any of them ends the run as a
+// DocumentFailure naming the error and the step: the road shows the affidavit's message and
+// writes nothing.
 
 #include <optional>
 #include <string>
@@ -66,9 +67,8 @@ struct AffidavitParties {
 AffidavitParties affidavitParties(Program& p);
 
 // Runs calc, sets Form5.v to 5, runs `sections`, closes the text and keeps it in Form5.fhh.
-// A failing section shows the affidavit's message with the error and its step: nothing.
-std::optional<std::string> buildAffidavit(Program& p, bool incomeOnly,
-                                          void (*sections)(AffidavitText&));
+// A failing section throws DocumentFailure with the error and its step.
+std::string buildAffidavit(Program& p, bool incomeOnly, void (*sections)(AffidavitText&));
 
 // Header, court caption and the affiant's statement.
 void affidavitFrame(AffidavitText& t);

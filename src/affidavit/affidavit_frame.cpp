@@ -43,8 +43,7 @@ AffidavitParties affidavitParties(Program& p) {
   return parties;
 }
 
-std::optional<std::string> buildAffidavit(Program& p, bool incomeOnly,
-                                          void (*sections)(AffidavitText&)) {
+std::string buildAffidavit(Program& p, bool incomeOnly, void (*sections)(AffidavitText&)) {
   AffidavitText t{p, incomeOnly, {}, 0};
   try {
     p.Form5.calc();
@@ -52,15 +51,12 @@ std::optional<std::string> buildAffidavit(Program& p, bool incomeOnly,
     p.Form5.v = 5;
     sections(t);
     t.doc.end(false);
-    p.Form5.fhh = t.doc.str();
   } catch (const common::Error& e) {
-    p.msgbox(kAffidavitError + std::to_string(e.number()) + ", " + std::to_string(t.step));
-    return std::nullopt;
-  } catch (const std::exception&) {
-    p.msgbox(kAffidavitError + std::to_string(common::kInvalidCall) + ", " +
-             std::to_string(t.step));
-    return std::nullopt;
+    throw DocumentFailure(e.number(), t.step, e.what());
+  } catch (const std::exception& e) {
+    throw DocumentFailure(common::kInvalidCall, t.step, e.what());
   }
+  p.Form5.fhh = t.doc.str();
   return t.doc.str();
 }
 
