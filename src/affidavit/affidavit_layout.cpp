@@ -12,8 +12,6 @@ namespace brm {
 
 namespace {
 
-constexpr forms::Color kMenuOrange = forms::rgb(255, 224, 192);
-constexpr forms::Color kBlue = forms::bgr(0x00FF0000);
 constexpr forms::Color kDarkBlue = forms::bgr(0x00C00000);
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
@@ -43,8 +41,8 @@ void Form2::layOut() {
   maxButton = false;
 
   const forms::Look amount{.align = forms::Align::Right};
-  const forms::Look heading{.fore = kBlue, .align = forms::Align::Centre};
-  const forms::Look blue{.fore = kBlue};
+  const forms::Look heading{.fore = forms::colour::kBlue, .align = forms::Align::Centre};
+  const forms::Look blue{.fore = forms::colour::kBlue};
   const forms::Look centred{.align = forms::Align::Centre};
   // Column heads line up by their blanks: they never wrap.
   const forms::Look columnHead{.oneLine = true};
@@ -70,7 +68,7 @@ void Form2::layOut() {
   forms::layOut({
       // The menu, the information panel and the frames where the window is designed with
       // them; the menu shows the frames elsewhere.
-      {List1,     105,  105,  kMenuNormal, 6150, nullptr, {.back = kMenuOrange, .size = kMenuFontSize}},
+      {List1,     105,  105,  kMenuNormal, 6150, nullptr, {.back = forms::colour::kLightOrange, .size = kMenuFontSize}},
       {Label18,   3780, 210,  4110, 4005},
       {Frame1,    3465, 3990, 6000, 2010},
       {Frame2,    2100, 0,    7260, 5265},
