@@ -36,7 +36,7 @@ constexpr Entry kEntries[] = {
 };
 constexpr int kTotalsStep = 228, kNetWorthStep = 229;
 
-void rule(common::RtfBuilder& doc) { doc.plain().text(std::string(kRule, '_')).par().crlf(); }
+void rule(common::RtfBuilder& doc) { doc.plain().text(underscores(kRule)).par().crlf(); }
 
 void none(common::RtfBuilder& doc, const char* title) {
   doc.plain().text(title).tx(3440).tab().text("- None").par().crlf();
