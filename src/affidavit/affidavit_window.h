@@ -11,7 +11,6 @@
 // restoreaffidavitlists.
 
 #include <string>
-#include <vector>
 
 #include "affidavit/list_editor.h"
 #include "affidavit/list_store.h"

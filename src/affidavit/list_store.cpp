@@ -1,7 +1,5 @@
 #include "affidavit/list_store.h"
 
-#include <cmath>
-
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
