@@ -107,16 +107,12 @@ Form10::Form10(Program& program)
   List1.Click = [this] { highlightedByUser_ = true; };
   List1.DblClick = [this] { Command5.press(); };
   Command5.Click = [this] { select(); };
+  // RETURN chooses the row the user highlighted, as Select This Lawyer does.
   Command3.Click = [this] {
-    int row = List1.listIndex();
-    if (highlightedByUser_ && row >= 0) {
-      try {
-        choose(List1.list(row), readLawyerPins(p.Form1.userp, names())[List1.list(row)]);
-      } catch (const common::Error&) {
-        choose(List1.list(row), "");
-      }
-    }
-    unload();
+    if (highlightedByUser_ && List1.listIndex() >= 0)
+      select();
+    else
+      unload();
   };
   Command1.Click = [this] { enterPin(); };
   Command4.Click = [this] {

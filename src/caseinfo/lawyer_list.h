@@ -57,6 +57,8 @@ struct Form10 : forms::Form {
  private:
   // The highlighted lawyer and the PIN stored for the name become the case's lawyer.
   void choose(const std::string& name, const std::string& pin);
+  // Select This Lawyer: the highlighted lawyer is chosen and the list closes; without a
+  // highlighted row it says so and stays.
   void select();
   void enterPin();
   std::vector<std::string> names() const { return List1.rows(); }
