@@ -64,11 +64,7 @@ bool isAmountText(const std::string& s, std::string& plain) {
 // then the defaults. The geometry is the main screen's layOut.
 void Form1::prepareInputs() {
   for (forms::TextBox* b : {&Text1, &Text2}) b->maxLength = 30;
-  for (forms::TextBox* b :
-       {&Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text28, &Text30,
-        &Text34, &Text36, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18,
-        &Text19, &Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26})
-    amountLimits(*b);
+  for (forms::TextBox* b : amountBoxes()) amountLimits(*b);
   for (forms::CheckBox* c : {&Check4, &Check8, &Check12, &Check16}) c->enabled = false;
 
   countRows(Combo1, 0);

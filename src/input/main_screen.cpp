@@ -413,11 +413,14 @@ void Form1::wireDataControls() {
 
 // ---- Amount entry and the period chooser
 
+std::array<forms::TextBox*, 28> Form1::amountBoxes() {
+  return {&Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text28, &Text30,
+          &Text34, &Text36, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18,
+          &Text19, &Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26};
+}
+
 forms::TextBox* Form1::amountBox(const std::string& name) {
-  for (forms::TextBox* b :
-       {&Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text28, &Text30,
-        &Text34, &Text36, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16, &Text17, &Text18,
-        &Text19, &Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26})
+  for (forms::TextBox* b : amountBoxes())
     if (common::lower(b->name()) == name) return b;
   return nullptr;
 }
@@ -495,10 +498,8 @@ void Form1::amountLostFocus(forms::TextBox& box) {
 }
 
 void Form1::wireAmountEntry() {
-  for (forms::TextBox* b :
-       {&Text3,  &Text4,  &Text5,  &Text6,  &Text7,  &Text8,  &Text9,  &Text10, &Text11,
-        &Text12, &Text13, &Text15, &Text16, &Text17, &Text18, &Text19, &Text20, &Text21,
-        &Text23, &Text24, &Text25, &Text26, &Text28, &Text30, &Text34, &Text36}) {
+  for (forms::TextBox* b : amountBoxes()) {
+    if (b == &Text14 || b == &Text22) continue;  // computed, never typed into
     b->GotFocus = [this, b] { amountGotFocus(*b); };
     b->LostFocus = [this, b] { amountLostFocus(*b); };
   }
@@ -605,13 +606,7 @@ void Form1::choosePeriod(const std::string& letter) {
 void Form1::period() {
   if (!List3.visible) return;
   setInputsEnabled(true);
-  std::string waiting = m1.str();
-  forms::TextBox* box = nullptr;
-  for (int n : {3, 4, 5, 6, 7, 8, 9, 10, 28, 30, 34, 36})
-    if (waiting == "text" + std::to_string(n)) box = amountBox(waiting);
-  for (int n = 11; n <= 26; ++n)
-    if (waiting == "text" + std::to_string(n)) box = amountBox(waiting);
-  if (box) {
+  if (forms::TextBox* box = amountBox(m1.str())) {
     double amount = common::val(box->text());
     std::string letter = m2.str();
     if (letter == "m") amount *= 12;

@@ -344,6 +344,9 @@ struct Form1 : forms::Form {
   void wireLinks();
   void wireWindow();
 
+  // The yearly amount boxes of the case input, the two computed cash medical boxes among
+  // them: incomes, other-income amounts, deductions.
+  std::array<forms::TextBox*, 28> amountBoxes();
   // The amount box named by a lower-case name in m1 ("text5"), or nullptr.
   forms::TextBox* amountBox(const std::string& name);
   void setInputsEnabled(bool enabled);
