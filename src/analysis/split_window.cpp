@@ -90,20 +90,13 @@ void Form19::refresh() {
     // The case comes back however the runs end: the parents in place, its own number of
     // children, one run.
     CaseGuard guard(p, {m.Combo13, m.Combo4, m.Combo5});
-    m.Combo13.setText(m.splitx.str());
-    r.calc();
-    m.sp4 = r.msa.num();
-    Label4.setCaption(dollars(m.sp4));
+    noncustodialRun();
     nccs = m.sp4;
     Label10.setCaption(dollars(r.cmms1));
     nccmo = r.cmms1.num();
 
     guard.undoOnExit([this] { reverseCase(p); });
-    reverseCase(p);
-    m.Combo13.setText(m.splity.str());
-    for (int run = 0; run < 3; ++run) r.calc();
-    m.sp5 = r.msa.num();
-    Label5.setCaption(dollars(m.sp5));
+    custodialRun();
     ccs = m.sp5;
     Label11.setCaption(dollars(r.cmms1));
     ccmo = r.cmms1.num();
@@ -132,10 +125,7 @@ void Form19::viewWorksheet() {
     CaseGuard guard(p, {m.Combo13, m.Combo4, m.Combo5});
     // The pair ends with the second worksheet, or wherever the building stops.
     guard.undoOnExit([this] { splitform1 = 0; });
-    m.Combo13.setText(m.splitx.str());
-    r.calc();
-    m.sp4 = r.msa.num();
-    Label4.setCaption(dollars(m.sp4));
+    noncustodialRun();
 
     guard.undoOnExit([this, &reversed] {
       if (!reversed) return;
@@ -143,11 +133,7 @@ void Form19::viewWorksheet() {
       reverseCase(p);
     });
     reversed = true;
-    reverseCase(p);
-    m.Combo13.setText(m.splity.str());
-    for (int run = 0; run < 3; ++run) r.calc();
-    m.sp5 = r.msa.num();
-    Label5.setCaption(dollars(m.sp5));
+    custodialRun();
 
     // The custodial parent's worksheet for the children living with the noncustodial parent.
     // doform1 runs the engine's split routine while the parents are reversed, which rewrites
@@ -167,6 +153,23 @@ void Form19::viewWorksheet() {
     if (const Document* worksheet = p.documents.atMenuRow(0)) produceDocument(p, *worksheet);
   }
   m.List1.setFocus();
+}
+
+void Form19::noncustodialRun() {
+  Form1& m = p.Form1;
+  m.Combo13.setText(m.splitx.str());
+  p.Form5.calc();
+  m.sp4 = p.Form5.msa.num();
+  Label4.setCaption(dollars(m.sp4));
+}
+
+void Form19::custodialRun() {
+  Form1& m = p.Form1;
+  reverseCase(p);
+  m.Combo13.setText(m.splity.str());
+  for (int run = 0; run < 3; ++run) p.Form5.calc();
+  m.sp5 = p.Form5.msa.num();
+  Label5.setCaption(dollars(m.sp5));
 }
 
 void Form19::offset(double noncustodial, double custodial, const char* cancelsOut) {

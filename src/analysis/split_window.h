@@ -69,6 +69,11 @@ struct Form19 : forms::Form {
   bool refused();
   void refresh();
   void viewWorksheet();
+  // The two runs of both: the noncustodial parent's support for the children with the
+  // custodial parent (sp4, Label4); then, the parents reversed, the custodial parent's for
+  // the children with the noncustodial parent (sp5, Label5). The caller puts the case back.
+  void noncustodialRun();
+  void custodialRun();
   // The support offset and who owes, into Form1 and the offset row; `cancelsOut` is the
   // offset's caption when nobody owes.
   void offset(double noncustodial, double custodial, const char* cancelsOut);
