@@ -3,7 +3,6 @@
 #include "app/program.h"
 #include "app/side_programs.h"
 #include "common/trim.h"
-#include "common/utf8.h"
 #include "forms/layout.h"
 #include "platform/rich_text_control.h"
 #include "preview/preview_settings.h"
@@ -16,10 +15,6 @@ namespace {
 // window's size (twips).
 constexpr int kPageLeft = 30, kPageTop = 30, kWidthTaken = 230, kHeightTaken = 1030;
 constexpr int kDefaultPoints = 10;
-
-int textLength(const platform::RichTextControl& c) {
-  return static_cast<int>(common::fromUtf8(c.text()).size());
-}
 
 }  // namespace
 
@@ -217,7 +212,7 @@ void Form8::fontForViewing() {
   if (!c) return;
   // The choice applies to the whole document; the size set after it only to the insertion
   // point.
-  c->setSelection(0, textLength(*c));
+  c->selectAll();
   c->fontDialog();
   c->setSelection(0, 0);
   storeViewFont();
@@ -231,7 +226,7 @@ void Form8::defaultFont() {
   // The font of the whole document: a selection the user cannot see would change nothing
   // shown. The size, as after Font For Viewing, only where typing would go: the document
   // keeps its own sizes, and its pages break where they did.
-  c->setSelection(0, textLength(*c));
+  c->selectAll();
   c->setFontName(kDefaultViewFont);
   c->setSelection(0, 0);
   c->setFontSize(kDefaultPoints);
@@ -266,7 +261,7 @@ void Form8::copyToClipboard() {
   platform::RichTextControl* c = control();
   bool copied = false;
   if (c) {
-    c->setSelection(0, textLength(*c));
+    c->selectAll();
     copied = c->copy();
     c->setSelection(0, 0);
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "common/utf8.h"
 #include "platform/services.h"
 
 namespace brm::test {
@@ -170,7 +171,7 @@ struct FakeRichText : platform::RichTextControl {
     return true;
   }
   void setSelection(int start, int length) override { selStart = start, selLength = length; }
-  void selectAll() override { setSelection(0, static_cast<int>(content.size())); }
+  void selectAll() override { setSelection(0, static_cast<int>(common::fromUtf8(content).size())); }
   int selectionStart() const override { return selStart; }
   int selectionLength() const override { return selLength; }
   bool copy() override {
