@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/error.h"
+#include "common/utf8.h"
 
 namespace common {
 
@@ -38,11 +39,7 @@ std::vector<std::string> readLines(const std::string& path) {
 
 std::string quotedLine(std::string_view line) {
   constexpr int kShown = 200;
-  std::size_t end = 0;
-  for (int shown = 0; end < line.size() && shown < kShown; ++shown) {
-    ++end;  // past the lead byte, then past the character's continuation bytes
-    while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
-  }
+  const std::size_t end = utf8Offset(line, kShown);
   return "\"" + std::string(line.substr(0, end)) + (end < line.size() ? "...\"" : "\"");
 }
 

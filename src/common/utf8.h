@@ -62,4 +62,23 @@ inline std::u32string fromUtf8(std::string_view s) {
   return out;
 }
 
+// The characters of UTF-8 text, counted by the bytes that start one: "aé" -> 2.
+inline int utf8Length(std::string_view text) {
+  int n = 0;
+  for (unsigned char c : text)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The byte offset of the character at `index` of UTF-8 text, the end when it has fewer:
+// ("aéb", 2) -> 3, ("aéb", 9) -> 4.
+inline std::size_t utf8Offset(std::string_view text, int index) {
+  std::size_t i = 0;
+  for (int k = 0; k < index && i < text.size(); ++k) {
+    ++i;  // past the lead byte, then past the character's continuation bytes
+    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+  }
+  return i;
+}
+
 }  // namespace common

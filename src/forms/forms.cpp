@@ -12,22 +12,8 @@ namespace forms {
 
 namespace {
 
-// Byte offset of the character at `index` in UTF-8 text (clamped to the end).
-size_t byteOffset(const std::string& text, int index) {
-  size_t i = 0;
-  for (int k = 0; k < index && i < text.size(); ++k) {
-    ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
-  }
-  return i;
-}
-
-int charCount(const std::string& text) {
-  int n = 0;
-  for (unsigned char c : text)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
-}
+using common::utf8Length;
+using common::utf8Offset;
 
 std::string utf8(int code) {
   std::string out;
@@ -46,23 +32,23 @@ bool lineBreakAt(const std::string& text, size_t byte) {
 // With `lineBreaks` Enter types "\r\n", which Backspace and Delete remove as one.
 void edit(std::string& text, int& selStart, int& selLength, int maxLength, int keyAscii,
           bool lineBreaks = false) {
-  int length = charCount(text);
+  int length = utf8Length(text);
   selStart = std::clamp(selStart, 0, length);
   selLength = std::clamp(selLength, 0, length - selStart);
-  size_t from = byteOffset(text, selStart);
-  size_t to = byteOffset(text, selStart + selLength);
+  size_t from = utf8Offset(text, selStart);
+  size_t to = utf8Offset(text, selStart + selLength);
   if (keyAscii == key::Back) {
     if (selLength == 0) {
       if (selStart == 0) return;
       int n = selStart >= 2 && lineBreakAt(text, from - 2) ? 2 : 1;
-      from = byteOffset(text, selStart - n);
+      from = utf8Offset(text, selStart - n);
       selStart -= n;
     }
     text.erase(from, to - from);
   } else if (keyAscii == kDeleteChar) {
     if (selLength == 0) {
       if (selStart == length) return;
-      to = byteOffset(text, selStart + (lineBreakAt(text, from) ? 2 : 1));
+      to = utf8Offset(text, selStart + (lineBreakAt(text, from) ? 2 : 1));
     }
     text.erase(from, to - from);
   } else {
@@ -70,7 +56,7 @@ void edit(std::string& text, int& selStart, int& selLength, int maxLength, int k
                         : keyAscii < 32                       ? ""
                                                               : utf8(keyAscii);
     if (typed.empty()) return;
-    int n = charCount(typed);
+    int n = utf8Length(typed);
     if (maxLength > 0 && length - selLength + n > maxLength) return;
     text.replace(from, to - from, typed);
     selStart += n;
@@ -107,10 +93,10 @@ bool Control::hasFocus() const {
 }
 
 void TextBox::setText(std::string text) {
-  if (maxLength > 0 && charCount(text) > maxLength) text.resize(byteOffset(text, maxLength));
+  if (maxLength > 0 && utf8Length(text) > maxLength) text.resize(utf8Offset(text, maxLength));
   if (text == text_) return;
   text_ = std::move(text);
-  selStart = std::min(selStart, charCount(text_));
+  selStart = std::min(selStart, utf8Length(text_));
   selLength = 0;
   fire(Change);
 }
@@ -504,11 +490,11 @@ std::optional<EditView> editView(Control* c) {
 
 // The selected part of an edit's text.
 std::string selected(const EditView& e) {
-  int length = charCount(e.text);
+  int length = utf8Length(e.text);
   int start = std::clamp(*e.selStart, 0, length);
   int count = std::clamp(*e.selLength, 0, length - start);
-  size_t from = byteOffset(e.text, start);
-  return e.text.substr(from, byteOffset(e.text, start + count) - from);
+  size_t from = utf8Offset(e.text, start);
+  return e.text.substr(from, utf8Offset(e.text, start + count) - from);
 }
 
 // Line breaks as a box of several lines holds them ("\r\n"), or a one-line box's share of a
@@ -560,15 +546,15 @@ bool Form::userPaste(const std::string& text) {
   view = editView(target);  // the rule may have changed the box
   if (!view) return false;
   std::string piece = pastedLines(text, view->multiLine);
-  int length = charCount(view->text);
+  int length = utf8Length(view->text);
   int start = std::clamp(*view->selStart, 0, length);
   int count = std::clamp(*view->selLength, 0, length - start);
-  int room = view->maxLength > 0 ? view->maxLength - (length - count) : charCount(piece);
-  if (room < charCount(piece)) piece.resize(byteOffset(piece, std::max(room, 0)));
+  int room = view->maxLength > 0 ? view->maxLength - (length - count) : utf8Length(piece);
+  if (room < utf8Length(piece)) piece.resize(utf8Offset(piece, std::max(room, 0)));
   std::string after = view->text;
-  size_t from = byteOffset(after, start);
-  after.replace(from, byteOffset(after, start + count) - from, piece);
-  putEdit(target, std::move(after), start + charCount(piece));
+  size_t from = utf8Offset(after, start);
+  after.replace(from, utf8Offset(after, start + count) - from, piece);
+  putEdit(target, std::move(after), start + utf8Length(piece));
   return true;
 }
 
@@ -591,10 +577,10 @@ std::optional<std::string> Form::userCut() {
   if (!view) return std::nullopt;
   std::string part = selected(*view);
   if (part.empty()) return std::nullopt;
-  int length = charCount(view->text);
+  int length = utf8Length(view->text);
   int start = std::clamp(*view->selStart, 0, length);
   std::string after = view->text;
-  size_t from = byteOffset(after, start);
+  size_t from = utf8Offset(after, start);
   after.erase(from, part.size());
   putEdit(target, std::move(after), start);
   return part;
