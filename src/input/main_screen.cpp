@@ -13,6 +13,7 @@
 #include "forms/layout.h"
 #include "help/section_help.h"
 #include "help/web_help.h"
+#include "input/income_limit.h"
 
 namespace brm {
 
@@ -612,11 +613,7 @@ void Form1::period() {
     if (letter == "m") amount *= 12;
     if (letter == "b") amount *= 26;
     if (letter == "w") amount *= 52;
-    if (amount > 9999999.99) {
-      p.msgbox("Income exceeds program limits");
-      amount = 0;
-    }
-    box->setText(common::format(amount, "###0.00"));
+    box->setText(common::format(withinIncomeLimit(p, amount), "###0.00"));
     if (box == &Text16 || box == &Text24)
       p.msgbox(
           "The program, by default, automatically lowers the taxable income by the amount of "
