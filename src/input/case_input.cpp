@@ -1,7 +1,6 @@
 // The case input of the main screen: its rows, limits, tab order and defaults.
 
 #include <cctype>
-#include <cstdlib>
 #include <initializer_list>
 
 #include "common/text_value.h"

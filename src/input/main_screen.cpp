@@ -1,7 +1,5 @@
 #include "input/main_screen.h"
 
-#include <algorithm>
-#include <cctype>
 #include <initializer_list>
 
 #include "app/program.h"
