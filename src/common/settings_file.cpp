@@ -1,7 +1,6 @@
 #include "common/settings_file.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdlib>
 
 #include "common/error.h"
@@ -21,22 +20,10 @@ std::optional<std::string> settingsFirstLine(const std::string& path) {
   }
 }
 
-std::optional<double> settingsValue(std::string_view text) {
-  std::string item = trimmed(text);
-  if (item.empty()) return std::nullopt;
-  // A number only when the whole item is one.
-  std::string_view digits = item;
-  if (digits[0] == '+') digits.remove_prefix(1);
-  double value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-  return value;
-}
-
 std::optional<double> settingsFirstValue(const std::string& path) {
   auto line = settingsFirstLine(path);
   if (!line) return std::nullopt;
-  return settingsValue(std::string_view(*line).substr(0, line->find(',')));
+  return numberText(std::string_view(*line).substr(0, line->find(',')), NonFinite::Read);
 }
 
 std::optional<std::uint32_t> colourFromSetting(const std::string& text) {

@@ -13,13 +13,9 @@ namespace common {
 // The whole first line; nullopt when the file is missing, unreadable or empty.
 std::optional<std::string> settingsFirstLine(const std::string& path);
 
-// A number when the whole text, blanks around it ignored, is one: " 12000 " -> 12000,
-// "-48000" -> -48000, "12 px" -> nullopt, "" -> nullopt.
-std::optional<double> settingsValue(std::string_view text);
-
 // The first value: the first item of the file up to a comma or the end of the line, blanks
-// around it ignored, as a number. nullopt when the file is missing or the item is not a
-// number (" 1 " -> 1, "yes" -> nullopt).
+// around it ignored, as a number (common::numberText, the words "inf" and "nan" read too).
+// nullopt when the file is missing or the item is not a number (" 1 " -> 1, "yes" -> nullopt).
 std::optional<double> settingsFirstValue(const std::string& path);
 
 // Replaces the file by one number in the number form. False when it cannot be written.

@@ -37,7 +37,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::optional<double> numberText(std::string_view text) {
+std::optional<double> numberText(std::string_view text, NonFinite words) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
@@ -47,6 +47,14 @@ std::optional<double> numberText(std::string_view text) {
   while (i < text.size() && isDigit(text[i])) ++i, ++digits;
   if (i < text.size() && text[i] == '.') ++i;
   while (i < text.size() && isDigit(text[i])) ++i, ++digits;
+  if (digits == 0 && words == NonFinite::Read) {
+    // Digits or a word: the library reads the words, and only a word is left for it here.
+    double value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || std::isfinite(value))
+      return std::nullopt;
+    return negative ? -value : value;
+  }
   if (digits == 0) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     std::size_t j = i + 1;

@@ -16,11 +16,16 @@ double val(std::string_view text);
 // Reads as far as the number goes: "12.5x" -> 12.5.
 double parseNumber(std::string_view text);
 
+// Whether a number text may also be one of the standard library's words for the numbers no
+// box takes ("inf", "infinity", "nan", "nan(...)", any letter case, signed): the settings
+// files are read so; boxes, case files and lists refuse them.
+enum class NonFinite { Refused, Read };
+
 // The number a text holds as a whole, written as val reads numbers, blanks around it
 // allowed; nullopt when anything else stands in the text, or the number is beyond a double.
 // " 2.5 " -> 2.5, "-1E+20" -> -1e20, ".5" -> 0.5, "" -> nullopt, "2x" -> nullopt,
-// "1e400" -> nullopt.
-std::optional<double> numberText(std::string_view text);
+// "1e400" -> nullopt, "inf" -> nullopt (with NonFinite::Read, infinity).
+std::optional<double> numberText(std::string_view text, NonFinite words = NonFinite::Refused);
 
 // A number as an int: every value read from a file or a box that the program counts with
 // passes here. The whole part, toward zero; nullopt when the value is not finite or beyond an

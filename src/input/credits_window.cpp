@@ -12,6 +12,7 @@
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
+#include "common/trim.h"
 #include "forms/amount_keys.h"
 #include "forms/layout.h"
 
@@ -24,12 +25,6 @@ namespace {
 constexpr const char* kNoDistrict = "(none selected)";
 // Lists longer than this were filled already; they are not read again during the run.
 constexpr int kFilledList = 100;
-
-std::string trimBlanks(const std::string& text) {
-  size_t from = text.find_first_not_of(' ');
-  if (from == std::string::npos) return "";
-  return text.substr(from, text.find_last_not_of(' ') - from + 1);
-}
 
 bool contains(const forms::ListControl& list, const std::string& row) {
   for (const std::string& r : list.rows())
@@ -228,7 +223,7 @@ void Form7::ccolors() {
 
 void Form7::finishSurtaxes() {
   for (forms::ComboBox* c : {&Combo3, &Combo4}) {
-    std::string text = trimBlanks(c->text());
+    std::string text = common::trimmed(c->text());
     if (text != kNoDistrict && (text.empty() || text.back() != '%')) text += "%";
     if (text == c->text()) continue;
     // Set in code, the text of a choice box fires nothing; the surtax must still count.

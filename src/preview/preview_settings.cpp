@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
+#include "common/text_value.h"
 
 namespace brm {
 
@@ -19,10 +20,10 @@ std::optional<std::vector<std::string>> lines(const std::string& path) {
   }
 }
 
+// A line's number to the nearest whole one, a half away from zero; none where no int holds it.
 std::optional<int> wholeNumber(const std::string& line) {
-  std::optional<double> value = common::settingsValue(line);
-  if (!value || std::abs(*value) > 1e9) return std::nullopt;
-  return static_cast<int>(std::lround(*value));
+  std::optional<double> value = common::numberText(line);
+  return value ? common::toInt(std::round(*value)) : std::nullopt;
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 
 #include "common/text_file.h"
 #include "fakes.h"
@@ -29,6 +31,17 @@ TEST(SettingsFile, FirstValueIgnoresBlanksAndRefusesWords) {
     EXPECT_EQ(common::settingsFirstValue(path), r.expected) << r.content;
   }
   EXPECT_EQ(common::settingsFirstValue((dir.path / "missing.txt").string()), std::nullopt);
+}
+
+TEST(SettingsFile, TheStandardLibrarysWordsForNonFiniteNumbersAreNumbers) {
+  brm::test::TempDir dir;
+  std::string path = (dir.path / "s.txt").string();
+  std::ofstream(path, std::ios::binary) << " inf \r\n";
+  EXPECT_EQ(common::settingsFirstValue(path), std::numeric_limits<double>::infinity());
+  std::ofstream(path, std::ios::binary) << "nan,1\r\n";
+  std::optional<double> value = common::settingsFirstValue(path);
+  ASSERT_TRUE(value.has_value());
+  EXPECT_TRUE(std::isnan(*value));
 }
 
 TEST(SettingsFile, NumbersAreWrittenInTheNumberForm) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
@@ -63,6 +64,39 @@ TEST(TextValue, NumberTextIsANumberAsAWhole) {
       {"inf", std::nullopt},
   };
   for (const auto& r : rows) EXPECT_EQ(common::numberText(r.text), r.expected) << r.text;
+}
+
+// Settings files are read with the standard library's words for the numbers no box takes;
+// every other reader refuses them.
+TEST(TextValue, NumberTextReadsTheNonFiniteWordsOnlyWhenAsked) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Row {
+    const char* text;
+    std::optional<double> read;  // NaN stands for a NaN read
+  } rows[] = {
+      {"inf", kInf},
+      {" -Infinity ", -kInf},
+      {"+inf", kInf},
+      {"nan", std::numeric_limits<double>::quiet_NaN()},
+      {"NAN(1)", std::numeric_limits<double>::quiet_NaN()},
+      {"infinit", std::nullopt},
+      {"inf5", std::nullopt},
+      {"nanx", std::nullopt},
+      {"12", 12},
+      {"1e400", std::nullopt},
+      {"x", std::nullopt},
+  };
+  for (const auto& r : rows) {
+    std::optional<double> read = common::numberText(r.text, common::NonFinite::Read);
+    ASSERT_EQ(read.has_value(), r.read.has_value()) << r.text;
+    if (!read) continue;
+    if (std::isnan(*r.read))
+      EXPECT_TRUE(std::isnan(*read)) << r.text;
+    else
+      EXPECT_EQ(*read, *r.read) << r.text;
+    if (std::isfinite(*read)) continue;
+    EXPECT_EQ(common::numberText(r.text), std::nullopt) << r.text << ": refused by default";
+  }
 }
 
 TEST(TextValue, ToIntHoldsOnlyWhatAnIntCan) {

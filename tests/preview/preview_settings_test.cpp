@@ -61,6 +61,11 @@ TEST(PreviewSettings, ThePlacementFile) {
       {"three numbers", "100\r\n200\r\n9000\r\n", std::nullopt},
       {"a word among the numbers", "100\r\nwide\r\n9000\r\n7000\r\n", std::nullopt},
       {"an empty line among them", "100\r\n\r\n9000\r\n7000\r\n", std::nullopt},
+      {"a half rounds away from zero", "100.5\r\n-200.5\r\n9000.4\r\n7000\r\n",
+       Placement{101, -201, 9000, 7000}},
+      {"not a number", "100\r\nnan\r\n9000\r\n7000\r\n", std::nullopt},
+      {"infinite", "100\r\n200\r\ninf\r\n7000\r\n", std::nullopt},
+      {"beyond a whole number of the program's", "100\r\n200\r\n1e10\r\n7000\r\n", std::nullopt},
   };
   for (const Row& r : rows) {
     TempDir dir;
@@ -104,6 +109,8 @@ TEST(PreviewSettings, TheFontFile) {
        120},
       {"one line only", "Arial\r\n", std::nullopt, 0},
       {"a zoom that is no number", "Arial\r\nbig\r\n", std::nullopt, 0},
+      {"a zoom that reads as no number", "Arial\r\nnan\r\n", std::nullopt, 0},
+      {"an infinite zoom", "Arial\r\n-inf\r\n", std::nullopt, 0},
   };
   for (const Row& r : rows) {
     TempDir dir;
