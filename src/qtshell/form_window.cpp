@@ -1,18 +1,13 @@
 #include "qtshell/form_window.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -20,23 +15,15 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 #include <optional>
 
-#include "forms/layout.h"
-#include "qtshell/page_view.h"
-
 namespace qtshell {
 
 namespace {
-
-QString q(const std::string& s) { return QString::fromStdString(s); }
 
 QString colour(forms::Color c) { return QString("#%1").arg(c, 6, 16, QChar('0')); }
 
@@ -76,69 +63,6 @@ int keyCode(int qtKey) {
       return 0;
   }
 }
-
-// A caption broken into lines that fit `width` pixels: check boxes and option buttons do not
-// wrap by themselves.
-QString wrapped(const QWidget* w, const QString& text, int width) {
-  QFontMetrics metrics(w->font());
-  if (width <= 0 || metrics.horizontalAdvance(text) <= width) return text;
-  QStringList lines;
-  QString line;
-  for (const QString& word : text.split(' ')) {
-    QString candidate = line.isEmpty() ? word : line + ' ' + word;
-    if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
-      lines << line;
-      line = word;
-    } else {
-      line = candidate;
-    }
-  }
-  if (!line.isEmpty()) lines << line;
-  return lines.join('\n');
-}
-
-// A multi-line box's shown text as the model holds it: "\r\n" for each "\n".
-std::string heldLines(const QString& shown) {
-  QString held = shown;
-  held.replace('\n', "\r\n");
-  return held.toStdString();
-}
-
-// A position in the shown text as the model counts it (a line break counts two), and back.
-int heldPosition(const QString& shown, int position) {
-  return position + static_cast<int>(shown.left(position).count('\n'));
-}
-
-int shownPosition(const QString& shown, int held) {
-  int position = 0;
-  for (int k = 0; k < shown.size() && held > 0; ++k, ++position) held -= shown[k] == '\n' ? 2 : 1;
-  return position;
-}
-
-Qt::Alignment horizontal(int alignment) {
-  return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
-}
-
-// A pick-only box drawn as the desktop draws it, its field in the box's background colour:
-// the style would draw it as a button, lightening any colour it is given to near white.
-class PickOnlyStyle : public QProxyStyle {
- public:
-  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                          QPainter* painter, const QWidget* widget) const override {
-    QProxyStyle::drawComplexControl(control, option, painter, widget);
-    if (control != CC_ComboBox) return;
-    QRect field = subControlRect(CC_ComboBox, option, SC_ComboBoxEditField, widget);
-    painter->fillRect(field, option->palette.brush(QPalette::Base));
-  }
-  static PickOnlyStyle* instance() {
-    static auto* style = [] {
-      auto* made = new PickOnlyStyle;
-      made->setParent(qApp);
-      return made;
-    }();
-    return style;
-  }
-};
 
 int shiftBits(Qt::KeyboardModifiers m) {
   return (m & Qt::ShiftModifier ? forms::key::ShiftMask : 0) |
@@ -292,125 +216,20 @@ void FormWindow::build() {
   for (forms::Control* c : ordered) {
     QWidget* parent = client_;
     if (c->container && widgets_.count(c->container)) parent = widgets_[c->container];
-    QWidget* w = nullptr;
-    switch (c->kind()) {
-      case forms::Kind::TextBox: {
-        auto* box = static_cast<forms::TextBox*>(c);
-        if (box->multiLine) {
-          auto* lines = new QPlainTextEdit(parent);
-          lines->setTabChangesFocus(true);
-          // Presses and double-clicks land on the viewport: the model sees them there.
-          lines->viewport()->installEventFilter(this);
-          controlOf_[lines->viewport()] = c;
-          connect(lines, &QPlainTextEdit::textChanged, this, [this, box, lines] {
-            // Edits that bypass typing (paste, cut, undo) reach the model as a new text.
-            if (refreshing_) return;
-            QString shown = lines->toPlainText();
-            box->setText(heldLines(shown));
-            box->selStart = heldPosition(shown, lines->textCursor().position());
-            done();
-          });
-          w = lines;
-          break;
-        }
-        auto* edit = new QLineEdit(parent);
-        connect(edit, &QLineEdit::textEdited, this, [this, box, edit](const QString& text) {
-          // Edits that bypass typing (paste, cut, undo) reach the model as a new text.
-          if (refreshing_) return;
-          box->setText(text.toStdString());
-          box->selStart = edit->cursorPosition();
-          done();
-        });
-        w = edit;
-        break;
-      }
-      case forms::Kind::Label:
-        w = new QLabel(parent);
-        break;
-      case forms::Kind::CheckBox: {
-        auto* box = new QCheckBox(parent);
-        connect(box, &QCheckBox::clicked, this, [this, c] {
-          if (refreshing_) return;
-          form_.userClick(*c);
-          done();
-        });
-        w = box;
-        break;
-      }
-      case forms::Kind::OptionButton: {
-        auto* option = new QRadioButton(parent);
-        option->setAutoExclusive(false);
-        connect(option, &QRadioButton::clicked, this, [this, c] {
-          if (refreshing_) return;
-          form_.userClick(*c);
-          done();
-        });
-        w = option;
-        break;
-      }
-      case forms::Kind::ComboBox: {
-        auto* combo = new QComboBox(parent);
-        auto* model = static_cast<forms::ComboBox*>(c);
-        combo->setEditable(forms::editsText(*model));
-        if (!combo->isEditable()) combo->setStyle(PickOnlyStyle::instance());
-        combo->setInsertPolicy(QComboBox::NoInsert);
-        if (combo->lineEdit()) {
-          combo->lineEdit()->installEventFilter(this);
-          controlOf_[combo->lineEdit()] = c;
-        }
-        connect(combo, &QComboBox::activated, this, [this, model](int index) {
-          if (refreshing_) return;
-          form_.userPick(*model, index);
-          done();
-        });
-        w = combo;
-        break;
-      }
-      case forms::Kind::ListBox: {
-        auto* list = new QListWidget(parent);
-        auto* model = static_cast<forms::ListBox*>(c);
-        // Presses land on the viewport: the model sees them there (eventFilter).
-        list->viewport()->installEventFilter(this);
-        controlOf_[list->viewport()] = c;
-        connect(list, &QListWidget::currentRowChanged, this, [this, model, list](int row) {
-          if (refreshing_) return;
-          // A list taking the focus with no row makes its first row current without
-          // selecting it: that is no pick of the user's.
-          if (row >= 0 && !list->item(row)->isSelected()) return;
-          form_.userPick(*model, row);
-          done();
-        });
-        w = list;
-        break;
-      }
-      case forms::Kind::CommandButton: {
-        auto* button = new QPushButton(parent);
-        button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, c] {
-          if (refreshing_) return;
-          form_.userClick(*c);
-          done();
-        });
-        w = button;
-        break;
-      }
-      case forms::Kind::Frame:
-        w = new QGroupBox(parent);
-        break;
-      case forms::Kind::PageArea: {
-        auto* view = new PageView(parent);
-        view->viewport()->installEventFilter(this);
-        controlOf_[view->viewport()] = c;
-        w = view;
-        break;
-      }
-    }
+    std::unique_ptr<Binder> binder = bind(*c, parent, *this);
+    QWidget* w = binder->widget();
     w->setObjectName(q(c->name()));
     w->installEventFilter(this);
     w->setMouseTracking(true);
     widgets_[c] = w;
     controlOf_[w] = c;
+    binders_[c] = std::move(binder);
   }
+}
+
+void FormWindow::watch(QObject* part, forms::Control& control) {
+  part->installEventFilter(this);
+  controlOf_[part] = &control;
 }
 
 void FormWindow::refreshGeometry() {
@@ -472,116 +291,7 @@ void FormWindow::refresh() {
     font.setPointSizeF(c->fontSize);
     w->setFont(font);
     applyColours(*c, w);
-    switch (c->kind()) {
-      case forms::Kind::TextBox: {
-        auto* box = static_cast<forms::TextBox*>(c);
-        if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
-          QString shown = shownLines(box->text());
-          if (lines->toPlainText() != shown) {
-            lines->setPlainText(shown);
-            QTextCursor cursor = lines->textCursor();
-            cursor.setPosition(
-                std::min<int>(shownPosition(shown, box->selStart), static_cast<int>(shown.size())));
-            lines->setTextCursor(cursor);
-          }
-          lines->setReadOnly(box->locked);
-          lines->document()->setDefaultTextOption(QTextOption(horizontal(box->alignment)));
-          bool across = box->scrollBars & forms::TextBox::Horizontal;
-          lines->setLineWrapMode(across ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-          lines->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn
-                                                     : Qt::ScrollBarAlwaysOff);
-          lines->setVerticalScrollBarPolicy(box->scrollBars & forms::TextBox::Vertical
-                                                ? Qt::ScrollBarAlwaysOn
-                                                : Qt::ScrollBarAlwaysOff);
-          break;
-        }
-        auto* edit = static_cast<QLineEdit*>(w);
-        if (edit->text() != q(box->text())) {
-          edit->setText(q(box->text()));
-          edit->setCursorPosition(box->selStart);
-        }
-        edit->setReadOnly(box->locked);
-        // Setting the limit puts the text in anew, which drops the selection: only a new one.
-        int limit = box->maxLength > 0 ? box->maxLength : 32767;
-        if (edit->maxLength() != limit) edit->setMaxLength(limit);
-        edit->setEchoMode(box->passwordChar ? QLineEdit::Password : QLineEdit::Normal);
-        edit->setAlignment(horizontal(box->alignment));
-        break;
-      }
-      case forms::Kind::Label: {
-        auto* label = static_cast<forms::Label*>(c);
-        auto* l = static_cast<QLabel*>(w);
-        // A carriage return alone breaks the line, as it does in the program's messages.
-        l->setText(shownLines(label->caption()));
-        l->setWordWrap(!label->autoSize);
-        l->setAlignment(horizontal(label->alignment) | Qt::AlignTop);
-        break;
-      }
-      case forms::Kind::CheckBox: {
-        auto* box = static_cast<forms::CheckBox*>(c);
-        auto* b = static_cast<QCheckBox*>(w);
-        b->setText(wrapped(b, q(box->caption), px(c->width) - 24));
-        b->setCheckState(box->value() == 1   ? Qt::Checked
-                         : box->value() == 2 ? Qt::PartiallyChecked
-                                             : Qt::Unchecked);
-        break;
-      }
-      case forms::Kind::OptionButton: {
-        auto* option = static_cast<forms::OptionButton*>(c);
-        auto* b = static_cast<QRadioButton*>(w);
-        b->setText(wrapped(b, q(option->caption), px(c->width) - 24));
-        b->setChecked(option->value());
-        break;
-      }
-      case forms::Kind::ComboBox: {
-        auto* model = static_cast<forms::ComboBox*>(c);
-        auto* combo = static_cast<QComboBox*>(w);
-        QStringList rows;
-        for (const auto& r : model->rows()) rows << q(r);
-        QStringList current;
-        for (int k = 0; k < combo->count(); ++k) current << combo->itemText(k);
-        if (rows != current) {
-          combo->clear();
-          combo->addItems(rows);
-        }
-        // A text put in by code while no row is chosen (say before the rows were added) is
-        // still the box's value: a pick-only box shows it. Set before the index, because an
-        // emptied placeholder makes Qt choose the first row.
-        if (!combo->isEditable()) combo->setPlaceholderText(q(model->text()));
-        combo->setCurrentIndex(model->listIndex());
-        if (combo->isEditable()) {
-          QSignalBlocker blockEdit(combo->lineEdit());
-          if (combo->currentText() != q(model->text())) combo->setEditText(q(model->text()));
-        }
-        break;
-      }
-      case forms::Kind::ListBox: {
-        auto* model = static_cast<forms::ListBox*>(c);
-        auto* list = static_cast<QListWidget*>(w);
-        bool same = list->count() == model->listCount();
-        for (int k = 0; same && k < list->count(); ++k)
-          same = list->item(k)->text() == q(model->list(k));
-        if (!same) {
-          list->clear();
-          for (const auto& r : model->rows()) list->addItem(q(r));
-        }
-        list->setCurrentRow(model->listIndex());
-        break;
-      }
-      case forms::Kind::CommandButton:
-        static_cast<QPushButton*>(w)->setText(
-            wrapped(w, q(static_cast<forms::CommandButton*>(c)->caption), px(c->width) - 8));
-        break;
-      case forms::Kind::Frame:
-        static_cast<QGroupBox*>(w)->setTitle(q(static_cast<forms::Frame*>(c)->caption));
-        break;
-      case forms::Kind::PageArea: {
-        auto* view = static_cast<PageView*>(w);
-        // The pages are drawn again at each refresh: the document may have changed.
-        if (c->visible) view->showPages(static_cast<forms::PageArea*>(c)->document, scale_ / 15);
-        break;
-      }
-    }
+    binders_[c]->refresh();
     // A control that comes into view (a menu, the period chooser) lies over its neighbours.
     if (c->visible && w->isHidden()) w->raise();
     w->setVisible(c->visible);
@@ -613,58 +323,15 @@ void FormWindow::applyColours(const forms::Control& c, QWidget* w) {
   QPalette palette = QApplication::palette(w);
   QColor fore(colour(c.foreColor)), back(colour(c.backColor));
   // The text colour holds while the control is enabled: a disabled one keeps the style's grey.
-  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
       palette.setColor(group, role, fore);
-    // A pick-only box showing a text that is none of its rows reads as a row does, not as the
-    // grey hint of an empty box.
-    if (c.kind() == forms::Kind::ComboBox) palette.setColor(group, QPalette::PlaceholderText, fore);
-  }
-  switch (c.kind()) {
-    case forms::Kind::TextBox:
-    case forms::Kind::ListBox:
-    case forms::Kind::ComboBox:
-      palette.setColor(QPalette::Base, back);
-      break;
-    case forms::Kind::Label:
-    case forms::Kind::Frame:
-      // They draw a background only when the model gives them a colour of their own.
-      palette.setColor(QPalette::Window, back);
-      w->setAutoFillBackground(c.backColor != forms::colour::kFace);
-      break;
-    case forms::Kind::PageArea:
-      palette.setColor(QPalette::Dark, back);
-      break;
-    default:
-      break;
-  }
+  binders_.at(&c)->paint(palette, fore, back);
   w->setPalette(palette);
 }
 
 void FormWindow::syncSelectionToModel(forms::Control& control) {
-  QWidget* w = widgets_[&control];
-  if (auto* lines = qobject_cast<QPlainTextEdit*>(w)) {
-    QTextCursor cursor = lines->textCursor();
-    QString shown = lines->toPlainText();
-    int start = heldPosition(shown, cursor.selectionStart());
-    auto& box = static_cast<forms::TextBox&>(control);
-    box.selStart = start;
-    box.selLength = heldPosition(shown, cursor.selectionEnd()) - start;
-    return;
-  }
-  QLineEdit* edit = qobject_cast<QLineEdit*>(w);
-  if (!edit)
-    if (auto* combo = qobject_cast<QComboBox*>(w)) edit = combo->lineEdit();
-  if (!edit) return;
-  int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-  int length = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
-  if (control.kind() == forms::Kind::TextBox) {
-    auto& box = static_cast<forms::TextBox&>(control);
-    box.selStart = start, box.selLength = length;
-  } else if (control.kind() == forms::Kind::ComboBox) {
-    auto& combo = static_cast<forms::ComboBox&>(control);
-    combo.selStart = start, combo.selLength = length;
-  }
+  binders_.at(&control)->syncSelection();
 }
 
 bool FormWindow::clipboardKey(forms::Control& control, QKeyEvent* event) {
@@ -847,12 +514,9 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress: {
       auto* m = static_cast<QMouseEvent*>(event);
       if (m->button() == Qt::MiddleButton && forms::editsText(*c)) return true;
-      if (c->kind() == forms::Kind::ListBox && watched != widgets_[c]) {
+      if (binders_.at(c)->pressRow(watched, m->position().toPoint())) {
         // A press on a row selects the row, then the list's MouseDown hears the press; the
         // model owns both, so Qt's own handling is skipped.
-        auto* list = static_cast<QListWidget*>(widgets_[c]);
-        int row = list->indexAt(m->position().toPoint()).row();
-        if (row >= 0) form_.userPick(*static_cast<forms::ListBox*>(c), row);
         if (c->MouseDown)
           c->MouseDown(m->button() == Qt::RightButton ? 2 : 1, shiftBits(m->modifiers()),
                        m->position().x() * 15 / scale_, m->position().y() * 15 / scale_);
@@ -864,7 +528,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
                      m->position().x() * 15 / scale_, m->position().y() * 15 / scale_);
         done();
       }
-      if ((c->kind() == forms::Kind::Label || c->kind() == forms::Kind::Frame) && c->Click) {
+      if (binders_.at(c)->pressIsClick() && c->Click) {
         form_.userClick(*c);
         done();
         return true;  // a caption's click is not also its frame's

@@ -11,8 +11,10 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "forms/forms.h"
+#include "qtshell/binder.h"
 
 class QAction;
 class QContextMenuEvent;
@@ -46,13 +48,14 @@ struct PendingActivation {
   bool awaitsOther(const forms::Form& other) const;
 };
 
-class FormWindow : public QWidget {
+// The window of a form and its controls' binders (binder.h), one for each control.
+class FormWindow : public QWidget, private BinderHost {
  public:
   // `afterEvent` runs after every user action fed to the model (it refreshes every window).
   FormWindow(forms::Form& form, std::function<void()> afterEvent,
              PendingActivation* pending = nullptr);
 
-  forms::Form& form() const { return form_; }
+  forms::Form& form() const override { return form_; }
   QWidget* widget(const std::string& controlName) const;
   // The menu bar's entry for a menu item; null for a window without menus.
   QAction* action(const forms::MenuItem& item) const;
@@ -60,7 +63,7 @@ class FormWindow : public QWidget {
   // Model -> widgets: texts, values, rows, menus, visibility, geometry, colours and the focus.
   void refresh();
   // Pixels for a length in twips (15 twips a pixel at 96 dpi).
-  int px(int twips) const;
+  int px(int twips) const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,7 +82,7 @@ class FormWindow : public QWidget {
   void refreshMenus();
   void syncSelectionToModel(forms::Control& control);
   // The model's colours as the widget's palette, where the style draws them from.
-  static void applyColours(const forms::Control& control, QWidget* w);
+  void applyColours(const forms::Control& control, QWidget* w);
   // The control under a point of the screen, the innermost one; null over the background.
   forms::Control* controlUnder(const QPoint& global) const;
   bool forwardKey(forms::Control* control, QKeyEvent* event);
@@ -90,7 +93,11 @@ class FormWindow : public QWidget {
   void clipboardEdit(Edit edit, bool selection = false);
   void showEditMenu(forms::Control& control, QObject* watched, QContextMenuEvent* event);
   int twipsOf(int pixels) const;
-  void done() { afterEvent_(); }
+  // BinderHost
+  void done() override { afterEvent_(); }
+  bool refreshing() const override { return refreshing_; }
+  void watch(QObject* part, forms::Control& control) override;
+  double scale() const override { return scale_; }
 
   forms::Form& form_;
   std::function<void()> afterEvent_;
@@ -100,6 +107,7 @@ class FormWindow : public QWidget {
   QMenuBar* menuBar_ = nullptr;
   std::map<const forms::MenuItem*, QAction*> actions_;
   std::map<forms::Control*, QWidget*> widgets_;
+  std::map<const forms::Control*, std::unique_ptr<Binder>> binders_;
   std::map<QObject*, forms::Control*> controlOf_;
   // The geometry last put on the window or reported from it, in pixels.
   QPoint placedAt_{-1, -1};

@@ -25,8 +25,6 @@ namespace qtshell {
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
 }  // namespace
