@@ -1,7 +1,6 @@
 #include "app/config_window.h"
 
 #include "app/program.h"
-#include "app/side_programs.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
 #include "forms/layout.h"
@@ -110,12 +109,12 @@ Form17::Form17(Program& program)
           "program could result in inaccurate child support calculations.");
   };
   auto icon = [this] {
-    p.msgbox(startSideProgram(p, "brm-createicon.exe") ? "A desktop icon has been created"
-                                                       : "Unable to create the desktop icon");
+    p.msgbox(p.sidePrograms.createDesktopIcon() ? "A desktop icon has been created"
+                                                : "Unable to create the desktop icon");
   };
   Label3.Click = icon;
   Command2.Click = icon;
-  auto wordProcessor = [this] { startSideProgram(p, "brmwpselect.exe"); };
+  auto wordProcessor = [this] { p.WordProcessorChooser.show(); };
   Label4.Click = wordProcessor;
   Command3.Click = wordProcessor;
   Command1.Click = [this] { close(); };

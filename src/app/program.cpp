@@ -1,15 +1,18 @@
 #include "app/program.h"
 
+#include "app/settings.h"
+
 namespace brm {
 
 Program::Program(platform::Services services)
     : svc(services),
       Form5(*this),
       Form1(*this),
+      sidePrograms(svc, Form1.ap, Form1.userp, userSettingsFiles()),
       Form11(*this),
       Form7(*this),
       Form16(*this),
-      WordProcessorChooser(*this),
+      WordProcessorChooser(desktop, svc, Form1.userp),
       Form14(*this),
       Form17(*this),
       Form2(*this),

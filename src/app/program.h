@@ -28,10 +28,11 @@
 #include "analysis/every_other_year.h"
 #include "analysis/split_window.h"
 #include "app/config_window.h"
-#include "app/side_programs.h"
 #include "app/start_window.h"
 #include "caseinfo/case_info_window.h"
 #include "caseinfo/lawyer_list.h"
+#include "desktop/side_programs.h"
+#include "desktop/word_processor_chooser.h"
 #include "documents/document_list.h"
 #include "engine/results_window.h"
 #include "forms/forms.h"
@@ -74,6 +75,8 @@ class Program {
 
   brm::Form5 Form5;
   brm::Form1 Form1;
+  // Started through one call each; they read Form1's folders.
+  brm::SidePrograms sidePrograms;
   brm::Form11 Form11;
   brm::Form7 Form7;
   brm::Form16 Form16;

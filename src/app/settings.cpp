@@ -4,9 +4,11 @@
 #include <filesystem>
 
 #include "app/program.h"
+#include "caseinfo/lawyer_list.h"
 #include "common/error.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
+#include "desktop/word_processor.h"
 #include "input/credits_window.h"
 
 namespace brm {
@@ -92,6 +94,13 @@ std::vector<std::string> readSchoolDistricts(Program& p) {
   } catch (const common::Error&) {
     return {};
   }
+}
+
+std::vector<std::string> userSettingsFiles() {
+  return {"brmmem.txt",       "brm2009f.ini",       "brm-ccolor.txt",           "brm-passcheck.txt",
+          "brm-weekly.txt",   "brm-medpercent.txt", "brm-autoupdateconfig.txt", "brmtxfont.txt",
+          "brm-viewsize.txt", "brmpr.txt",          kPositionalPinsFile,        kLawyersFile,
+          kLawyerPinsFile,    kWordProcessorFile};
 }
 
 }  // namespace brm

@@ -75,4 +75,8 @@ void writeLastFolder(const std::string& userp, const std::string& folder);
 // file is missing.
 std::vector<std::string> readSchoolDistricts(Program& p);
 
+// The settings files that make up a user's configuration, as an earlier version's folder
+// holds them.
+std::vector<std::string> userSettingsFiles();
+
 }  // namespace brm

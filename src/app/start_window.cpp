@@ -1,7 +1,6 @@
 #include "app/start_window.h"
 
 #include "app/program.h"
-#include "app/side_programs.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
 #include "forms/layout.h"
@@ -64,7 +63,7 @@ Form14::Form14(Program& program)
   // restart) would not come true: the updater's stand-in says how updates come, and the
   // program goes on.
   Command1.Click = [this] {
-    if (startSideProgram(p, "Brindlemark-Internet-Update.exe")) p.svc.system.endProgram();
+    if (p.sidePrograms.onlineUpdate()) p.svc.system.endProgram();
   };
   Command4.Click = [this] { openWebHelp(p, "/2009freeforms/freeform.htm"); };
   Command2.Click = [this] { openWebHelp(p, ""); };

@@ -10,7 +10,6 @@
 
 #include "app/program.h"
 #include "app/settings.h"
-#include "app/side_programs.h"
 #include "casefile/case_commands.h"
 #include "common/letter_case.h"
 #include "input/main_screen.h"
@@ -196,7 +195,7 @@ void CaseFileBrowser::fileHelp() {
 }
 
 void CaseFileBrowser::copyPreviousYear() {
-  startSideProgram(p, "brmcopy.exe");  // failures are ignored
+  p.sidePrograms.copyEarlierSettings();  // failures are ignored
 }
 
 std::vector<std::string> CaseFileBrowser::drives() {

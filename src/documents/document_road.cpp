@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "app/program.h"
-#include "app/side_programs.h"
 #include "common/error.h"
 #include "common/rtf_builder.h"
 #include "common/text_file.h"
@@ -82,7 +81,7 @@ void showDocument(Program& p, const Document& d, const std::string& text) {
     return;
   }
   // The file on disk is the one just written: the word processor may have it.
-  if (!startSideProgram(p, "brm-wp.exe", {path}))
+  if (!p.sidePrograms.openInWordProcessor(path))
     documentError(p, d, common::kFileNotFound, kHandOffStep);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "desktop/web_address.h"
 #include "forms/layout.h"
 #include "help/about_window.h"
 #include "help/web_help.h"

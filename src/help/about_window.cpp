@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/program.h"
-#include "app/side_programs.h"
 #include "help/web_help.h"
 
 namespace brm {
@@ -62,7 +61,7 @@ Form12::Form12(Program& program) : forms::Form(program.desktop, "Form12"), p(pro
     if (!openWebHelp(p, "")) unableToLoadBrowser();
   };
   Label5.Click = [this] {
-    if (!startSideProgram(p, "urlproxy.exe", {p.productsiteaddress})) unableToLoadBrowser();
+    if (!p.sidePrograms.openInBrowser(p.productsiteaddress)) unableToLoadBrowser();
   };
   Command1.Click = [this] { unload(); };
 }

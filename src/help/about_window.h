@@ -7,7 +7,7 @@
 // (its right edge on the main screen's) and rebuilds the panel (Label1) from `contact` and
 // the folder and history text (Text1) from the case-file panel's folder, the program folder
 // and the user data folder. The links: Label4 -> the web help window on siteaddress;
-// Label5 -> urlproxy.exe with productsiteaddress.
+// Label5 -> SidePrograms::openInBrowser with productsiteaddress.
 
 #include <string>
 #include <vector>

@@ -4,9 +4,9 @@
 // row of text buttons.
 //
 // Data flow: a help link -> openWebHelp(path) -> Form18.open(siteaddress + path) ->
-// openInBrowser (https addresses only) -> the desktop's launcher; Form18 then shows the
-// address. Only https addresses leave the program this way: the site addresses are settings
-// (brmsites.txt), and the launcher also opens local files.
+// SidePrograms::openInBrowser (https addresses only) -> the desktop's launcher; Form18 then
+// shows the address. Only https addresses leave the program this way: the site addresses are
+// settings (brmsites.txt), and the launcher also opens local files.
 
 #include <string>
 
@@ -15,19 +15,6 @@
 namespace brm {
 
 class Program;
-
-// An address the user's web browser may be given: "https://", a host name (letters, digits,
-// '-' and '.'), an optional port, then nothing or a path, query or anchor of printable
-// characters without blanks. "https://www.brindlemark.example/support/#qad" is one;
-// "http://...", "file:///...", "https://user@host" and "https://host/a b" are not.
-bool isWebAddress(const std::string& address);
-
-// The host name of an address: "https://www.brindlemark.example/x" -> "www.brindlemark.example".
-std::string hostName(const std::string& address);
-
-// Hands a web address to the user's web browser. False for any other address (nothing is
-// started) and when no browser starts.
-bool openInBrowser(Program& p, const std::string& address);
 
 // Opens siteaddress + path (path like "/support/", "" for the home page) through the web help
 // window. False when the page could not be handed to a browser.

@@ -4,7 +4,6 @@
 
 #include "app/program.h"
 #include "app/settings.h"
-#include "app/side_programs.h"
 #include "casefile/case_commands.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
@@ -221,7 +220,7 @@ void CommandColumn::documentMenu(int row) {
         switchWeekly();
         break;
       case 11:
-        startSideProgram(p, "brmwpselect.exe");
+        p.WordProcessorChooser.show();
         break;
       case 14: {
         double children = common::val(f1.Combo13.text());

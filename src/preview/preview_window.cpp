@@ -1,7 +1,6 @@
 #include "preview/preview_window.h"
 
 #include "app/program.h"
-#include "app/side_programs.h"
 #include "common/trim.h"
 #include "forms/layout.h"
 #include "platform/rich_text_control.h"
@@ -235,7 +234,7 @@ void Form8::defaultFont() {
 // ---- Word processor and clipboard
 
 void Form8::handOff(const std::string& name) {
-  if (startSideProgram(p, "brm-wp.exe", {p.Form1.userp + name})) return;
+  if (p.sidePrograms.openInWordProcessor(p.Form1.userp + name)) return;
   showMainScreen();
   p.msgbox("The document could not be opened in the word processor.");
 }

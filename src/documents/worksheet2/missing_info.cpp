@@ -4,7 +4,6 @@
 
 #include "affidavit/item_lines.h"
 #include "app/program.h"
-#include "app/side_programs.h"
 #include "common/text_value.h"
 
 namespace brm {
@@ -75,7 +74,7 @@ void doquestionaire(Program& p) {
     p.msgbox("The client questionnaire could not be found: " + questionnaire);
     return;
   }
-  if (!startSideProgram(p, "brm-wp.exe", {questionnaire}))
+  if (!p.sidePrograms.openInWordProcessor(questionnaire))
     p.msgbox("The client questionnaire could not be opened in the word processor.");
 }
 

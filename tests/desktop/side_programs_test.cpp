@@ -1,4 +1,4 @@
-#include "app/side_programs.h"
+#include "desktop/side_programs.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "common/text_file.h"
+#include "desktop/word_processor.h"
 #include "fakes.h"
 
 namespace brm {
@@ -17,7 +18,7 @@ struct SideProgramsTest : ::testing::Test, test::ProgramFixture {};
 
 TEST_F(SideProgramsTest, TheDesktopIconIsALauncherOfTheProgram) {
   fs::create_directories(homeDir.path / "Desktop");
-  ASSERT_TRUE(startSideProgram(program, "brm-createicon.exe"));
+  ASSERT_TRUE(program.sidePrograms.createDesktopIcon());
   for (const char* place : {".local/share/applications", "Desktop"}) {
     auto file = homeDir.path / place / "brindlemark-2009.desktop";
     ASSERT_TRUE(fs::exists(file)) << place;
@@ -37,15 +38,16 @@ TEST_F(SideProgramsTest, ExecQuotesWhatTheLauncherWouldReadAsCode) {
 }
 
 TEST_F(SideProgramsTest, TheUpdaterNeverStartsAndSaysWhy) {
-  EXPECT_FALSE(startSideProgram(program, "Brindlemark-Internet-Update.exe"));
+  EXPECT_FALSE(program.sidePrograms.onlineUpdate());
   EXPECT_NE(dialogs.lastPrompt().find("installed package"), std::string::npos);
   EXPECT_TRUE(launcher.starts.empty());
 }
 
 TEST_F(SideProgramsTest, TheChosenWordProcessorReceivesHandOffs) {
   system.programs = {{"abiword", "/usr/bin/abiword"}, {"lowriter", "/usr/bin/lowriter"}};
-  ASSERT_TRUE(startSideProgram(program, "brmwpselect.exe"));
   auto& chooser = program.WordProcessorChooser;
+  chooser.show();
+  ASSERT_TRUE(chooser.visible());
   ASSERT_EQ(chooser.List1.listCount(), 3);
   EXPECT_EQ(chooser.List1.list(0), "LibreOffice Writer");
   chooser.List1.setListIndex(1);
@@ -53,17 +55,17 @@ TEST_F(SideProgramsTest, TheChosenWordProcessorReceivesHandOffs) {
   EXPECT_FALSE(chooser.loaded());
   EXPECT_EQ(common::readLines(program.Form1.userp + kWordProcessorFile),
             std::vector<std::string>{"/usr/bin/abiword"});
-  ASSERT_TRUE(startSideProgram(program, "brm-wp.exe", {"/tmp/~form1.rtf"}));
+  ASSERT_TRUE(program.sidePrograms.openInWordProcessor("/tmp/~form1.rtf"));
   ASSERT_EQ(launcher.starts.size(), 1u);
   EXPECT_EQ(launcher.starts[0].program, "/usr/bin/abiword");
   EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{"/tmp/~form1.rtf"});
   // Opening the chooser again shows the stored choice.
-  startSideProgram(program, "brmwpselect.exe");
+  chooser.show();
   EXPECT_EQ(chooser.List1.listIndex(), 1);
 }
 
 TEST_F(SideProgramsTest, WithoutAChoiceTheDesktopOpensTheDocumentItself) {
-  ASSERT_TRUE(startSideProgram(program, "brm-wp.exe", {"/home/a b/#1 50%?/~form1 \xC3\xBC.rtf"}));
+  ASSERT_TRUE(program.sidePrograms.openInWordProcessor("/home/a b/#1 50%?/~form1 \xC3\xBC.rtf"));
   EXPECT_TRUE(launcher.starts.empty());
   EXPECT_EQ(launcher.urls,
             std::vector<std::string>{"file:///home/a%20b/%231%2050%25%3F/~form1%20%C3%BC.rtf"});
@@ -75,7 +77,7 @@ TEST_F(SideProgramsTest, TheCopyToolBringsTheEarlierSettings) {
   std::ofstream(earlier.path / "brmmem.txt") << "Polk\r\n";
   std::ofstream(earlier.path / "notes.doc") << "x";
   dialogs.files.push_back(earlier.path.string());
-  startSideProgram(program, "brmcopy.exe");
+  program.sidePrograms.copyEarlierSettings();
   EXPECT_EQ(common::readLines(program.Form1.userp + "brm-ccolor.txt"),
             std::vector<std::string>{"&H00FFF0F8"});
   EXPECT_TRUE(fs::exists(program.Form1.userp + "brmmem.txt"));
