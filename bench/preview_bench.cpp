@@ -36,7 +36,7 @@ void BM_PreviewFourPagesAndDrawTheFirst(benchmark::State& state) {
   brm::test::ProgramFixture f;
   richtext::TextControl control(&f.clipboard);
   f.program.svc.richText = &control;
-  std::ofstream(f.program.Form1.userp + "~form1.rtf", std::ios::binary)
+  std::ofstream(f.program.userp + "~form1.rtf", std::ios::binary)
       << common::rtfFileBytes(fourPages());
   // The page area of a preview at its default size, at the default zoom of 90.
   QImage view(800, 920, QImage::Format_ARGB32_Premultiplied);

@@ -147,7 +147,7 @@ void rtfSeeds(const fs::path& source) {
 void settingsSeeds() {
   brm::test::ProgramFixture f;
   brm::Program& p = f.program;
-  const std::string& userp = p.Form1.userp;
+  const std::string& userp = p.userp;
   for (auto* field : brm::rememberedFields(p.Form5)) *field = "Polk";
   p.Form5.lawyername = "Ann Lawyer";
   brm::remember(p);

@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            "brm-autoupdateconfig.txt", "brm-weekly.txt", "brm-medpercent.txt",
                            "brm-wordprocessor.txt", "brmupdateflag.txt", "brmtxfont.txt",
                            "brm-viewsize.txt", "brmpr.txt", "brm-lawyers.txt", "lawyerpin.txt"})
-    brm::fuzz::writeFile(p.Form1.userp + name, content);
-  if (size % 2 == 0) brm::fuzz::writeFile(p.Form1.userp + "brm-lawyerpins.txt", content);
+    brm::fuzz::writeFile(p.userp + name, content);
+  if (size % 2 == 0) brm::fuzz::writeFile(p.userp + "brm-lawyerpins.txt", content);
   f.writeProgramFile("brmsites.txt", content);
   f.writeProgramFile("brmnoc.txt", brm::test::scheduleFixture());
 

@@ -386,7 +386,7 @@ void Form2::wireFields() {
 void Form2::help() {
   const int line = List1.listIndex();
   if (line == 0) return;
-  HelpLookup found = findHelpRecord(p.Form1.ap + "affhelp.txt", line);
+  HelpLookup found = findHelpRecord(p.ap + "affhelp.txt", line);
   if (found.outcome == HelpLookup::Outcome::Found) {
     p.msgbox(found.text, platform::Buttons::OK, "Help - " + found.title);
   } else if (found.matched) {

@@ -319,7 +319,7 @@ void warnings(AnalysisText& t) {
 
   t.step = 779;
   // A setting that cannot be read leaves the note out.
-  if (common::settingsFirstValue(m.userp + "brm-autoupdateconfig.txt") == 0.0)
+  if (common::settingsFirstValue(p.userp + "brm-autoupdateconfig.txt") == 0.0)
     warn("Note: The automatic update feature in this program has been turned off.");
   if (!any) t.note("No unusual information was found.");
 }

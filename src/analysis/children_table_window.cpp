@@ -70,10 +70,10 @@ void Form16::connectWindow() {
 }
 
 void Form16::paintCustodialColumns(bool withLabel) {
-  if (!paintCustodial(p.Form1.userp, {&List2[0], &List2[1], &List2[2], &List2[3], &List2[4],
-                                      &List2[5], &List2[6]}))
+  if (!paintCustodial(
+          p.userp, {&List2[0], &List2[1], &List2[2], &List2[3], &List2[4], &List2[5], &List2[6]}))
     return;
-  if (withLabel) paintCustodial(p.Form1.userp, {&Label4});
+  if (withLabel) paintCustodial(p.userp, {&Label4});
 }
 
 void Form16::activate() {

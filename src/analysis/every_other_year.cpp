@@ -192,6 +192,6 @@ void Form15::backToMainScreen() {
   p.Form1.show();
 }
 
-void Form15::ccolors() { paintCustodial(p.Form1.userp, {&Combo7, &Combo8, &Combo2, &Combo4}); }
+void Form15::ccolors() { paintCustodial(p.userp, {&Combo7, &Combo8, &Combo2, &Combo4}); }
 
 }  // namespace brm

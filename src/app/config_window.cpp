@@ -85,7 +85,7 @@ Form17::Form17(Program& program)
     Check3.setDesignValue(1);
     Text1.backColor = forms::kWhite;
     for (const auto& c : kColours) (this->*c.option).setValue(false);
-    const std::string& userp = p.Form1.userp;
+    const std::string& userp = p.userp;
     auto update = common::settingsFirstValue(userp + "brm-autoupdateconfig.txt");
     if (!update) return;
     // Read as an integer; another number, or one no integer holds, leaves the box.
@@ -95,14 +95,14 @@ Form17::Form17(Program& program)
   };
   Check1.Click = [this] {
     p.Form5.Check2.setValue(Check1.value() == 1 ? 1 : 0);
-    common::writeSettingsNumber(p.Form1.userp + "brm-weekly.txt", Check1.value() == 1 ? 1 : 0);
+    common::writeSettingsNumber(p.userp + "brm-weekly.txt", Check1.value() == 1 ? 1 : 0);
   };
   Check2.Click = [this] {
     p.Form5.Check1.setValue(Check2.value() == 1 ? 1 : 0);
-    common::writeSettingsNumber(p.Form1.userp + "brm-medpercent.txt", Check2.value() == 1 ? 1 : 0);
+    common::writeSettingsNumber(p.userp + "brm-medpercent.txt", Check2.value() == 1 ? 1 : 0);
   };
   Check3.Click = [this] {
-    common::writeSettingsNumber(p.Form1.userp + "brm-autoupdateconfig.txt", Check3.value());
+    common::writeSettingsNumber(p.userp + "brm-autoupdateconfig.txt", Check3.value());
     if (Check3.value() == 0)
       p.msgbox(
           "The update warning feature in this program has been turned off.  Not updating this "
@@ -127,9 +127,9 @@ void Form17::cselect() {
   if (!colour) return;
   Text1.backColor = *colour;
   if (cc.isNumber())
-    common::writeSettingsNumber(p.Form1.userp + "brm-ccolor.txt", cc.num());
+    common::writeSettingsNumber(p.userp + "brm-ccolor.txt", cc.num());
   else
-    common::writeSettingsLines(p.Form1.userp + "brm-ccolor.txt", {cc.str()});
+    common::writeSettingsLines(p.userp + "brm-ccolor.txt", {cc.str()});
 }
 
 void Form17::close() {

@@ -59,6 +59,9 @@ class Program {
   platform::Services svc;
   forms::Desktop desktop;
 
+  // The program folder and the user data folder, each with a trailing "/".
+  std::string ap, userp;
+
   // The maker's and the product's web sites (scheme and host, no trailing slash); every
   // online help page is one of them followed by a path. Start-up reads them from the
   // program folder's brmsites.txt when it is there.

@@ -22,7 +22,7 @@ std::array<common::Variant*, kRememberedFields> rememberedFields(common::Results
 std::optional<int> readRemembered(Program& p) {
   std::vector<std::string> lines;
   try {
-    lines = common::readLines(p.Form1.userp + kRememberedFile);
+    lines = common::readLines(p.userp + kRememberedFile);
   } catch (const common::Error&) {
     return std::nullopt;
   }
@@ -35,14 +35,14 @@ std::optional<int> readRemembered(Program& p) {
 void readOrCreateRemembered(Program& p) {
   if (readRemembered(p)) return;
   std::error_code ec;
-  if (std::filesystem::exists(p.Form1.userp + kRememberedFile, ec)) return;
-  common::writeSettingsLines(p.Form1.userp + kRememberedFile, std::vector<std::string>(15, "  "));
+  if (std::filesystem::exists(p.userp + kRememberedFile, ec)) return;
+  common::writeSettingsLines(p.userp + kRememberedFile, std::vector<std::string>(15, "  "));
 }
 
 bool remember(Program& p) {
   std::vector<std::string> lines;
   for (common::Variant* field : rememberedFields(p.Form5)) lines.push_back(field->str());
-  return common::writeSettingsLines(p.Form1.userp + kRememberedFile, lines);
+  return common::writeSettingsLines(p.userp + kRememberedFile, lines);
 }
 
 std::optional<forms::Color> custodialColour(const std::string& userp) {
@@ -61,7 +61,7 @@ bool paintCustodial(const std::string& userp, std::initializer_list<forms::Contr
 void ccolors(Program& p) {
   Form1& f = p.Form1;
   Form2& a = p.Form2;
-  paintCustodial(f.userp, {&f.Text2,  &f.Text4,  &f.Text6,  &f.Text8,   &f.Text10,  &f.Text19,
+  paintCustodial(p.userp, {&f.Text2,  &f.Text4,  &f.Text6,  &f.Text8,   &f.Text10,  &f.Text19,
                            &f.Text20, &f.Text21, &f.Text22, &f.Text23,  &f.Text24,  &f.Text25,
                            &f.Text26, &f.Text33, &f.Text34, &f.Text35,  &f.Text36,  &f.Combo2,
                            &f.Combo5, &f.Combo6, &f.Combo8, &f.Combo10, &f.Combo12, &f.Combo17,

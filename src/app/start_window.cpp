@@ -39,16 +39,16 @@ Form14::Form14(Program& program)
   Load = [this] {
     Command2.caption = "Visit our website at " + p.siteaddress;
     Check2.setDesignValue(1);
-    auto setting = common::settingsFirstValue(p.Form1.userp + "brm-autoupdateconfig.txt");
+    auto setting = common::settingsFirstValue(p.userp + "brm-autoupdateconfig.txt");
     if (!setting) {
-      common::writeSettingsNumber(p.Form1.userp + "brm-autoupdateconfig.txt", 1);
+      common::writeSettingsNumber(p.userp + "brm-autoupdateconfig.txt", 1);
       return;
     }
     // Read as an integer; another number, or one no integer holds, leaves the box ticked.
     if (auto value = common::toInt(*setting); value == 0 || value == 1) Check2.setValue(*value);
   };
   Check2.Click = [this] {
-    const std::string file = p.Form1.userp + "brm-autoupdateconfig.txt";
+    const std::string file = p.userp + "brm-autoupdateconfig.txt";
     common::writeSettingsNumber(file, Check2.value());
     if (Check2.value() != 0) return;
     auto answer = p.msgbox(

@@ -60,13 +60,13 @@ std::string StripTerminator(const std::string& text) { return text.substr(0, tex
 bool getprogrampaths(Program& p) {
   std::string ap = p.svc.system.programFolder();
   if (ap.empty() || ap.back() != '/') ap += '/';
-  p.Form1.ap = ap;
+  p.ap = ap;
   auto home = p.svc.system.homeFolder();
   if (!home || StripTerminator(*home).empty()) return false;
   std::string userp = StripTerminator(*home);
   if (userp.back() != '/') userp += '/';
   userp += "2009BRMConfig/";
-  p.Form1.userp = userp;
+  p.userp = userp;
   // The folder holds social security numbers in its temporary documents: owner only.
   std::error_code ec;
   fs::create_directories(userp, ec);
@@ -76,7 +76,7 @@ bool getprogrampaths(Program& p) {
 
 bool helpaccesserror(Program& p) {
   // The folder as it is: on this system a path in capitals names another folder.
-  std::string folder = withoutTrailingSlash(p.Form1.userp);
+  std::string folder = withoutTrailingSlash(p.userp);
   std::string text =
       "An error occured managing important internal files.  The program cannot continue.\r\n\r\n"
       "The program requires the ability to create, read, and delete critical internal files "
@@ -117,13 +117,13 @@ void helpviewing(Program& p) {
 }
 
 bool removeoldforms(Program& p) {
-  for (const fs::path& file : leftoverDocuments(p.Form1.userp)) {
+  for (const fs::path& file : leftoverDocuments(p.userp)) {
     std::error_code ec;
     if (!fs::remove(file, ec) || ec) {
       p.msgbox(
           "Some temporary files cannot be removed from within the program and may interfere "
           "with current calculations.\r\n\r\nPlease delete any files in the folder " +
-          p.Form1.userp + "\r\nthat begin with a tilde mark ~ and restart the Brindlemark");
+          p.userp + "\r\nthat begin with a tilde mark ~ and restart the Brindlemark");
       endProgram(p);
       return false;
     }
@@ -132,7 +132,7 @@ bool removeoldforms(Program& p) {
 }
 
 bool binary2text(Program& p) {
-  const std::string test = p.Form1.userp + "brmtest.txt";
+  const std::string test = p.userp + "brmtest.txt";
   try {
     common::writeLines(test, {"test"});
   } catch (const common::Error&) {
@@ -147,9 +147,9 @@ bool binary2text(Program& p) {
     p.Form7.Combo3.addItem(district);
     p.Form7.Combo4.addItem(district);
   }
-  auto option = readPasswordOption(p.Form1.userp);
+  auto option = readPasswordOption(p.userp);
   if (!option) {
-    writePasswordOption(p.Form1.userp, 0);
+    writePasswordOption(p.userp, 0);
     return true;
   }
   if (*option == 1) p.Form1.Check21.setValue(1);
@@ -161,7 +161,7 @@ namespace {
 // The sites of the maker and of the product, when the program folder names them.
 void readSites(Program& p) {
   try {
-    auto lines = common::readLines(p.Form1.ap + "brmsites.txt");
+    auto lines = common::readLines(p.ap + "brmsites.txt");
     if (lines.size() > 0 && !lines[0].empty()) p.siteaddress = lines[0];
     if (lines.size() > 1 && !lines[1].empty()) p.productsiteaddress = lines[1];
   } catch (const common::Error&) {
@@ -171,7 +171,7 @@ void readSites(Program& p) {
 // The rich-text control must load the confidential information form's template. The
 // preview window it belongs to is loaded (not shown) for the first document.
 void testRichText(Program& p) {
-  const std::string path = p.Form1.ap + "confidentialform.rtf";
+  const std::string path = p.ap + "confidentialform.rtf";
   p.Form8.load();
   platform::RichTextControl* control = p.svc.richText;
   if (control) control->clear();
@@ -186,10 +186,10 @@ void testRichText(Program& p) {
 // entered.
 bool scheduleReadable(Program& p) {
   try {
-    lookupSchedule(p.Form1.ap + "brmnoc.txt", 1e12, 1);
+    lookupSchedule(p.ap + "brmnoc.txt", 1e12, 1);
     return true;
   } catch (const std::exception&) {
-    p.msgbox(majorErrorMessage(p.Form1.ap));
+    p.msgbox(majorErrorMessage(p.ap));
     endProgram(p);
     return false;
   }
@@ -206,7 +206,7 @@ bool startup(Program& p, const std::string& commandLine) {
     endProgram(p);
     return false;
   }
-  if (common::lower(m.ap).find("desktop") != std::string::npos) {
+  if (common::lower(p.ap).find("desktop") != std::string::npos) {
     p.msgbox(
         "This program cannot be installed to the desktop or run from the desktop.  This "
         "message may appear if you created a desktop icon incorrectly.");
@@ -241,10 +241,10 @@ bool startup(Program& p, const std::string& commandLine) {
   m.commands.fillMenus();
   readOrCreateRemembered(p);
   m.Label95.setCaption("$50.00");
-  m.f = m.userp + kLastFolderFile;
+  m.f = p.userp + kLastFolderFile;
   // Without a remembered folder the browser starts where the program was started, as a
   // folder list does.
-  auto folder = readLastFolder(m.userp);
+  auto folder = readLastFolder(p.userp);
   std::error_code ec;
   if (!folder || !files.setFolder(*folder)) files.setFolder(fs::current_path(ec).string());
   placeMainScreen(p);
@@ -268,10 +268,10 @@ bool closingquestion(Program& p) {
                        platform::Buttons::YesNo, "BRINDLEMARK 2009", 1, platform::Icon::Critical);
   if (answer != platform::Answer::Yes) return false;
   try {
-    common::writeLines(p.Form1.userp + "brmupdateflag.txt", {"0"});
+    common::writeLines(p.userp + "brmupdateflag.txt", {"0"});
   } catch (const common::Error&) {
   }
-  for (const fs::path& file : leftoverDocuments(p.Form1.userp)) {
+  for (const fs::path& file : leftoverDocuments(p.userp)) {
     std::error_code ec;
     fs::remove(file, ec);
   }

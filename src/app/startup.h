@@ -11,7 +11,7 @@ namespace brm {
 
 class Program;
 
-// Sets Form1.ap and Form1.userp and creates the user data folder (owner-only). False when
+// Sets the program folders ap and userp and creates the user data folder (owner-only). False when
 // there is no home folder: the program must not fall back on a shared folder.
 bool getprogrampaths(Program& p);
 

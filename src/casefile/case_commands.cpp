@@ -253,7 +253,7 @@ namespace {
 // The failure message of an opening: where, the error number, what failed.
 void openingFailed(Program& p, int number, const std::string& what) {
   Form1& f = p.Form1;
-  p.msgbox(f.userp + "--" + f.f2open + "\r\n\r\n" + std::to_string(number) + "\r\n\r\n" + what +
+  p.msgbox(p.userp + "--" + f.f2open + "\r\n\r\n" + std::to_string(number) + "\r\n\r\n" + what +
            "\r\n\r\nThe case has been cleared.");
   if (number == common::kFileNotFound) p.msgbox(common::upper(f.f2open) + "  -  NOT FOUND");
 }

@@ -51,7 +51,7 @@ CaseFileBrowser::CaseFileBrowser(Form1& window) : f1(window), p(window.p) {
   f1.Command10.Click = [this] { openCase(p); };
   f1.Command11.Click = [this] { saveCase(p); };
   f1.Command12.Click = [this] { deleteFile(); };
-  f1.Check21.Click = [this] { writePasswordOption(f1.userp, f1.Check21.value() == 1); };
+  f1.Check21.Click = [this] { writePasswordOption(p.userp, f1.Check21.value() == 1); };
   f1.Drive1.Click = [this] { driveChanged(); };
   f1.Dir1.DblClick = [this] {
     int row = f1.Dir1.listIndex();
@@ -126,7 +126,7 @@ bool CaseFileBrowser::setFolder(const std::string& folder) {
     dirRows.push_back((fs::path(text) / name).string());
   }
   refreshFiles();
-  writeLastFolder(f1.userp, dirPath);
+  writeLastFolder(p.userp, dirPath);
   return true;
 }
 

@@ -245,7 +245,7 @@ void Form4::firstActivation() {
 
 void Form4::ccolors() {
   cc = forms::kWhite;
-  if (auto colour = custodialColour(p.Form1.userp)) cc = *colour;
+  if (auto colour = custodialColour(p.userp)) cc = *colour;
 }
 
 void Form4::unloadcontrols() {
@@ -386,7 +386,7 @@ void Form4::buttonClick(int k) {
 
 void rememberDetails(Program& p) {
   if (!remember(p))
-    p.msgbox("Unable to remember this information: the file " + p.Form1.userp + kRememberedFile +
+    p.msgbox("Unable to remember this information: the file " + p.userp + kRememberedFile +
              " cannot be written.");
 }
 

@@ -98,7 +98,7 @@ Form10::Form10(Program& program)
     filled_ = true;
     left = p.Form4.left + 1000;
     top = p.Form4.top + 500;
-    for (const std::string& name : readLawyerNames(p.Form1.userp)) List1.addItem(name);
+    for (const std::string& name : readLawyerNames(p.userp)) List1.addItem(name);
     if (List1.listCount() > 0) List1.setListIndex(0);
     highlightedByUser_ = false;
   };
@@ -150,7 +150,7 @@ void Form10::select() {
   const std::string name = List1.list(row);
   std::string pin;
   try {
-    pin = readLawyerPins(p.Form1.userp, names())[name];
+    pin = readLawyerPins(p.userp, names())[name];
   } catch (const common::Error&) {
     // An unreadable store gives no PIN; the name is chosen all the same.
   }
@@ -165,7 +165,7 @@ void Form10::enterPin() {
   };
   std::map<std::string, std::string> pins;
   try {
-    pins = readLawyerPins(p.Form1.userp, names());
+    pins = readLawyerPins(p.userp, names());
   } catch (const common::Error& e) {
     // Writing now would lose the PINs that could not be read.
     failed(1, e.number());
@@ -181,7 +181,7 @@ void Form10::enterPin() {
       common::trimmed(platform::inputBox(p.svc.dialogs, "Enter the PIN or identification number"));
   pins[name] = pin;  // an empty answer, or Cancel, clears the lawyer's PIN
   try {
-    writeLawyerPins(p.Form1.userp, pins);
+    writeLawyerPins(p.userp, pins);
   } catch (const common::Error& e) {
     failed(4, e.number());
     return;

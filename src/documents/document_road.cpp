@@ -64,16 +64,16 @@ void produceDocument(Program& p, const Document& d) {
 
 void showDocument(Program& p, const Document& d, const std::string& text) {
   std::string name = d.fileName;
-  std::optional<common::Error> failed = writeDocument(p.Form1.userp + name, d, text);
+  std::optional<common::Error> failed = writeDocument(p.userp + name, d, text);
   if (failed && refused(*failed) && d.fallbackName) {
     name = d.fallbackName();
-    failed = writeDocument(p.Form1.userp + name, d, text);
+    failed = writeDocument(p.userp + name, d, text);
   }
   if (failed) {
     documentError(p, d, failed->number(), kWriteStep);
     return;
   }
-  const std::string path = p.Form1.userp + name;
+  const std::string path = p.userp + name;
   Form8::Shown shown = p.Form8.previewfile(name, d.savedBackByPreview);
   if (shown == Form8::Shown::Yes) return;
   if (shown == Form8::Shown::NotLoaded && !d.handOffWhenLoadFails) {

@@ -138,7 +138,7 @@ void Form5::calc() {
     // abandoned and the program goes on.
     static_cast<common::ResultsRecord&>(*this) = before;
     m.Label95.setCaption("");
-    p.msgbox(majorErrorMessage(m.ap));
+    p.msgbox(majorErrorMessage(p.ap));
   }
 }
 

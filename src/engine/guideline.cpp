@@ -142,7 +142,7 @@ void guidelinePercentage(Program& p) {
     r.lec = 1;
   }
   r.maxcs = 0;
-  ScheduleMatch match = lookupSchedule(p.Form1.ap + "brmnoc.txt", r.cnmi, children);
+  ScheduleMatch match = lookupSchedule(p.ap + "brmnoc.txt", r.cnmi, children);
   r.cs = match.cs;
   if (match.beyond) r.maxcs = 1;
 

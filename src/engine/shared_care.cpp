@@ -111,7 +111,7 @@ void sharedAmounts(Program& p) {
     children = scheduleChildren(num(m.Combo13));
   });
   numbered(3, [&] {
-    ScheduleMatch match = lookupSchedule(m.ap + "brmnoc.txt", r.cnmi, children);
+    ScheduleMatch match = lookupSchedule(p.ap + "brmnoc.txt", r.cnmi, children);
     r.cs = match.cs;
     r.csshared1 = match.cs;
     r.csshared2 = match.cs;

@@ -85,13 +85,13 @@ std::vector<std::string> Form12::panelLines() const {
 }
 
 std::vector<std::string> Form12::folderAndHistoryLines() const {
-  std::string installation = p.Form1.ap;
+  std::string installation = p.ap;
   if (installation.size() > 1 && installation.back() == '/') installation.pop_back();
   // The folders as they are: on this system a path in other letters names another folder.
   std::vector<std::string> lines{
       " Current file directory:   " + p.Form1.files.filePath,
       " Installation Directory:   " + installation,
-      " User Configuration Files: " + p.Form1.userp,
+      " User Configuration Files: " + p.userp,
       "",
   };
   lines.insert(lines.end(), std::begin(kHistory), std::end(kHistory));

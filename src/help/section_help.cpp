@@ -116,7 +116,7 @@ HelpLookup findHelpRecord(const std::string& path, double section) {
 
 void showHelpRecord(Program& p, int section, const HelpBoxStyle& style) {
   if (section == 8) p.Form11.show();
-  HelpLookup found = findHelpRecord(p.Form1.ap + "brmhelp.txt", section);
+  HelpLookup found = findHelpRecord(p.ap + "brmhelp.txt", section);
   if (!style.reportFailures && !found.failures.empty()) return;
   for (const std::string& message : found.failures) p.msgbox(message);
   if (found.outcome == HelpLookup::Outcome::Abandoned) return;

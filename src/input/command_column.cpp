@@ -247,7 +247,7 @@ void CommandColumn::switchWeekly() {
   weekly.setValue(now);
   setWeeklyRow();
   // A file that cannot be written leaves the switch on or off for this run all the same.
-  common::writeSettingsNumber(f1.userp + "brm-weekly.txt", now);
+  common::writeSettingsNumber(p.userp + "brm-weekly.txt", now);
 }
 
 void CommandColumn::setWeeklyRow() {

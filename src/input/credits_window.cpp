@@ -64,9 +64,9 @@ std::array<Panel, 2> panels(Form7& w) {
 }  // namespace
 
 std::string schoolDistrictFile(Program& p, bool makeCopy) {
-  const std::string shipped = p.Form1.ap + kSchoolDistrictFile;
+  const std::string shipped = p.ap + kSchoolDistrictFile;
   if (writableFile(shipped)) return shipped;
-  const std::string copy = p.Form1.userp + kSchoolDistrictFile;
+  const std::string copy = p.userp + kSchoolDistrictFile;
   std::error_code ec;
   if (makeCopy && !fs::exists(copy, ec) && fs::exists(shipped, ec)) {
     if (fs::copy_file(shipped, copy, ec))
@@ -218,7 +218,7 @@ void Form7::layOut() {
 }
 
 void Form7::ccolors() {
-  paintCustodial(p.Form1.userp, {&Text5, &Text6, &Text7, &Text8, &Combo2, &Combo4});
+  paintCustodial(p.userp, {&Text5, &Text6, &Text7, &Text8, &Combo2, &Combo4});
 }
 
 void Form7::finishSurtaxes() {

@@ -280,9 +280,6 @@ struct Form1 : forms::Form {
   common::Variant splitowe1;      // the net amount formatted "$##,##0.00"
   common::Variant firmname;       // the firm name the documents print
 
-  // The program folder and the user data folder, each with a trailing "/".
-  std::string ap, userp;
-
   // Start-up state: the rich-text warnings shown this run. `f` holds the number of the
   // button under the pointer (0: none); other procedures borrow it for a file path, and
   // every hover writes its number before nofontbold reads it. f2open: the case file named

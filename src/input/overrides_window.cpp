@@ -245,8 +245,8 @@ void Form11::layOut() {
 }
 
 void Form11::ccolors() {
-  paintCustodial(p.Form1.userp, {&Text40, &Text41, &Text42, &Text43, &Text44, &Text74, &Text5,
-                                 &Text6, &Text7, &Text8});
+  paintCustodial(p.userp, {&Text40, &Text41, &Text42, &Text43, &Text44, &Text74, &Text5, &Text6,
+                           &Text7, &Text8});
 }
 
 void Form11::clearmod() {
@@ -257,7 +257,7 @@ void Form11::clearmod() {
 
 void Form11::help() {
   int section = p.Form1.List1.listIndex();
-  HelpLookup found = findHelpRecord(p.Form1.ap + "brmhelp.txt", section);
+  HelpLookup found = findHelpRecord(p.ap + "brmhelp.txt", section);
   if (found.outcome == HelpLookup::Outcome::NotFound) {
     p.msgbox("No help is available for this subject");
     return;

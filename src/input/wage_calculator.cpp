@@ -119,6 +119,6 @@ void Form9::useThis(Column& column, forms::TextBox& wageIncome) {
   p.Form5.calc();
 }
 
-void Form9::ccolors() { paintCustodial(p.Form1.userp, {&Text5, &Text9, &Text7, &Text8}); }
+void Form9::ccolors() { paintCustodial(p.userp, {&Text5, &Text9, &Text7, &Text8}); }
 
 }  // namespace brm

@@ -70,7 +70,7 @@ Form8::Shown Form8::previewfile(const std::string& name, bool saveBack) {
   platform::RichTextControl* c = control();
   if (!c) return Shown::NotEmptied;
   c->clear();
-  const std::string path = p.Form1.userp + name;
+  const std::string path = p.userp + name;
   if (!c->loadRtf(path).ok) return Shown::NotLoaded;
   caption = kCaptionPrefix + name;
   userWindowState(Normal);
@@ -94,7 +94,7 @@ void Form8::keepOnScreen() {
 
 void Form8::loading() {
   TXTextControl1.document = control();
-  std::optional<Placement> stored = readPlacement(p.Form1.userp);
+  std::optional<Placement> stored = readPlacement(p.userp);
   if (!stored) {
     // The font and zoom come with the activation.
     placeAtDefault();
@@ -111,9 +111,9 @@ void Form8::loading() {
 }
 
 Form8::ViewFontApplied Form8::applyViewFont() {
-  std::optional<ViewFont> view = readViewFont(p.Form1.userp);
+  std::optional<ViewFont> view = readViewFont(p.userp);
   if (!view) {
-    writeViewFont(p.Form1.userp, {kDefaultViewFont, kDefaultViewZoom});
+    writeViewFont(p.userp, {kDefaultViewFont, kDefaultViewZoom});
     return ViewFontApplied::Unreadable;
   }
   platform::RichTextControl* c = control();
@@ -147,7 +147,7 @@ void Form8::closing() {
     shared.setValue(1);
   }
   if (!p.Form1.visible()) p.Form1.show();
-  writePlacement(p.Form1.userp, {left, top, width, height});
+  writePlacement(p.userp, {left, top, width, height});
   if (platform::RichTextControl* c = control()) c->clear();
 }
 
@@ -187,7 +187,7 @@ void Form8::selectPrinter() { p.Form13.show(); }
 void Form8::storeViewFont(const std::string& font) {
   platform::RichTextControl* c = control();
   if (!c) return;
-  writeViewFont(p.Form1.userp, {font.empty() ? c->fontName() : font, c->zoom()});
+  writeViewFont(p.userp, {font.empty() ? c->fontName() : font, c->zoom()});
 }
 
 void Form8::zoomIn() {
@@ -234,7 +234,7 @@ void Form8::defaultFont() {
 // ---- Word processor and clipboard
 
 void Form8::handOff(const std::string& name) {
-  if (p.sidePrograms.openInWordProcessor(p.Form1.userp + name)) return;
+  if (p.sidePrograms.openInWordProcessor(p.userp + name)) return;
   showMainScreen();
   p.msgbox("The document could not be opened in the word processor.");
 }

@@ -39,7 +39,7 @@ void Form13::layOut() {
 }
 
 void Form13::restoreChoice() {
-  std::optional<std::string> remembered = common::settingsFirstLine(p.Form1.userp + kPrinterFile);
+  std::optional<std::string> remembered = common::settingsFirstLine(p.userp + kPrinterFile);
   if (!remembered) return;
   std::vector<std::string> installed = p.svc.printers.installed();
   if (std::find(installed.begin(), installed.end(), *remembered) != installed.end())
@@ -56,7 +56,7 @@ void Form13::fill() {
   Label2.setCaption(kDesignPrompt);
   Label1.setCaption("");
   // Nothing chosen yet: no name to show.
-  if (!common::settingsFirstLine(p.Form1.userp + kPrinterFile)) return;
+  if (!common::settingsFirstLine(p.userp + kPrinterFile)) return;
   // The printer a print goes to: the remembered one when it is still there, else the
   // system's default.
   Label1.setCaption("Default Printer:  " + printerInUse());
@@ -71,7 +71,7 @@ void Form13::choose() {
   auto it = std::find(installed.begin(), installed.end(), chosen);
   if (it != installed.end()) {
     currentPrinter = *it;
-    common::writeSettingsLines(p.Form1.userp + kPrinterFile, {chosen});
+    common::writeSettingsLines(p.userp + kPrinterFile, {chosen});
   }
   unload();
 }

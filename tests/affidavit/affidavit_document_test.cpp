@@ -42,9 +42,7 @@ struct AffidavitDocumentTest : ::testing::Test, ProgramFixture {
 
   std::string full() { return dofinancialaffidavit(program).value_or(""); }
   std::string incomeOnly() { return deb(program).value_or(""); }
-  std::string path(const std::string& name = kAffidavitFile) const {
-    return program.Form1.userp + name;
-  }
+  std::string path(const std::string& name = kAffidavitFile) const { return program.userp + name; }
   std::string file(const std::string& name = kAffidavitFile) const {
     std::ifstream in(path(name), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -485,7 +483,7 @@ TEST_F(AffidavitDocumentTest, TheIncomeOnlyFormNeverHandsOnAnOlderFile) {
   EXPECT_TRUE(launcher.starts.empty());
   EXPECT_FALSE(program.Form8.visible());
   EXPECT_EQ(file(), "{\\rtf1 an older affidavit}");
-  for (const auto& entry : fs::directory_iterator(program.Form1.userp))
+  for (const auto& entry : fs::directory_iterator(program.userp))
     EXPECT_EQ(entry.path().filename().string().find("_at_"), std::string::npos)
         << "no second name for the income-only form";
 }

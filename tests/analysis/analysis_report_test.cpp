@@ -457,7 +457,7 @@ TEST_F(AnalysisReportTest, TheNoteOnAutomaticUpdatesReadsTheSettingEachTime) {
   twoParentCase();
   const std::string note =
       "Note: The automatic update feature in this program has been turned off.";
-  const std::string setting = m.userp + "brm-autoupdateconfig.txt";
+  const std::string setting = program.userp + "brm-autoupdateconfig.txt";
   EXPECT_EQ(at(report(), note), std::string::npos) << "no setting";
   common::writeSettingsNumber(setting, 0);
   EXPECT_NE(at(report(), note + "\\par"), std::string::npos);
@@ -510,7 +510,7 @@ TEST_F(AnalysisReportTest, ARatioWithoutADivisorReadsNotApplicable) {
 }
 
 struct AnalysisRoad : AnalysisFixture {
-  std::string path() const { return m.userp + "~analysis.rtf"; }
+  std::string path() const { return program.userp + "~analysis.rtf"; }
   std::string written() const {
     std::ifstream in(path(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

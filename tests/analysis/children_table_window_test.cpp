@@ -323,7 +323,7 @@ TEST_F(ChildrenTableWindowTest, TheCustodialBankTakesTheCustodialColourWhenThere
   EXPECT_EQ(t.List2[0].backColor, 0xF3CBC0u);
   EXPECT_EQ(t.Label4.backColor, 0xF3CBC0u);
   EXPECT_EQ(rows(t.List1[0]), "2 1 - - - - - -") << "no colour file builds the table all the same";
-  std::ofstream(m.userp + "brm-ccolor.txt") << "&HC0C0FF\r\n";
+  std::ofstream(program.userp + "brm-ccolor.txt") << "&HC0C0FF\r\n";
   m.show();
   openFromTheMenu();
   for (int c = 0; c < 7; ++c) {

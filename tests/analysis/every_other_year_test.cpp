@@ -274,7 +274,7 @@ TEST_F(EveryOtherYearTest, CustodialPicksTakeTheCustodialColourWhenThereIsOne) {
   for (forms::ComboBox* pick : {&w.Combo7, &w.Combo8, &w.Combo2, &w.Combo4})
     EXPECT_EQ(pick->backColor, forms::kWhite) << pick->name();
   w.unload();
-  std::ofstream(m.userp + "brm-ccolor.txt") << "&HC0C0FF\r\n";
+  std::ofstream(program.userp + "brm-ccolor.txt") << "&HC0C0FF\r\n";
   w.show();
   for (forms::ComboBox* pick : {&w.Combo7, &w.Combo8, &w.Combo2, &w.Combo4})
     EXPECT_EQ(pick->backColor, 0xFFC0C0u) << pick->name();

@@ -60,7 +60,7 @@ struct SplitWindow : ::testing::Test, ProgramFixture {
         << "the last run is the case's own";
   }
   std::string file() const {
-    std::ifstream in(m.userp + "~form1.rtf", std::ios::binary);
+    std::ifstream in(program.userp + "~form1.rtf", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   static int count(const std::string& text, const std::string& what) {
@@ -131,7 +131,7 @@ TEST_F(SplitWindow, AVisitationBandIsRefusedAndNothingIsComputed) {
     EXPECT_EQ(m.split.num(), 0);
     EXPECT_EQ(w.Label4.caption(), "");
     EXPECT_TRUE(w.nccs.isEmpty());
-    EXPECT_FALSE(std::filesystem::exists(m.userp + "~form1.rtf"));
+    EXPECT_FALSE(std::filesystem::exists(program.userp + "~form1.rtf"));
   }
 }
 

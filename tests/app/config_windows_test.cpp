@@ -10,7 +10,7 @@ namespace {
 using platform::Answer;
 
 struct ConfigWindowsTest : ::testing::Test, test::ProgramFixture {
-  std::string file(const char* name) { return program.Form1.userp + name; }
+  std::string file(const char* name) { return program.userp + name; }
   std::vector<std::string> lines(const char* name) { return common::readLines(file(name)); }
   void setting(const char* name, const char* line) { common::writeLines(file(name), {line}); }
 };

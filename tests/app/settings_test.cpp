@@ -17,9 +17,9 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 struct SettingsTest : ::testing::Test, test::ProgramFixture {
-  std::string user(const std::string& name) { return program.Form1.userp + name; }
+  std::string user(const std::string& name) { return program.userp + name; }
   void write(const std::string& name, const std::string& bytes) {
-    fs::create_directories(program.Form1.userp);
+    fs::create_directories(program.userp);
     std::ofstream(user(name), std::ios::binary) << bytes;
   }
 };
@@ -48,7 +48,7 @@ TEST_F(SettingsTest, RememberedDetailsFillTheirFieldsUpToTheFirstMissingLine) {
     test::ProgramFixture f;
     auto& rec = f.program.Form5;
     rec.county = "old county", rec.lawyerpin = "old pin", rec.firmfax = "old fax";
-    std::string path = f.program.Form1.userp + kRememberedFile;
+    std::string path = f.program.userp + kRememberedFile;
     if (r.file) common::writeLines(path, *r.file);
     readOrCreateRemembered(f.program);
     EXPECT_EQ(rec.county.str(), r.expectedCounty) << r.name;
@@ -88,8 +88,8 @@ TEST_F(SettingsTest, TheCustodialColourPaintsOnlyTheCustodialBoxes) {
   for (const Row& r : rows) {
     test::ProgramFixture f;
     Program& p = f.program;
-    fs::create_directories(p.Form1.userp);
-    if (r.line) std::ofstream(p.Form1.userp + kColourFile, std::ios::binary) << *r.line << "\r\n";
+    fs::create_directories(p.userp);
+    if (r.line) std::ofstream(p.userp + kColourFile, std::ios::binary) << *r.line << "\r\n";
     for (forms::Control* c : {(forms::Control*)&p.Form1.Text2, (forms::Control*)&p.Form1.Combo17,
                               (forms::Control*)&p.Form2.Text24, (forms::Control*)&p.Form1.Text1})
       c->backColor = untouched;
@@ -117,9 +117,9 @@ TEST_F(SettingsTest, ThePasswordOptionReadsOnlyANumber) {
   for (const Row& r : rows) {
     fs::remove(user(kPasswordOptionFile));
     if (r.file) write(kPasswordOptionFile, *r.file);
-    EXPECT_EQ(readPasswordOption(program.Form1.userp), r.expected) << r.name;
+    EXPECT_EQ(readPasswordOption(program.userp), r.expected) << r.name;
   }
-  writePasswordOption(program.Form1.userp, 1);
+  writePasswordOption(program.userp, 1);
   EXPECT_EQ(common::readLines(user(kPasswordOptionFile)), Lines{" 1 "});
 }
 
@@ -143,9 +143,9 @@ TEST_F(SettingsTest, SchoolDistrictLinesCarryTheirRateBeforeTheFinalPercent) {
 }
 
 TEST_F(SettingsTest, TheLastFolderIsTheWholeFirstLine) {
-  EXPECT_EQ(readLastFolder(program.Form1.userp), std::nullopt);
-  writeLastFolder(program.Form1.userp, "/home/user/Cases 2009 ");
-  EXPECT_EQ(readLastFolder(program.Form1.userp), "/home/user/Cases 2009 ");
+  EXPECT_EQ(readLastFolder(program.userp), std::nullopt);
+  writeLastFolder(program.userp, "/home/user/Cases 2009 ");
+  EXPECT_EQ(readLastFolder(program.userp), "/home/user/Cases 2009 ");
 }
 
 }  // namespace

@@ -17,24 +17,24 @@ namespace fs = std::filesystem;
 using platform::Answer;
 
 struct StartupTest : ::testing::Test, test::ProgramFixture {
-  void touch(const std::string& name) { std::ofstream(program.Form1.userp + name) << "{\\rtf1}"; }
+  void touch(const std::string& name) { std::ofstream(program.userp + name) << "{\\rtf1}"; }
 };
 
 TEST_F(StartupTest, TheUserDataFolderIsCreatedForTheOwnerOnly) {
   fs::remove_all(homeDir.path / "2009BRMConfig");
   ASSERT_TRUE(getprogrampaths(program));
-  EXPECT_EQ(program.Form1.ap, programDir.str());
-  EXPECT_EQ(program.Form1.userp, homeDir.str() + "2009BRMConfig/");
+  EXPECT_EQ(program.ap, programDir.str());
+  EXPECT_EQ(program.userp, homeDir.str() + "2009BRMConfig/");
   struct stat st {};
-  ASSERT_EQ(::stat(program.Form1.userp.c_str(), &st), 0);
+  ASSERT_EQ(::stat(program.userp.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST_F(StartupTest, WithoutAHomeFolderThereIsNoUserDataFolder) {
   system.home = std::nullopt;
-  program.Form1.userp.clear();
+  program.userp.clear();
   EXPECT_FALSE(getprogrampaths(program));
-  EXPECT_EQ(program.Form1.userp, "");
+  EXPECT_EQ(program.userp, "");
   system.home = std::string("\0junk", 5);
   EXPECT_FALSE(getprogrampaths(program)) << "a buffer that is empty before its NUL";
 }
@@ -50,20 +50,20 @@ TEST_F(StartupTest, EveryLeftoverDocumentGoesTheConfidentialFormIncluded) {
   touch("keep.rtf");
   EXPECT_TRUE(removeoldforms(program));
   std::vector<std::string> left;
-  for (auto& e : fs::directory_iterator(program.Form1.userp))
+  for (auto& e : fs::directory_iterator(program.userp))
     left.push_back(e.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{"keep.rtf"});
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(StartupTest, ALeftoverThatCannotBeDeletedEndsTheProgramWithItsMessage) {
-  fs::create_directories(program.Form1.userp + "~form2.rtf/inside");
+  fs::create_directories(program.userp + "~form2.rtf/inside");
   EXPECT_FALSE(removeoldforms(program));
   EXPECT_EQ(system.ends, 1);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].title, "2009 Brindlemark");
-  EXPECT_NE(dialogs.lastPrompt().find("Please delete any files in the folder " +
-                                      program.Form1.userp + "\r\nthat begin with a tilde mark"),
+  EXPECT_NE(dialogs.lastPrompt().find("Please delete any files in the folder " + program.userp +
+                                      "\r\nthat begin with a tilde mark"),
             std::string::npos);
 }
 
@@ -126,13 +126,13 @@ TEST_F(StartupTest, TheRichTextWarningShowsOncePerRun) {
 TEST_F(StartupTest, TheClosingQuestion) {
   touch("~form1.rtf");
   touch("~conf.rtf");
-  common::writeLines(program.Form1.userp + "brmupdateflag.txt", {" 1 "});
+  common::writeLines(program.userp + "brmupdateflag.txt", {" 1 "});
   clipboard.setText("copied");
 
   dialogs.answers = {Answer::No};
   EXPECT_FALSE(closingquestion(program));
   EXPECT_EQ(clipboard.clears, 1) << "cleared also when the user stays";
-  EXPECT_TRUE(fs::exists(program.Form1.userp + "~form1.rtf"));
+  EXPECT_TRUE(fs::exists(program.userp + "~form1.rtf"));
   EXPECT_EQ(system.ends, 0);
   const auto& asked = dialogs.messages.back();
   EXPECT_EQ(asked.title, "BRINDLEMARK 2009");
@@ -145,10 +145,9 @@ TEST_F(StartupTest, TheClosingQuestion) {
   dialogs.answers = {Answer::Yes};
   EXPECT_TRUE(closingquestion(program));
   EXPECT_EQ(system.ends, 1);
-  EXPECT_FALSE(fs::exists(program.Form1.userp + "~form1.rtf"));
-  EXPECT_FALSE(fs::exists(program.Form1.userp + "~conf.rtf"));
-  EXPECT_EQ(common::readLines(program.Form1.userp + "brmupdateflag.txt"),
-            std::vector<std::string>{"0"});
+  EXPECT_FALSE(fs::exists(program.userp + "~form1.rtf"));
+  EXPECT_FALSE(fs::exists(program.userp + "~conf.rtf"));
+  EXPECT_EQ(common::readLines(program.userp + "brmupdateflag.txt"), std::vector<std::string>{"0"});
 }
 
 }  // namespace
@@ -164,8 +163,8 @@ struct StartupCase : test::ProgramFixture {
     writeProgramFile("brmsrtx.txt", "Polk - Des Moines 4%\r\nAdair - Orient 2%\r\nLinn - None\r\n");
     writeProgramFile("confidentialform.rtf", "{\\rtf1 <county>}");
     fs::remove_all(homeDir.path / "2009BRMConfig");
-    program.Form1.ap.clear();
-    program.Form1.userp.clear();
+    program.ap.clear();
+    program.userp.clear();
   }
   std::string userp() { return homeDir.str() + "2009BRMConfig/"; }
 };
@@ -180,7 +179,7 @@ TEST_F(StartupSequenceTest, AFirstStartPreparesTheMainScreenAndTheUserFolder) {
   ASSERT_TRUE(startup(program, ""));
   auto& m = program.Form1;
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastPrompt();
-  EXPECT_EQ(m.ap, programDir.str());
+  EXPECT_EQ(program.ap, programDir.str());
   EXPECT_EQ(m.List1.listIndex(), 0);
   EXPECT_EQ(m.List1.listCount(), static_cast<int>(Form1::navigatorRows().size()));
   EXPECT_EQ(m.Label95.caption(), "$50.00");

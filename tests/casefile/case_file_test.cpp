@@ -573,7 +573,7 @@ TEST_F(CaseFileTest, TheFailureMessageNamesTheLine) {
   common::writeLines(path("bad.brm"), file);
   open(path("bad.brm"));
   EXPECT_TRUE(shown("line 790")) << dialogs.lastPrompt();
-  EXPECT_TRUE(shown(program.Form1.userp + "--" + path("bad.brm")));
+  EXPECT_TRUE(shown(program.userp + "--" + path("bad.brm")));
 }
 
 TEST_F(CaseFileTest, AMissingFileOnTheCommandLineIsNotFound) {

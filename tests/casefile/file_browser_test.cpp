@@ -30,7 +30,8 @@ TEST_F(FileBrowserTest, TheFileListShowsCaseFilesInAnyLetterCase) {
   fs::create_directory(folder.path / "sub.brm");
   ASSERT_TRUE(b.setFolder(folder.str()));
   EXPECT_EQ(f1.File1.rows(), (Lines{"A.BRM", "b.dat", "D.Dat", "f.brm"}));
-  EXPECT_EQ(readLastFolder(f1.userp), folder.path.string()) << "the folder is remembered at once";
+  EXPECT_EQ(readLastFolder(program.userp), folder.path.string())
+      << "the folder is remembered at once";
   EXPECT_FALSE(b.setFolder(folder.str() + "missing")) << "a missing folder changes nothing";
   EXPECT_EQ(b.dirPath, folder.path.string());
 }
@@ -83,9 +84,9 @@ TEST_F(FileBrowserTest, DeletingAsksForAHighlightedFileThenForConfirmation) {
 
 TEST_F(FileBrowserTest, ThePasswordOptionIsStoredAtEveryChange) {
   f1.Check21.setValue(1);
-  EXPECT_EQ(readPasswordOption(f1.userp), 1);
+  EXPECT_EQ(readPasswordOption(program.userp), 1);
   f1.Check21.setValue(0);
-  EXPECT_EQ(readPasswordOption(f1.userp), 0);
+  EXPECT_EQ(readPasswordOption(program.userp), 0);
 }
 
 TEST_F(FileBrowserTest, TheDialogsStartInTheBrowsersFolderWithItsFile) {

@@ -283,7 +283,7 @@ TEST_F(CaseInfo, ParentPageShowsTheMainScreensNames) {
 TEST_F(CaseInfo, CustodialBoxesTakeTheCustodialColourReadAtEachOpening) {
   choose(3);
   EXPECT_EQ(w.Text1(2).backColor, forms::kWhite) << "no colour file: white";
-  std::ofstream(m.userp + "brm-ccolor.txt") << "&H00C0FFC0&\r\n";
+  std::ofstream(program.userp + "brm-ccolor.txt") << "&H00C0FFC0&\r\n";
   choose(4);
   EXPECT_EQ(w.Text1(2).backColor, forms::kWhite) << "read when the window opens";
   w.Command1(1).press();

@@ -21,16 +21,16 @@ struct Lawyers : ::testing::Test, test::CaseInfoWindow {
     names({"Carol Cole", "alice Adams", "", "  Bob Brown  "});
     choose(5);
   }
-  void names(const Lines& lines) { common::writeLines(m.userp + kLawyersFile, lines); }
+  void names(const Lines& lines) { common::writeLines(program.userp + kLawyersFile, lines); }
   void positionalPins(const Lines& lines) {
     Lines all = lines;
     all.resize(kPositionalPins);
-    common::writeLines(m.userp + kPositionalPinsFile, all);
+    common::writeLines(program.userp + kPositionalPinsFile, all);
   }
   void open() { w.userClick(w.Command1(6)); }
   // Highlights a row as the user does, then presses a button of the list.
   void pick(int row) { list.userPick(list.List1, row); }
-  Lines remembered() const { return common::readLines(m.userp + "brmmem.txt"); }
+  Lines remembered() const { return common::readLines(program.userp + "brmmem.txt"); }
 };
 
 TEST_F(Lawyers, OpensBesideTheCaseInformationWithTheNamesSorted) {
@@ -82,7 +82,7 @@ TEST_F(Lawyers, ReturnWithoutAHighlightChoosesNobody) {
   list.userClick(list.Command3);
   EXPECT_FALSE(list.loaded());
   EXPECT_EQ(r.lawyername.str(), "Earlier Lawyer");
-  EXPECT_FALSE(fs::exists(m.userp + "brmmem.txt"));
+  EXPECT_FALSE(fs::exists(program.userp + "brmmem.txt"));
 
   names({});
   open();
@@ -104,7 +104,7 @@ TEST_F(Lawyers, APinIsEnteredForTheHighlightedLawyer) {
   EXPECT_EQ(r.lawyerpin.str(), "IA-4711");
   EXPECT_EQ(w.Text1(2).text(), "IA-4711");
   EXPECT_EQ(remembered().at(12), "IA-4711");
-  EXPECT_EQ(common::readLines(m.userp + kLawyerPinsFile), (Lines{"Bob Brown", "IA-4711"}));
+  EXPECT_EQ(common::readLines(program.userp + kLawyerPinsFile), (Lines{"Bob Brown", "IA-4711"}));
 
   pick(0);
   list.userClick(list.Command1);  // Cancel: no PIN for this lawyer
@@ -122,7 +122,7 @@ TEST_F(Lawyers, PinsFollowTheirLawyerWhenTheListChanges) {
   list.userClick(list.Command5);
   EXPECT_EQ(r.lawyername.str(), "Bob Brown");
   EXPECT_EQ(r.lawyerpin.str(), "PIN-BOB");
-  EXPECT_EQ(common::readLines(m.userp + kLawyerPinsFile), (Lines{"Bob Brown", "PIN-BOB"}));
+  EXPECT_EQ(common::readLines(program.userp + kLawyerPinsFile), (Lines{"Bob Brown", "PIN-BOB"}));
 
   // A name sorting before Bob and a renamed lawyer move no PIN.
   names({"Carol Cole", "alice Adams", "Aaron Abel", "Bob Brown"});
@@ -141,7 +141,7 @@ TEST_F(Lawyers, PinsFollowTheirLawyerWhenTheListChanges) {
 
 TEST_F(Lawyers, AFailureWhileEnteringAPinIsReported) {
   open();
-  fs::remove_all(m.userp);  // the user data folder is gone
+  fs::remove_all(program.userp);  // the user data folder is gone
   dialogs.inputs.push_back("1");
   list.userClick(list.Command1);
   const std::string shown = dialogs.lastPrompt();
@@ -175,10 +175,10 @@ TEST_F(Lawyers, LawyerBoxesTakeNoTypingAndRememberSaysWhenItCannotWrite) {
   EXPECT_EQ(remembered().at(0), "Polk");
   EXPECT_TRUE(dialogs.messages.empty());
 
-  fs::remove(m.userp + "brmmem.txt");
-  fs::create_directory(m.userp + "brmmem.txt");  // in the way of the file
+  fs::remove(program.userp + "brmmem.txt");
+  fs::create_directory(program.userp + "brmmem.txt");  // in the way of the file
   w.userClick(w.Command1(4));
-  EXPECT_EQ(dialogs.lastPrompt(), "Unable to remember this information: the file " + m.userp +
+  EXPECT_EQ(dialogs.lastPrompt(), "Unable to remember this information: the file " + program.userp +
                                       "brmmem.txt cannot be written.");
 }
 

@@ -24,9 +24,8 @@ TEST_F(SideProgramsTest, TheDesktopIconIsALauncherOfTheProgram) {
     ASSERT_TRUE(fs::exists(file)) << place;
     auto lines = common::readLines(file.string());
     EXPECT_EQ(lines[0], "[Desktop Entry]");
-    EXPECT_NE(
-        std::find(lines.begin(), lines.end(), "Exec=\"" + program.Form1.ap + "brindlemark\" %f"),
-        lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Exec=\"" + program.ap + "brindlemark\" %f"),
+              lines.end());
   }
 }
 
@@ -53,7 +52,7 @@ TEST_F(SideProgramsTest, TheChosenWordProcessorReceivesHandOffs) {
   chooser.List1.setListIndex(1);
   chooser.Command1.press();
   EXPECT_FALSE(chooser.loaded());
-  EXPECT_EQ(common::readLines(program.Form1.userp + kWordProcessorFile),
+  EXPECT_EQ(common::readLines(program.userp + kWordProcessorFile),
             std::vector<std::string>{"/usr/bin/abiword"});
   ASSERT_TRUE(program.sidePrograms.openInWordProcessor("/tmp/~form1.rtf"));
   ASSERT_EQ(launcher.starts.size(), 1u);
@@ -78,10 +77,10 @@ TEST_F(SideProgramsTest, TheCopyToolBringsTheEarlierSettings) {
   std::ofstream(earlier.path / "notes.doc") << "x";
   dialogs.files.push_back(earlier.path.string());
   program.sidePrograms.copyEarlierSettings();
-  EXPECT_EQ(common::readLines(program.Form1.userp + "brm-ccolor.txt"),
+  EXPECT_EQ(common::readLines(program.userp + "brm-ccolor.txt"),
             std::vector<std::string>{"&H00FFF0F8"});
-  EXPECT_TRUE(fs::exists(program.Form1.userp + "brmmem.txt"));
-  EXPECT_FALSE(fs::exists(program.Form1.userp + "notes.doc"));
+  EXPECT_TRUE(fs::exists(program.userp + "brmmem.txt"));
+  EXPECT_FALSE(fs::exists(program.userp + "notes.doc"));
   EXPECT_NE(dialogs.lastPrompt().find("2 settings files were copied"), std::string::npos);
 }
 

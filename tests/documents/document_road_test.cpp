@@ -35,7 +35,7 @@ struct DocumentRoadTest : ::testing::Test, ProgramFixture {
     };
     system.programs["lowriter"] = "/usr/bin/lowriter";
   }
-  std::string path() const { return program.Form1.userp + document.fileName; }
+  std::string path() const { return program.userp + document.fileName; }
   std::string file() const {
     std::ifstream in(path(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
@@ -126,9 +126,9 @@ TEST_F(DocumentRoadTest, ARefusedFileIsWrittenOnceUnderItsFallbackName) {
       ++asked;
       return std::string("~test_at_2.rtf");
     };
-    if (r.missingFolder) f.program.Form1.userp += "gone/";
-    const std::string own = f.program.Form1.userp + "~test.rtf";
-    const std::string fallback = f.program.Form1.userp + "~test_at_2.rtf";
+    if (r.missingFolder) f.program.userp += "gone/";
+    const std::string own = f.program.userp + "~test.rtf";
+    const std::string fallback = f.program.userp + "~test_at_2.rtf";
     if (r.readOnly) {
       std::ofstream(own) << "{\\rtf1 open elsewhere}";
       fs::permissions(own, fs::perms(0444));
@@ -188,7 +188,7 @@ TEST_F(DocumentRoadTest, WhatThePreviewCannotTakeGoesToTheWordProcessor) {
     if (r.noControl) f.program.svc.richText = nullptr;
     document.handOffWhenLoadFails = r.handOffWhenLoadFails;
     showDocument(f.program, document, r.text);
-    const std::string written = f.program.Form1.userp + "~test.rtf";
+    const std::string written = f.program.userp + "~test.rtf";
     EXPECT_TRUE(fs::exists(written)) << r.name;
     bool handedOn = r.message.empty() || !r.handOffStarts;
     ASSERT_EQ(f.launcher.starts.size(), handedOn ? 1u : 0u) << r.name;

@@ -137,7 +137,7 @@ TEST_F(SharedCare, AsKidsChangeUsesTheLookedUpAmountAndFillsTheTableColumns) {
       {"equal amounts net to 0", "C", 50, 375, 375, 0},
   };
   // No schedule: this step looks nothing up.
-  std::filesystem::remove(m.ap + "brmnoc.txt");
+  std::filesystem::remove(program.ap + "brmnoc.txt");
   r.csshared1 = 1000;
   r.csshared2 = 1000;
   for (const Row& row : rows) {
@@ -165,7 +165,7 @@ TEST_F(SharedCare, NothingChangesWhileACaseFileIsRead) {
 }
 
 TEST_F(SharedCare, AMissingScheduleNamesTheErrorAndTheStep) {
-  std::filesystem::remove(m.ap + "brmnoc.txt");
+  std::filesystem::remove(program.ap + "brmnoc.txt");
   incomes(60, 3000, 3000);
   r.csshared1 = 7;
   calcshared(program);

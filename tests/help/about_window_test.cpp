@@ -15,8 +15,8 @@ struct AboutWindowTest : ::testing::Test, ProgramFixture {
   TempDir cases;
   void SetUp() override {
     prepareMainScreen();
-    f1.ap = programDir.str();
-    f1.userp = homeDir.str() + "2009BRMConfig/";
+    program.ap = programDir.str();
+    program.userp = homeDir.str() + "2009BRMConfig/";
     std::filesystem::create_directories(cases.path / "Smith Cases");
     ASSERT_TRUE(f1.files.setFolder((cases.path / "Smith Cases").string()));
     f1.move(1000, 600, 9800, 7230);

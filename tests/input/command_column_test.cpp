@@ -19,7 +19,7 @@ struct CommandColumnTest : ::testing::Test, ProgramFixture {
   }
   void move(forms::Control& c) { c.MouseMove(0, 0, 10, 10); }
   std::string file(const std::string& name) {
-    std::ifstream in(program.Form1.userp + name, std::ios::binary);
+    std::ifstream in(program.userp + name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 };

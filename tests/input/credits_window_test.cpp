@@ -41,7 +41,7 @@ struct Credits : ::testing::Test, test::MainScreen {
     w.userType(keys);
   }
   std::string programFile() const { return (programDir.path / "brmsrtx.txt").string(); }
-  std::string userCopy() const { return f.userp + "brmsrtx.txt"; }
+  std::string userCopy() const { return program.userp + "brmsrtx.txt"; }
 };
 
 TEST_F(Credits, LeavingTheWindowFinishesTheSurtaxes) {
@@ -384,7 +384,7 @@ TEST_F(Credits, TheIrsTextAndTheSwitchMessage) {
 }
 
 TEST_F(Credits, ActivationColoursTheCustodialControlsAndPlacesTheWindow) {
-  std::ofstream(f.userp + "brm-ccolor.txt") << " 14745599 \r\n";
+  std::ofstream(program.userp + "brm-ccolor.txt") << " 14745599 \r\n";
   f.left = 120;
   f.top = 600;
   f.show();

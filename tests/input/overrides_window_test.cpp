@@ -399,7 +399,7 @@ TEST_F(Overrides, EveryWayOutHidesAndKeepsTheOverrides) {
 }
 
 TEST_F(Overrides, ActivationColoursTheCustodialBoxesAndPlacesTheWindow) {
-  std::ofstream(f.userp + "brm-ccolor.txt") << "&H00F0F0FF\r\n";
+  std::ofstream(program.userp + "brm-ccolor.txt") << "&H00F0F0FF\r\n";
   f.left = 300;
   f.top = 450;
   f.show();

@@ -210,8 +210,8 @@ TEST_F(WageCalculatorTest, CustodialBoxesTakeTheCustodialColour) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    std::filesystem::remove(program.Form1.userp + "brm-ccolor.txt");
-    if (row.file) std::ofstream(program.Form1.userp + "brm-ccolor.txt") << *row.file << "\r\n";
+    std::filesystem::remove(program.userp + "brm-ccolor.txt");
+    if (row.file) std::ofstream(program.userp + "brm-ccolor.txt") << *row.file << "\r\n";
     for (forms::TextBox* box : {&w.Text5, &w.Text9, &w.Text7, &w.Text8, &w.Text1})
       box->backColor = 0x123456;
     dialogs.messages.clear();

@@ -27,7 +27,7 @@ struct HandOffTest : ::testing::Test, ProgramFixture {
     // A user data folder with blanks in its path.
     folder = (homeDir.path / "My Documents" / "2009BRMConfig").string() + "/";
     fs::create_directories(folder);
-    program.Form1.userp = folder;
+    program.userp = folder;
     std::ofstream(folder + "~form2.rtf", std::ios::binary) << "{\\rtf1 one\\page two\\page three}";
     system.programs["lowriter"] = "/usr/bin/lowriter";
     ASSERT_EQ(w.previewfile("~form2.rtf"), Form8::Shown::Yes);

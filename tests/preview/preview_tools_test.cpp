@@ -36,7 +36,7 @@ struct PreviewToolsTest : ::testing::Test, ProgramFixture {
     auto& listed = program.documents.documents;
     listed.insert(listed.begin(), worksheet2);
     m.show();
-    std::ofstream(m.userp + "~form1.rtf") << "{\\rtf1 x}";
+    std::ofstream(program.userp + "~form1.rtf") << "{\\rtf1 x}";
     w.previewfile("~form1.rtf");
   }
   // The six tax override boxes: noncustodial federal, state, FICA, then custodial.

@@ -22,7 +22,7 @@ struct PreviewTest : ::testing::Test, ProgramFixture {
     main.show();
     writeDocument("~form2.rtf", 3);
   }
-  std::string userp() const { return program.Form1.userp; }
+  std::string userp() const { return program.userp; }
   void writeDocument(const std::string& name, int pages) {
     std::string rtf = "{\\rtf1\\ansi page 1";
     for (int page = 2; page <= pages; ++page) rtf += "\\page page " + std::to_string(page);
@@ -101,7 +101,7 @@ TEST_F(PreviewTest, PlacementAndFontOnLoading) {
     ProgramFixture f;
     f.prepareMainScreen();
     f.program.Form1.show();
-    std::string u = f.program.Form1.userp;
+    std::string u = f.program.userp;
     std::ofstream(u + kViewSizeFile, std::ios::binary) << r.viewsize;
     std::ofstream(u + kViewFontFile, std::ios::binary) << r.font;
     std::ofstream(u + "~form1.rtf", std::ios::binary) << "{\\rtf1 x}";

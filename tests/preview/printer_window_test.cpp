@@ -14,7 +14,7 @@ struct PrinterWindowTest : ::testing::Test, ProgramFixture {
   Form13& w = program.Form13;
   void SetUp() override { printers.names = {"Office Laser", "PDF", "Büro [2] \"A\""}; }
   std::string chosenFile() {
-    std::ifstream in(program.Form1.userp + kPrinterFile, std::ios::binary);
+    std::ifstream in(program.userp + kPrinterFile, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 };
@@ -47,7 +47,7 @@ TEST_F(PrinterWindowTest, ItClosesWhenAnotherWindowTakesOver) {
   EXPECT_FALSE(w.loaded());
   EXPECT_EQ(w.currentPrinter, "");
   w.show();
-  std::ofstream(program.Form1.userp + "~form2.rtf") << "{\\rtf1 x}";
+  std::ofstream(program.userp + "~form2.rtf") << "{\\rtf1 x}";
   program.Form8.previewfile("~form2.rtf");
   EXPECT_FALSE(w.loaded()) << "the preview's activation closes it";
 }

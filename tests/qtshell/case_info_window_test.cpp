@@ -180,7 +180,7 @@ TEST_F(CaseInfoShell, ADependentChildAddedAndALawyerChosenFromTheList) {
   EXPECT_EQ(widget<QComboBox>("Combo1(4)")->currentText(), "Yes");
   keepPicture("case_info_dependents");
 
-  common::writeLines(program.Form1.userp + kLawyersFile, {"Carol Cole", "Bob Brown"});
+  common::writeLines(program.userp + kLawyersFile, {"Carol Cole", "Bob Brown"});
   choose(5);
   QTest::mouseClick(widget<QPushButton>("Command1(6)"), Qt::LeftButton);
   QApplication::processEvents();

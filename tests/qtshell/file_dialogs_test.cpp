@@ -58,8 +58,8 @@ TEST(FileDialogs, ACaseSavedAndOpenedThroughTheRealDialogs) {
   brm::test::FakeSystem system;
   brm::test::FakeScreen screen;
   brm::Program program(platform::Services{dialogs, clipboard, printers, launcher, system, screen});
-  program.Form1.ap = programDir.str();
-  program.Form1.userp = home.str();
+  program.ap = programDir.str();
+  program.userp = home.str();
   std::ofstream(programDir.path / "brmnoc.txt") << "20000,900,1200,1500,1700,1900\r\n";
   program.Form1.files.setFolder(cases.path.string());
 

@@ -211,7 +211,7 @@ int darkest(const QImage& picture) {
 // The widgets draw what the model says: the custodial colour behind every custodial box, the
 // choice boxes included; a disabled control looks disabled; an enabled one never does.
 TEST_F(MainWindow, ControlsLookAsTheModelSays) {
-  std::ofstream(f.userp + "brm-ccolor.txt") << "&H00F0F0FF\r\n";  // Petal
+  std::ofstream(program.userp + "brm-ccolor.txt") << "&H00F0F0FF\r\n";  // Petal
   brm::ccolors(program);
   f.List1.setListIndex(5);
   shell->refreshAll();

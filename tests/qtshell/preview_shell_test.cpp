@@ -72,7 +72,7 @@ TEST(PreviewShell, ABuiltDocumentIsShownZoomedPrintedAndLeft) {
   f.program.Form1.show();
   shell.refreshAll();
 
-  std::ofstream(f.program.Form1.userp + "brmtxfont.txt") << "Times New Roman\r\n110\r\n";
+  std::ofstream(f.program.userp + "brmtxfont.txt") << "Times New Roman\r\n110\r\n";
 
   brm::Document document;
   document.title = "Test Form";

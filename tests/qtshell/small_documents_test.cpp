@@ -87,7 +87,7 @@ TEST(SmallDocuments, TheCoverPageAndTheConfidentialFormInThePreview) {
     shell.refreshAll();
   }
   struct stat st {};
-  ASSERT_EQ(::stat((f.program.Form1.userp + "~conf.rtf").c_str(), &st), 0);
+  ASSERT_EQ(::stat((f.program.userp + "~conf.rtf").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600) << "saved back by the preview, still the owner's alone";
 }
 

@@ -128,8 +128,8 @@ ProgramFixture::ProgramFixture()
   system.programDir = programDir.str();
   system.home = homeDir.str();
   std::filesystem::create_directories(homeDir.path / "2009BRMConfig");
-  program.Form1.ap = programDir.str();
-  program.Form1.userp = (homeDir.path / "2009BRMConfig").string() + "/";
+  program.ap = programDir.str();
+  program.userp = (homeDir.path / "2009BRMConfig").string() + "/";
 }
 
 void ProgramFixture::prepareMainScreen() {

@@ -57,7 +57,7 @@ inline Printed printShownDocument(Program& program, richtext::TextControl& contr
   const fs::path dir = keep ? fs::path(keep) : fs::path(folder);
   const std::string shown = program.Form8.caption.substr(std::string(Form8::kCaptionPrefix).size());
   if (keep)
-    fs::copy_file(program.Form1.userp + shown, dir / (name + ".rtf"),
+    fs::copy_file(program.userp + shown, dir / (name + ".rtf"),
                   fs::copy_options::overwrite_existing);
   return printToPdf(control, (dir / (name + ".pdf")).string());
 }

@@ -185,7 +185,7 @@ std::optional<std::string> doconfidence(Program& p) {
   p.Form5.fhh = "";
   std::vector<std::string> lines;
   try {
-    lines = common::readLines(p.Form1.ap + kTemplate);
+    lines = common::readLines(p.ap + kTemplate);
   } catch (const common::Error& e) {
     throw DocumentFailure(e.number(), 0, e.what());
   }

@@ -68,7 +68,7 @@ std::string missingInformationReport(Program& p) {
 void missinginfo(Program& p) { p.msgbox(missingInformationReport(p)); }
 
 void doquestionaire(Program& p) {
-  const std::string questionnaire = p.Form1.ap + "questionaire.rtf";
+  const std::string questionnaire = p.ap + "questionaire.rtf";
   std::error_code ec;
   if (!std::filesystem::is_regular_file(questionnaire, ec)) {
     p.msgbox("The client questionnaire could not be found: " + questionnaire);

@@ -214,7 +214,7 @@ TEST(ChildrenTables, ANumberOfChildrenThatIsNoNumberEndsTheWorksheetWithItsMessa
   EXPECT_EQ(f.m.Combo13.text(), "two");
   f.dialogs.messages.clear();
   f.m.userKey(forms::key::F9);
-  EXPECT_FALSE(std::filesystem::exists(f.m.userp + "~form1.rtf")) << "no file is written";
+  EXPECT_FALSE(std::filesystem::exists(f.program.userp + "~form1.rtf")) << "no file is written";
 }
 
 TEST(ChildrenTables, WithoutAVisitationBandTheCreditColumnIsZero) {

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 struct Doform1 : WorksheetFixture, ::testing::Test {
   std::string file() const {
-    std::ifstream in(m.userp + "~form1.rtf", std::ios::binary);
+    std::ifstream in(program.userp + "~form1.rtf", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 };
@@ -47,7 +47,7 @@ TEST_F(Doform1, TheDocumentMenuBuildsAWholeDocumentShownInThePreview) {
   EXPECT_EQ(text.substr(text.size() - 6), "} \r\n\r\n");
   EXPECT_EQ(text.rfind('}'), text.size() - 6) << "nothing follows the closing brace";
   EXPECT_EQ(r.fhh.str() + "\r\n", text);
-  EXPECT_EQ(richText.loaded, m.userp + "~form1.rtf");
+  EXPECT_EQ(richText.loaded, program.userp + "~form1.rtf");
   EXPECT_EQ(program.Form8.caption, "PREVIEW - ~form1.rtf");
   EXPECT_TRUE(program.Form8.visible());
   EXPECT_EQ(r.v, 1);
@@ -59,7 +59,7 @@ TEST_F(Doform1, TheDocumentMenuBuildsAWholeDocumentShownInThePreview) {
 TEST_F(Doform1, FNineBuildsItWithTheCaseRecomputed) {
   twoParentCase();
   m.userKey(forms::key::F9);
-  EXPECT_TRUE(fs::exists(m.userp + "~form1.rtf"));
+  EXPECT_TRUE(fs::exists(program.userp + "~form1.rtf"));
   // The engine ran: the worksheet prints what it computed.
   EXPECT_GT(r.msa.num(), 0);
   EXPECT_NE(r.fhh.str().find("H. Guideline Amount of Child Support for NCP \\tab\\tab\\tab " +
@@ -76,7 +76,7 @@ TEST_F(Doform1, TheTwentyPercentModeRefusesWithoutARunOrAFile) {
   EXPECT_TRUE(r.ti1.isEmpty()) << "no engine run";
   EXPECT_TRUE(r.fhh.isEmpty());
   EXPECT_EQ(r.v, 0);
-  EXPECT_FALSE(fs::exists(m.userp + "~form1.rtf"));
+  EXPECT_FALSE(fs::exists(program.userp + "~form1.rtf"));
   EXPECT_FALSE(program.Form8.visible());
 }
 

@@ -36,7 +36,7 @@ struct ConfidentialFormTest : ::testing::Test, ProgramFixture {
     return fillConfidentialForm(lines, confidentialTags(program), confidentialChildren(program),
                                 kMay5);
   }
-  std::string filePath() const { return program.Form1.userp + "~conf.rtf"; }
+  std::string filePath() const { return program.userp + "~conf.rtf"; }
   void chooseTheMenuRow() {
     prepareMainScreen();
     program.Form1.show();

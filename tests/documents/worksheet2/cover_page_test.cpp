@@ -166,7 +166,7 @@ TEST_F(CoverPageTest, TheMenuShowsItAsTheCustodialParentsPetition) {
   program.Form1.show();
   program.Form5.petitioner = "";
   program.Form1.List4.setListIndex(2);
-  const std::string path = program.Form1.userp + "~Cover_Page.rtf";
+  const std::string path = program.userp + "~Cover_Page.rtf";
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(richText.loaded, path);
   EXPECT_EQ(program.Form8.caption, "PREVIEW - ~Cover_Page.rtf");

@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 struct Doform2 : Worksheet2Fixture, ::testing::Test {
   std::string file() const {
-    std::ifstream in(m.userp + "~form2.rtf", std::ios::binary);
+    std::ifstream in(program.userp + "~form2.rtf", std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
 };
@@ -44,7 +44,7 @@ TEST_F(Doform2, TheDocumentMenuBuildsAWholeDocumentShownInThePreview) {
   EXPECT_EQ(text.substr(text.size() - 6), "} \r\n\r\n");
   EXPECT_EQ(text.rfind('}'), text.size() - 6) << "nothing follows the closing brace";
   EXPECT_EQ(r.fhh.str() + "\r\n", text);
-  EXPECT_EQ(richText.loaded, m.userp + "~form2.rtf");
+  EXPECT_EQ(richText.loaded, program.userp + "~form2.rtf");
   EXPECT_EQ(program.Form8.caption, "PREVIEW - ~form2.rtf");
   EXPECT_TRUE(program.Form8.visible());
   EXPECT_EQ(r.v, 2);
@@ -92,7 +92,7 @@ TEST_F(Doform2, ANumberOfChildrenThatIsNoNumberFailsWithoutAFile) {
   m.userKey(forms::key::F10);
   EXPECT_EQ(dialogs.lastPrompt(),
             "An error occured generating Worksheet Form #2.  Error code: 13, 123");
-  EXPECT_FALSE(fs::exists(m.userp + "~form2.rtf"));
+  EXPECT_FALSE(fs::exists(program.userp + "~form2.rtf"));
   EXPECT_FALSE(program.Form8.visible());
   EXPECT_EQ(m.Combo13.text(), "two") << "no input changed";
 }

@@ -167,7 +167,7 @@ struct QuestionnaireTest : ::testing::Test, ProgramFixture {
     program.Form1.show();
     system.programs["lowriter"] = "/usr/bin/lowriter";
   }
-  std::string path() const { return program.Form1.ap + "questionaire.rtf"; }
+  std::string path() const { return program.ap + "questionaire.rtf"; }
 };
 
 TEST_F(QuestionnaireTest, TheShippedFileGoesToTheWordProcessor) {
