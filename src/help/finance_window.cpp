@@ -298,7 +298,7 @@ void Finance::interestOwed() {
 }
 
 void Finance::interestRate() {
-  calculate(p, Command5, kRateEnding, [this](Dialogue& d) {
+  calculate(p, Command5, kRateEnding, [](Dialogue& d) {
     if (!d.explain("INTEREST ON A DEBT",
                    {"This program calculates the interest rate of a debt or loan given the total "
                     "number of payments, the amount of the loan payment, the present value or "
