@@ -44,6 +44,9 @@ struct Opening {
       }
     } catch (const common::Error&) {
     }
+    // A click on OPEN A FILE activates the main screen first, away from any window the
+    // last opening showed (the split custody window of a split case).
+    p.desktop.activate(p.Form1);
     p.Form1.Command10.press();
     return p.Form1.Label13.caption() == "Open file: " + path;
   }

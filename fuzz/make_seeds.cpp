@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/split_window.h"
 #include "app/program.h"
 #include "app/settings.h"
 #include "casefile/case_commands.h"
@@ -21,6 +22,7 @@
 #include "common/settings_file.h"
 #include "common/text_file.h"
 #include "fuzz_support.h"
+#include "input/main_screen.h"
 #include "preview/preview_settings.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
@@ -100,6 +102,10 @@ void caseSeeds() {
   older[382 - 1] = "First line";
   older.insert(older.begin() + 382, {"Second line", "", "Last"});
   seedLines("casefile", "older-notes.brm", older);
+  // Saved while the split custody window is open: opening takes split custody up again.
+  p.Form1.Command20.press();
+  p.Form19.Combo2.setListIndex(1);
+  seedLines("casefile", "split.brm", brm::casefile::writeCase(p, ""));
 }
 
 void rtfSeeds(const fs::path& source) {
@@ -158,7 +164,8 @@ void settingsSeeds() {
   seed("settings", "colour-number.txt", read(userp + "colour.txt"));
   common::writeSettingsLines(userp + "colour.txt", {"&H00F0F0FF"});
   seed("settings", "colour-text.txt", read(userp + "colour.txt"));
-  brm::writeLastFolder(userp, "/tmp");
+  // A folder of the run itself: the folder list shows the same folders at every run.
+  brm::writeLastFolder(userp, ".");
   seed("settings", "brm2009f.ini", read(userp + brm::kLastFolderFile));
   brm::writeViewFont(userp, {"Arial", 120});
   seed("settings", "brmtxfont.txt", read(userp + brm::kViewFontFile));

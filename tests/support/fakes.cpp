@@ -1,5 +1,6 @@
 #include "fakes.h"
 
+#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -111,10 +112,16 @@ std::unique_ptr<platform::RichTextPrintJob> FakeRichText::startPrintJob(
 }
 
 TempDir::TempDir() {
-  std::random_device rd;
-  path = std::filesystem::temp_directory_path() /
-         ("brm-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
-  std::filesystem::create_directories(path);
+  // One random number for the process and a count of its folders, in digits of one width:
+  // two folders of one process differ only in their count, so a fuzz target that runs one
+  // input many times lists and sorts its folders the same way every time.
+  static const unsigned process = std::random_device()();
+  static unsigned count = 0;
+  char name[40];
+  do {
+    std::snprintf(name, sizeof name, "brm-test-%010u-%010u", process, ++count);
+    path = std::filesystem::temp_directory_path() / name;
+  } while (!std::filesystem::create_directory(path));
 }
 
 TempDir::~TempDir() {
