@@ -118,7 +118,7 @@ void Form1::prepareInputs() {
   List2.tabStop = false;
 
   setInputDefaults();
-  m1 = "";
+  m1 = nullptr;
   m2 = "";
   ip = 0;
   oold = 0;

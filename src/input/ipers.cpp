@@ -68,7 +68,7 @@ void ipers(Program& p, const IpersSettings& settings) {
   std::string titleWord = noncustodial ? "NONCUSTODIAL" : "CUSTODIAL";
 
   pension.setFocus();
-  f.m1 = noncustodial ? "text12" : "text20";
+  f.m1 = &pension;
 
   std::string intro =
       lines({"This function allows the program to calculate the Mandatory Pension amount for IPERS "

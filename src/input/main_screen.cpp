@@ -4,7 +4,6 @@
 
 #include "app/program.h"
 #include "app/startup.h"
-#include "common/letter_case.h"
 #include "common/text_value.h"
 #include "engine/steps.h"
 #include "forms/amount_keys.h"
@@ -418,10 +417,9 @@ std::array<forms::TextBox*, 28> Form1::amountBoxes() {
           &Text19, &Text20, &Text21, &Text22, &Text23, &Text24, &Text25, &Text26};
 }
 
-forms::TextBox* Form1::amountBox(const std::string& name) {
-  for (forms::TextBox* b : amountBoxes())
-    if (common::lower(b->name()) == name) return b;
-  return nullptr;
+bool Form1::waitsBehindFirstBox() const {
+  return m1 && ((m1->container == &Frame2 && m1 != &Text3) ||
+                (m1->container == &Frame5 && m1 != &Text11));
 }
 
 bool Form1::chooserWaits() {
@@ -452,17 +450,10 @@ void Form1::amountGotFocus(forms::TextBox& box) {
   m = common::val(box.text());
   // After a choice the focus comes back through the section's first box to the box that
   // waited for its period.
-  std::string waiting = m1.str();
-  forms::TextBox* back = nullptr;
-  if (&box == &Text3) {
-    for (const char* n : {"text4", "text5", "text6", "text7", "text8", "text9", "text10"})
-      if (waiting == n) back = amountBox(waiting);
-  } else if (&box == &Text11) {
-    for (int n = 12; n <= 26; ++n)
-      if (waiting == "text" + std::to_string(n)) back = amountBox(waiting);
-  }
-  if (back) {
-    m1 = "";
+  if ((&box == &Text3 || &box == &Text11) && m1 && m1->container == box.container &&
+      waitsBehindFirstBox()) {
+    forms::TextBox* back = m1;
+    m1 = nullptr;
     back->setFocus();
   }
 }
@@ -493,7 +484,7 @@ void Form1::amountLostFocus(forms::TextBox& box) {
   box.setText(common::format(common::val(box.text()), "###0.00"));
   if (common::val(box.text()) == m.num()) return;
   List3.visible = true;
-  m1 = common::lower(box.name());
+  m1 = &box;
 }
 
 void Form1::wireAmountEntry() {
@@ -504,30 +495,27 @@ void Form1::wireAmountEntry() {
   }
 
   List3.GotFocus = [this] {
-    if (m1.str().empty()) {
+    if (!m1) {
       List3.visible = false;
       return;
     }
     if (p.Form9.visible()) return;
     m2 = "";
     if (List3.listIndex() < 0) List3.setListIndex(0);
-    struct Place {
-      const char* box;
+    const struct Place {
+      const forms::TextBox* box;
       int left, top;
-    } static const places[] = {
-        {"text3", 6100, 600},   {"text4", 7470, 600},   {"text5", 6100, 1000},
-        {"text6", 7470, 1000},  {"text7", 6100, 1400},  {"text8", 7470, 1400},
-        {"text9", 6100, 1900},  {"text10", 7470, 1900}, {"text28", 6200, 3600},
-        {"text30", 6200, 4000}, {"text34", 6200, 4900}, {"text36", 6200, 5350},
+    } places[] = {
+        {&Text3, 6100, 600},   {&Text4, 7470, 600},   {&Text5, 6100, 1000},  {&Text6, 7470, 1000},
+        {&Text7, 6100, 1400},  {&Text8, 7470, 1400},  {&Text9, 6100, 1900},  {&Text10, 7470, 1900},
+        {&Text28, 6200, 3600}, {&Text30, 6200, 4000}, {&Text34, 6200, 4900}, {&Text36, 6200, 5350},
     };
-    std::string waiting = m1.str();
     for (const Place& at : places)
-      if (waiting == at.box) List3.left = at.left, List3.top = at.top;
-    if (forms::TextBox* b = amountBox(waiting); b && b->container == &Frame5) {
+      if (m1 == at.box) List3.left = at.left, List3.top = at.top;
+    if (m1->container == &Frame5) {
       // Deduction rows: the box's own top inside its frame, beside its column.
-      int n = std::stoi(waiting.substr(4));
-      List3.left = n <= 18 ? 6560 : 8000;
-      List3.top = b->top;
+      List3.left = m1->left == Text11.left ? 6560 : 8000;
+      List3.top = m1->top;
     }
     setInputsEnabled(false);
   };
@@ -593,19 +581,15 @@ void Form1::choosePeriod(const std::string& letter) {
   if (activeControl() != &List3 || List3.visible) return;
   // The hidden chooser hands the focus back to the box that waited, where the section's
   // first box would pass it on: the user carries on from the amount just converted.
-  std::string waiting = m1.str();
-  forms::TextBox* box = amountBox(waiting);
-  bool handedBack = false;
-  for (int n = 4; n <= 26; ++n)
-    if (n != 11 && waiting == "text" + std::to_string(n)) handedBack = true;
-  if (handedBack) m1 = "";
+  forms::TextBox* box = m1;
+  if (waitsBehindFirstBox()) m1 = nullptr;
   if (!box || !box->setFocus()) List1.setFocus();
 }
 
 void Form1::period() {
   if (!List3.visible) return;
   setInputsEnabled(true);
-  if (forms::TextBox* box = amountBox(m1.str())) {
+  if (forms::TextBox* box = m1) {
     double amount = common::val(box->text());
     std::string letter = m2.str();
     if (letter == "m") amount *= 12;

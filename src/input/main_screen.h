@@ -266,7 +266,7 @@ struct Form1 : forms::Form {
   // ---- Public variables
 
   common::Variant m;              // value of the amount box that last took the focus
-  common::Variant m1;             // lower-case name of the box waiting for a period, "" none
+  forms::TextBox* m1 = nullptr;   // the amount box waiting for a period; none: nullptr
   common::Variant m2;             // chosen period "y", "m", "b", "w"; "" while none
   common::Variant ip;             // IPERS target: 1 noncustodial, 2 custodial, 0 none
   common::Variant oold;           // -3 while a case file is read into the controls
@@ -315,8 +315,8 @@ struct Form1 : forms::Form {
   // While the period chooser is shown it takes the focus and the caller stops: true.
   bool chooserWaits();
 
-  // Converts the amount of the box named by m1 from the period in m2 to yearly, writes it
-  // back and recalculates. Nothing while the chooser is hidden.
+  // Converts the amount of the box in m1 from the period in m2 to yearly, writes it back and
+  // recalculates. Nothing while the chooser is hidden.
   // Text5 "1000.00" with m2 "m" -> "12000.00".
   void period();
   // "Exceeds annual gross income limit for this program!"
@@ -344,8 +344,9 @@ struct Form1 : forms::Form {
   // The yearly amount boxes of the case input, the two computed cash medical boxes among
   // them: incomes, other-income amounts, deductions.
   std::array<forms::TextBox*, 28> amountBoxes();
-  // The amount box named by a lower-case name in m1 ("text5"), or nullptr.
-  forms::TextBox* amountBox(const std::string& name);
+  // Whether m1 waits in the section of its first box, income's Text3 or the deductions'
+  // Text11, and is not that box: the focus comes back to m1 through the first box.
+  bool waitsBehindFirstBox() const;
   void setInputsEnabled(bool enabled);
   void amountGotFocus(forms::TextBox& box);
   void amountLostFocus(forms::TextBox& box);

@@ -272,7 +272,7 @@ TEST_F(SplitWindow, TheDocumentMenuRefreshesAndBuildsThePairWhileTheWindowIsShow
 TEST_F(SplitWindow, AConvertedAmountRefreshesTheShownWindow) {
   w.show();
   m.show();
-  m.m1 = "text3";
+  m.m1 = &m.Text3;
   m.m2 = "y";
   m.Text3.setText("60000");
   m.List3.visible = true;

@@ -229,7 +229,7 @@ TEST_F(SectionHelp, WaitingChooserOrFileBrowserComeFirst) {
   EXPECT_EQ(fileHelp, 1) << "the case-file browser shows its own help";
   EXPECT_TRUE(dialogs.messages.empty());
 
-  f.m1 = "text5";
+  f.m1 = &f.Text5;
   f.List3.visible = true;
   f.help();
   EXPECT_EQ(f.activeControl(), &f.List3) << "the waiting chooser takes the focus";

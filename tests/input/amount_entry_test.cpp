@@ -281,10 +281,45 @@ TEST_F(AmountEntry, AfterAChoiceTheFocusReturnsToTheBox) {
   leave();
   f.userType("\r");
   EXPECT_EQ(f.activeControl(), &f.Text8);
-  EXPECT_EQ(f.m1.str(), "");
+  EXPECT_EQ(f.m1, nullptr);
   EXPECT_EQ(f.m.num(), 100);
   leave();
   EXPECT_FALSE(f.List3.visible) << "the converted amount is the box's value now";
+}
+
+// The chooser opens beside the box that waits, and the answer hands the focus back to it;
+// a box behind its section's first box (Text3, Text11) is waited for no more.
+TEST_F(AmountEntry, TheChooserStandsBesideTheBoxAndHandsTheFocusBack) {
+  struct Row {
+    const char* name;
+    int section;
+    forms::TextBox* box;
+    int left, top;  // top -1: the box's own top inside its frame
+    bool stillWaiting;
+  } rows[] = {
+      {"the income section's first box", 2, &f.Text3, 6100, 600, true},
+      {"an income box behind it", 2, &f.Text10, 7470, 1900, false},
+      {"an other income amount", 3, &f.Text30, 6200, 4000, true},
+      {"the deductions' first box", 6, &f.Text11, 6560, -1, true},
+      {"the last noncustodial deduction", 6, &f.Text18, 6560, -1, false},
+      {"the first custodial deduction", 6, &f.Text19, 8000, -1, false},
+      {"a custodial deduction", 6, &f.Text21, 8000, -1, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    f.List1.setListIndex(row.section);
+    typeOver(*row.box, "10");
+    leave();
+    ASSERT_EQ(f.activeControl(), &f.List3);
+    EXPECT_EQ(f.m1, row.box);
+    EXPECT_EQ(f.List3.left, row.left);
+    EXPECT_EQ(f.List3.top, row.top < 0 ? row.box->top : row.top);
+    f.userType("\r");
+    EXPECT_EQ(f.activeControl(), row.box);
+    EXPECT_EQ(f.m1, row.stillWaiting ? row.box : nullptr);
+    leave();
+    EXPECT_FALSE(f.List3.visible);
+  }
 }
 
 TEST_F(AmountEntry, TheChooserInsistsOnAnAnswer) {

@@ -217,7 +217,7 @@ TEST_F(IpersTest, FinishedCalculationLeavesTheFocusInThePensionBox) {
   dialogs.inputs = {"40000", "4.10"};
   f1.Command19.press();
   EXPECT_EQ(f1.activeControl(), &f1.Text20);
-  EXPECT_EQ(f1.m1.str(), "text20");
+  EXPECT_EQ(f1.m1, &f1.Text20);
 }
 
 TEST_F(IpersTest, NumberAnswers) {
