@@ -18,8 +18,8 @@
 // Field names end in 1 for the noncustodial parent, in 2 for the custodial parent. Two
 // collaborators carry the larger shares of its behaviour: the command column (`commands`:
 // buttons, menus, keys, activation) and the case-file panel (`files`: folders and lists).
-// Its geometry is laid out in main_screen.cpp; the case input's rows, limits and defaults
-// in case_input.cpp.
+// Its geometry is laid out in main_screen_layout.cpp, its amount boxes and the period chooser
+// handled in amount_entry.cpp; the case input's rows, limits and defaults in case_input.cpp.
 
 #include <array>
 #include <string>
