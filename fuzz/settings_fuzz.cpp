@@ -15,10 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   brm::test::ProgramFixture f;
   brm::Program& p = f.program;
   const std::string content = brm::fuzz::asBytes(data, size);
-  for (const char* name : {"brmmem.txt", "brm-ccolor.txt", "brm-passcheck.txt", "brm2009f.ini",
-                           "brm-autoupdateconfig.txt", "brm-weekly.txt", "brm-medpercent.txt",
-                           "brm-wordprocessor.txt", "brmupdateflag.txt", "brmtxfont.txt",
-                           "brm-viewsize.txt", "brmpr.txt", "brm-lawyers.txt", "lawyerpin.txt"})
+  for (const char* name :
+       {"brmmem.txt", "brm-firmname.txt", "brm-ccolor.txt", "brm-passcheck.txt", "brm2009f.ini",
+        "brm-autoupdateconfig.txt", "brm-weekly.txt", "brm-medpercent.txt", "brm-wordprocessor.txt",
+        "brmupdateflag.txt", "brmtxfont.txt", "brm-viewsize.txt", "brmpr.txt", "brm-lawyers.txt",
+        "lawyerpin.txt"})
     brm::fuzz::writeFile(p.userp + name, content);
   if (size % 2 == 0) brm::fuzz::writeFile(p.userp + "brm-lawyerpins.txt", content);
   f.writeProgramFile("brmsites.txt", content);

@@ -1,9 +1,11 @@
 #include "app/config_window.h"
 
 #include "app/program.h"
+#include "app/settings.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
 #include "forms/layout.h"
+#include "help/about_window.h"
 
 namespace brm {
 
@@ -40,7 +42,7 @@ Form17::Form17(Program& program)
     : forms::Form(program.desktop, "Form17", "Brindlemark 2009 - Program Configuration"),
       p(program) {
   width = 6400;
-  height = 6300;
+  height = 6400;
   sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
   backColor = forms::colour::kInputWindow;
   constexpr forms::Rows colours{560, 330};
@@ -63,7 +65,9 @@ Form17::Form17(Program& program)
       {Command3,  240,  4280,       330,   300},
       {Label4,    720,  4300,       5200,  450,
        "Select a different word processor (such as Word or WordPerfect)"},
-      {Command1,  2200, 5000,       2000,  450},
+      {Label5,    240,  4990,       1500,  285,    "Law Firm Name"},
+      {Text2,     1800, 4950,       4360,  315},
+      {Command1,  2200, 5500,       2000,  450},
   });
   // clang-format on
   Text1.locked = true;
@@ -79,6 +83,7 @@ Form17::Form17(Program& program)
     // Each opening stands in the middle of the screen.
     left = p.svc.screen.width() / 2 - width / 2;
     top = p.svc.screen.height() / 2 - height / 2;
+    Text2.setText(p.Form1.firmname.str());
     // The design values, as each opening starts.
     Check1.setDesignValue(0);
     Check2.setDesignValue(0);
@@ -117,9 +122,23 @@ Form17::Form17(Program& program)
   auto wordProcessor = [this] { p.WordProcessorChooser.show(); };
   Label4.Click = wordProcessor;
   Command3.Click = wordProcessor;
+  Text2.LostFocus = [this] { storeFirm(); };
   Command1.Click = [this] { close(); };
   // Another of the program's windows becoming active closes this one.
   Deactivate = [this] { close(); };
+  // However the window closes, the firm name typed last is kept.
+  Unload = [this](int&) { storeFirm(); };
+}
+
+void Form17::storeFirm() {
+  const std::string firm = Text2.text();
+  if (firm == p.Form1.firmname.str()) return;
+  p.Form1.firmname = firm;
+  takeFirmSetting(p);
+  if (p.Form12.loaded()) p.Form12.showFirm();
+  if (!writeFirmName(p.userp, firm))
+    p.msgbox("Unable to store the law firm name: the file " + p.userp + kFirmNameFile +
+             " cannot be written.  The name is used until the program ends.");
 }
 
 void Form17::cselect() {

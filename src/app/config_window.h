@@ -1,7 +1,11 @@
 #pragma once
 // Form17: the program configuration window: the custodial colour, the weekly-support and
-// medical-percentage switches, the update warning, the desktop icon and the word processor.
-// Each choice is stored at once in its settings file; the window loads afresh at each opening.
+// medical-percentage switches, the update warning, the desktop icon, the word processor and
+// the user's law firm name. Each choice is stored at once in its settings file; the window
+// loads afresh at each opening.
+//
+// Data flow: Text2 (the firm name) -> left, or the window closing -> brm-firmname.txt,
+// Form1.firmname and the case's Form5.firmname -> every document, About, the Law Firm page.
 
 #include <string>
 
@@ -11,6 +15,10 @@
 namespace brm {
 
 class Program;
+
+// Where the user enters the firm name, for the windows that show it.
+inline constexpr const char* kWhereTheFirmIsEntered =
+    "none entered: see Program Configuration (Alt+F2 on the main screen)";
 
 struct Form17 : forms::Form {
   explicit Form17(Program& program);
@@ -38,10 +46,14 @@ struct Form17 : forms::Form {
   forms::CommandButton Command2{*this, "Command2"};
   forms::Label Label4{*this, "Label4"};
   forms::CommandButton Command3{*this, "Command3"};
+  forms::Label Label5{*this, "Label5"};
+  forms::TextBox Text2{*this, "Text2"};  // the user's law firm name
   forms::CommandButton Command1{*this, "Command1", "Close Window"};
 
  private:
   void close();
+  // Stores the firm name typed in Text2 when it differs from the setting.
+  void storeFirm();
 };
 
 }  // namespace brm

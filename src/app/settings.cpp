@@ -8,6 +8,7 @@
 #include "common/error.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
+#include "common/trim.h"
 #include "desktop/word_processor.h"
 #include "input/credits_window.h"
 
@@ -20,15 +21,17 @@ std::array<common::Variant*, kRememberedFields> rememberedFields(common::Results
 }
 
 std::optional<int> readRemembered(Program& p) {
-  std::vector<std::string> lines;
+  std::optional<int> taken;
   try {
-    lines = common::readLines(p.userp + kRememberedFile);
+    std::vector<std::string> lines = common::readLines(p.userp + kRememberedFile);
+    auto fields = rememberedFields(p.Form5);
+    taken = std::min<int>(kRememberedFields, static_cast<int>(lines.size()));
+    for (int i = 0; i < *taken; ++i) *fields[i] = lines[i];
   } catch (const common::Error&) {
-    return std::nullopt;
   }
-  auto fields = rememberedFields(p.Form5);
-  int taken = std::min<int>(kRememberedFields, static_cast<int>(lines.size()));
-  for (int i = 0; i < taken; ++i) *fields[i] = lines[i];
+  // The user's firm name, when there is one, stands over a firm line remembered before it
+  // was last changed.
+  takeFirmSetting(p);
   return taken;
 }
 
@@ -43,6 +46,42 @@ bool remember(Program& p) {
   std::vector<std::string> lines;
   for (common::Variant* field : rememberedFields(p.Form5)) lines.push_back(field->str());
   return common::writeSettingsLines(p.userp + kRememberedFile, lines);
+}
+
+std::optional<std::string> readFirmName(const std::string& userp) {
+  try {
+    auto lines = common::readLines(userp + kFirmNameFile);
+    return lines.empty() ? std::string() : lines[0];
+  } catch (const common::Error& e) {
+    if (e.number() == common::kFileNotFound) return std::nullopt;
+    throw;
+  }
+}
+
+bool writeFirmName(const std::string& userp, const std::string& name) {
+  return common::writeSettingsLines(userp + kFirmNameFile, {name});
+}
+
+void readFirmSetting(Program& p) {
+  std::optional<std::string> stored;
+  try {
+    stored = readFirmName(p.userp);
+  } catch (const common::Error&) {
+    // There, but unreadable: kept as it is, and the program runs without a firm name.
+    return;
+  }
+  if (!stored) {
+    const std::string remembered = p.Form5.firmname.str();
+    stored = common::trimmed(remembered).empty() ? "" : remembered;
+    writeFirmName(p.userp, *stored);
+  }
+  p.Form1.firmname = *stored;
+  takeFirmSetting(p);
+}
+
+void takeFirmSetting(Program& p) {
+  const std::string firm = p.Form1.firmname.str();
+  if (!common::trimmed(firm).empty()) p.Form5.firmname = firm;
 }
 
 std::optional<forms::Color> custodialColour(const std::string& userp) {
@@ -97,10 +136,10 @@ std::vector<std::string> readSchoolDistricts(Program& p) {
 }
 
 std::vector<std::string> userSettingsFiles() {
-  return {"brmmem.txt",       "brm2009f.ini",       "brm-ccolor.txt",           "brm-passcheck.txt",
-          "brm-weekly.txt",   "brm-medpercent.txt", "brm-autoupdateconfig.txt", "brmtxfont.txt",
-          "brm-viewsize.txt", "brmpr.txt",          kPositionalPinsFile,        kLawyersFile,
-          kLawyerPinsFile,    kWordProcessorFile};
+  return {"brmmem.txt",        kFirmNameFile,      "brm2009f.ini",       "brm-ccolor.txt",
+          "brm-passcheck.txt", "brm-weekly.txt",   "brm-medpercent.txt", "brm-autoupdateconfig.txt",
+          "brmtxfont.txt",     "brm-viewsize.txt", "brmpr.txt",          kPositionalPinsFile,
+          kLawyersFile,        kLawyerPinsFile,    kWordProcessorFile};
 }
 
 }  // namespace brm

@@ -240,6 +240,7 @@ bool startup(Program& p, const std::string& commandLine) {
   m.Label49.setCaption("");
   m.commands.fillMenus();
   readOrCreateRemembered(p);
+  readFirmSetting(p);
   m.Label95.setCaption("$50.00");
   m.f = p.userp + kLastFolderFile;
   // Without a remembered folder the browser starts where the program was started, as a

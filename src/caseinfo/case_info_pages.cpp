@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "app/settings.h"
 #include "caseinfo/case_info_window.h"
 #include "forms/layout.h"
 
@@ -291,7 +292,11 @@ void Form4::loadlawfirminfo() {
 
 void Form4::storetext1v6firminfo() {
   if (v != 6) return;
-  storeBox(fieldOf(kFirmFields, i));
+  // The locked firm name box gives the case the user's firm name.
+  if (i == 1 && Text1.exists(1))
+    takeFirmSetting(p);
+  else
+    storeBox(fieldOf(kFirmFields, i));
 }
 
 // ---- Qualified additional dependent children

@@ -42,6 +42,8 @@ void Form12::layout() {
       {Image1,    6750,             720,       1860,  1695,   "\r\n2009",
        {.fore = rgb(0x40, 0x00, 0x00), .back = rgb(0xFE, 0xD0, 0xB1),
         .align = forms::Align::Centre, .bold = true, .size = 24}},
+      {Label2,    5940,             2580,      3525,  1000,   "",
+       {.back = rgb(0xFE, 0xD0, 0xB1), .align = forms::Align::Centre}},
       {Label4,    kMakerLinkLeft,   kLinkTop,  1395,  195,    "", link},
       {Label5,    kProductLinkLeft, kLinkTop,  1395,  195,    "", link},
       {Text1,     180,              3825,      9345,  2310,   nullptr,

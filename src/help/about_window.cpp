@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "app/config_window.h"
 #include "app/program.h"
+#include "common/trim.h"
 #include "help/web_help.h"
 
 namespace brm {
@@ -104,6 +106,13 @@ void Form12::activated() {
   Label1.setCaption(joined(panelLines()));
   Text1.setText(joined(folderAndHistoryLines()));
   placeLinks();
+  showFirm();
+}
+
+void Form12::showFirm() {
+  const std::string firm = p.Form1.firmname.str();
+  Label2.setCaption("Law Firm Name:\r\n" +
+                    (common::trimmed(firm).empty() ? std::string(kWhereTheFirmIsEntered) : firm));
 }
 
 void Form12::unableToLoadBrowser() {

@@ -6,8 +6,9 @@
 // Data flow: the main screen's "About" places and shows it -> each activation places it again
 // (its right edge on the main screen's) and rebuilds the panel (Label1) from `contact` and
 // the folder and history text (Text1) from the case-file panel's folder, the program folder
-// and the user data folder. The links: Label4 -> the web help window on siteaddress;
-// Label5 -> SidePrograms::openInBrowser with productsiteaddress.
+// and the user data folder, and the firm label (Label2) from Form1.firmname. The links:
+// Label4 -> the web help window on siteaddress; Label5 -> SidePrograms::openInBrowser with
+// productsiteaddress.
 
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct Form12 : forms::Form {
   forms::Label Label1{*this, "Label1"};              // the identification panel
   forms::Label Label7{*this, "Label7"};              // "July 1st Guideline Revisions"
   forms::Label Image1{*this, "Image1"};              // the picture
+  forms::Label Label2{*this, "Label2"};              // the user's law firm name
   forms::Label Label4{*this, "Label4"};              // the maker's site, as a host name
   forms::Label Label5{*this, "Label5"};              // the product's site, as a host name
   forms::TextBox Text1{*this, "Text1"};              // the folders and the revision history
@@ -41,6 +43,9 @@ struct Form12 : forms::Form {
   std::vector<std::string> folderAndHistoryLines() const;
   // The lines of the identification panel.
   std::vector<std::string> panelLines() const;
+  // The firm label from the user's law firm name; the configuration window calls it when the
+  // name changes while this window is open.
+  void showFirm();
 
  private:
   // The geometry, captions and looks as each load starts them (about_layout.cpp).

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
+#include "app/settings.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
 #include "fakes.h"
@@ -170,6 +174,59 @@ TEST_F(ConfigWindowsTest, TheStartWindowsButtons) {
   w.Command5.press();
   EXPECT_TRUE(program.Form17.visible());
   EXPECT_FALSE(w.loaded()) << "the configuration window became active";
+}
+
+// The firm name box: stored when it is left or however the window closes, only when it was
+// changed, and shown by an open About window at once.
+TEST_F(ConfigWindowsTest, TheFirmNameIsStoredWhenLeftOrWhenTheWindowCloses) {
+  auto& f = program.Form17;
+  program.Form1.firmname = "Hart & Lee";
+  program.Form5.firmname = "A firm from a case file";
+  struct Row {
+    const char* name;
+    std::function<void()> close;
+  } rows[] = {
+      {"leaving the box", [&] { f.Command1.setFocus(); }},
+      {"Close Window", [&] { f.userClick(f.Command1); }},
+      {"the close box", [&] { f.userClose(); }},
+      {"another window becoming active", [&] { program.Form1.show(); }},
+  };
+  int k = 0;
+  for (const Row& row : rows) {
+    const std::string firm = "Firm " + std::to_string(++k) + " & Partners";
+    f.show();
+    EXPECT_EQ(f.Text2.text(), program.Form1.firmname.str()) << row.name;
+    ASSERT_TRUE(f.Text2.setFocus());
+    f.Text2.selStart = 0;
+    f.Text2.selLength = static_cast<int>(f.Text2.text().size());
+    f.userType(firm);
+    row.close();
+    EXPECT_EQ(program.Form1.firmname.str(), firm) << row.name;
+    EXPECT_EQ(program.Form5.firmname.str(), firm) << row.name;
+    EXPECT_EQ(lines(kFirmNameFile), std::vector<std::string>{firm}) << row.name;
+    f.unload();
+  }
+  // Opening and closing without a change leaves the case's own firm name.
+  program.Form5.firmname = "A firm from a case file";
+  f.show();
+  f.userClick(f.Option2);
+  f.userClick(f.Command1);
+  EXPECT_EQ(program.Form5.firmname.str(), "A firm from a case file");
+  EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastPrompt();
+}
+
+TEST_F(ConfigWindowsTest, AFirmNameThatCannotBeStoredIsUsedAndReported) {
+  std::filesystem::create_directory(file(kFirmNameFile));  // in the way of the file
+  auto& f = program.Form17;
+  f.show();
+  f.Text2.setFocus();
+  f.userType("Hart & Lee");
+  f.userClick(f.Command1);
+  EXPECT_EQ(program.Form1.firmname.str(), "Hart & Lee");
+  EXPECT_EQ(dialogs.lastPrompt(), "Unable to store the law firm name: the file " +
+                                      file(kFirmNameFile) +
+                                      " cannot be written.  The name is used until the program "
+                                      "ends.");
 }
 
 }  // namespace

@@ -205,6 +205,15 @@ TEST_F(Lawyers, FirmPageShowsTheFirmSettingAndStoresEachBox) {
   EXPECT_EQ(r.firmstreet.str(), "1 Main St");
   EXPECT_EQ(remembered().at(3), "1 Main St");
   EXPECT_EQ(w.Command1(4).caption, "Remember This");
+
+  // Without a firm name of the user's, leaving the box keeps the case's.
+  m.firmname = "  ";
+  choose(5);
+  choose(6);
+  EXPECT_EQ(w.Text1(1).text(), "  ");
+  w.Text1(1).setFocus();
+  leave();
+  EXPECT_EQ(r.firmname.str(), "Smith & Jones");
 }
 
 }  // namespace

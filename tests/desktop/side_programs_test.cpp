@@ -74,14 +74,17 @@ TEST_F(SideProgramsTest, TheCopyToolBringsTheEarlierSettings) {
   test::TempDir earlier;
   std::ofstream(earlier.path / "brm-ccolor.txt") << "&H00FFF0F8\r\n";
   std::ofstream(earlier.path / "brmmem.txt") << "Polk\r\n";
+  std::ofstream(earlier.path / "brm-firmname.txt") << "Hart & Lee\r\n";
   std::ofstream(earlier.path / "notes.doc") << "x";
   dialogs.files.push_back(earlier.path.string());
   program.sidePrograms.copyEarlierSettings();
   EXPECT_EQ(common::readLines(program.userp + "brm-ccolor.txt"),
             std::vector<std::string>{"&H00FFF0F8"});
   EXPECT_TRUE(fs::exists(program.userp + "brmmem.txt"));
+  EXPECT_EQ(common::readLines(program.userp + "brm-firmname.txt"),
+            std::vector<std::string>{"Hart & Lee"});
   EXPECT_FALSE(fs::exists(program.userp + "notes.doc"));
-  EXPECT_NE(dialogs.lastPrompt().find("2 settings files were copied"), std::string::npos);
+  EXPECT_NE(dialogs.lastPrompt().find("3 settings files were copied"), std::string::npos);
 }
 
 }  // namespace

@@ -203,6 +203,16 @@ TEST_F(CaseInfoShell, ADependentChildAddedAndALawyerChosenFromTheList) {
   EXPECT_EQ(program.Form5.lawyername.str(), "Carol Cole");
   EXPECT_EQ(widget<QLineEdit>("Text1(1)")->text(), "Carol Cole");
   keepPicture("case_info_lawyer");
+
+  // The Law Firm page shows the user's firm name, locked; the other lines take typing.
+  program.Form1.firmname = "Brindle, Hart & Lee, P.C.";
+  choose(6);
+  auto* firm = widget<QLineEdit>("Text1(1)");
+  ASSERT_TRUE(firm && firm->isVisible());
+  EXPECT_EQ(firm->text(), "Brindle, Hart & Lee, P.C.");
+  EXPECT_TRUE(firm->isReadOnly());
+  typeInto("Text1(2)", "100 Court Ave");
+  keepPicture("case_info_law_firm");
 }
 
 }  // namespace

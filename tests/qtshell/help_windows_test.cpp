@@ -56,6 +56,14 @@ TEST_F(HelpWindowsShell, TheAboutWindowShowsThePanelTheLinksAndTheFolders) {
   qtshell::FormWindow* w = shown(f.program.Form12);
   ASSERT_NE(w, nullptr);
   keepPicture(w, "about");
+  // The firm name the user enters shows at once in the open window.
+  f.program.Form1.firmname = "Brindle, Hart & Lee, P.C.";
+  f.program.Form12.showFirm();
+  refresh();
+  auto* firm = qobject_cast<QLabel*>(w->widget("Label2"));
+  ASSERT_NE(firm, nullptr);
+  EXPECT_EQ(firm->text().toStdString(), "Law Firm Name:\nBrindle, Hart & Lee, P.C.");
+  keepPicture(w, "about_firm");
   auto* link = qobject_cast<QLabel*>(w->widget("Label4"));
   ASSERT_NE(link, nullptr);
   QTest::mouseClick(link, Qt::LeftButton);

@@ -32,6 +32,8 @@ TEST(Screenshots, ProgramWindows) {
   ASSERT_TRUE(brm::startup(f.program, ""));
   qtshell::Shell shell(f.program);
   shoot(shell, f.program.Form1, "main_screen.png");
+  // The configuration window with the firm's name entered.
+  f.program.Form1.firmname = "Brindle, Hart & Lee, P.C.";
   shoot(shell, f.program.Form17, "configuration.png");
   f.program.Form17.unload();
   shoot(shell, f.program.Form14, "start_window.png");

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/program.h"
+#include "app/settings.h"
 #include "common/error.h"
 #include "common/letter_case.h"
 #include "common/rtf_builder.h"
@@ -133,7 +134,7 @@ void attorneyLines(Program& p, common::RtfBuilder& doc, int stop) {
 void preparedBy(Program& p, common::RtfBuilder& doc) {
   doc.pard();
   // From here on the case's firm name is the user's.
-  p.Form5.firmname = p.Form1.firmname.str();
+  takeFirmSetting(p);
   doc.plainOnly().f(0).fs(12).par().text("Prepared by " + p.Form1.firmname.str()).crlf();
   doc.end().crlf();
 }

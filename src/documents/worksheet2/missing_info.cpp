@@ -40,8 +40,8 @@ std::string missingInformationReport(Program& p) {
       "Income source for the Custodial parent missing.");
   line("");
   line("COVER PAGE");
-  // The firm name the cover page prints: the program's firm-name setting.
-  lineWhen(empty(p.Form1.firmname), "The law firm name is missing");
+  // The case's firm name, which the worksheets print in the attorney's block.
+  lineWhen(empty(r.firmname), "The law firm name is missing");
   lineWhen(empty(r.firmstreet), "The law firm's street address is missing");
   lineWhen(empty(r.firmcity), "The law firm's city is missing");
   lineWhen(empty(r.firmstate), "The law firm's state is missing");

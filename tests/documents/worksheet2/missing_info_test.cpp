@@ -15,8 +15,8 @@ namespace {
 void complete(Program& p) {
   p.Form1.Text1.setText("John Doe");
   p.Form1.Text2.setText("Mary Doe");
-  p.Form1.firmname = "Lee & Park";
   Form5& r = p.Form5;
+  r.firmname = "Lee & Park";
   r.form2date = "May 5, 2009";
   r.pincsource1check = 1;
   r.rincsource2check = 1;
@@ -62,6 +62,30 @@ TEST(MissingInformation, ACompleteCaseShowsOnlyTheHeadings) {
             "COVER PAGE\r\rFINANCIAL AFFIDAVIT\r");
 }
 
+// The firm line asks for the case's firm name (the one the worksheets' attorney block
+// prints), whatever the user's firm-name setting holds.
+TEST(MissingInformation, TheFirmLineTestsTheCasesFirmNameNotTheSetting) {
+  struct Row {
+    const char* caseFirm;
+    const char* setting;
+    bool missing;
+  } rows[] = {
+      {"", "", true},
+      {"", "Lee & Park", true},
+      {"Lee & Park", "", false},
+      {"Lee & Park", "Other Firm LLP", false},
+  };
+  for (const Row& row : rows) {
+    ProgramFixture f;
+    complete(f.program);
+    f.program.Form5.firmname = row.caseFirm;
+    f.program.Form1.firmname = row.setting;
+    const std::string report = missingInformationReport(f.program);
+    EXPECT_EQ(report.find("\rThe law firm name is missing\r") != std::string::npos, row.missing)
+        << "case firm \"" << row.caseFirm << "\", setting \"" << row.setting << "\"";
+  }
+}
+
 TEST(MissingInformation, EdgeCases) {
   struct Row {
     const char* name;
@@ -87,14 +111,6 @@ TEST(MissingInformation, EdgeCases) {
          p.Form5.rincsource3check.clear();
        },
        "Income source for the Custodial parent missing.", true},
-      {"the firm name is the setting the cover page prints",
-       [](Program& p) {
-         p.Form1.firmname = "";
-         p.Form5.firmname = "Lee & Park";
-       },
-       "The law firm name is missing", true},
-      {"a firm name in the case but the setting's is printed",
-       [](Program& p) { p.Form5.firmname = ""; }, "The law firm name is missing", false},
       {"one copy-to line is enough",
        [](Program& p) {
          p.Form5.copyto1 = "";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config_window.h"
 #include "caseinfo/dependent_line.h"
 #include "common/text_value.h"
 #include "printed_pdf.h"
@@ -118,6 +119,30 @@ TEST(Worksheet2Pdf, WholeWorksheetsReadAsTheCourtFormWithTheEnginesFigures) {
     EXPECT_EQ(printed.text.find("Custodial: *Federal") != std::string::npos,
               f.program.Form8.twentypercentc.num() == 1);
   }
+}
+
+// The cover page as printed, with the firm name the user typed in the configuration window:
+// in the attorney's block and after "Prepared by ".
+TEST(Worksheet2Pdf, TheCoverPageNamesTheFirmEnteredInTheConfiguration) {
+  PrintedWorksheet f;
+  f.twoParentCase();
+  f.m.firmname = "";
+  f.r.firmstreet = "100 Court Avenue";
+  f.r.firmcity = "Des Moines";
+  f.r.firmstate = "IA";
+  f.r.firmzip = "50309";
+  f.r.firmphone = "515-555-0100";
+  Form17& c = f.program.Form17;
+  c.show();
+  c.Text2.setFocus();
+  c.userType("Brindle, Hart & Lee, P.C.");
+  c.userClick(c.Command1);
+  Printed printed = printMenuDocument(f.program, f.control, 2, "cover-page", f.programDir.path);
+  EXPECT_EQ(printed.pages, 1);
+  for (const char* line :
+       {"Ann Brindle, AT0001234\n Brindle, Hart & Lee, P.C.\n", "100 Court Avenue",
+        "Des Moines, IA 50309", "ATTORNEY FOR PETITIONER", "Prepared by Brindle, Hart & Lee, P.C."})
+    EXPECT_NE(printed.text.find(line), std::string::npos) << line << "\n" << printed.text;
 }
 
 }  // namespace
