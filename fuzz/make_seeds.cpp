@@ -97,8 +97,10 @@ void caseSeeds() {
   Lines plain = full;
   plain[brm::casefile::kPasswordLine - 1] = "Old Pass ";
   seedLines("casefile", "plain-password.brm", plain);
-  // Notes as older versions wrote them: with their line breaks as they stand.
-  Lines older = full;
+  // Notes as older versions wrote them: with their line breaks as they stand, in a case
+  // whose texts the code page holds (older versions wrote no other).
+  p.Form1.Text2.setText("Ana Núñez");
+  Lines older = brm::casefile::writeCase(p, "");
   older[382 - 1] = "First line";
   older.insert(older.begin() + 382, {"Second line", "", "Last"});
   seedLines("casefile", "older-notes.brm", older);

@@ -54,6 +54,7 @@ enum class Holds {
   Count,   // a choice box of counts: empty, or a whole number from `low` to `high`
   Check,   // a check box: empty, 0, 1 or 2
   Number,  // written as a number: empty, or a number
+  Date,    // a date box: empty, or digits and "/", all its key rule admits
 };
 
 struct Kind {
@@ -101,15 +102,21 @@ constexpr KindOfField kKinds[] = {
     {"childcarecount", kCount},
     {"olderdependents", kCount},
     {"supportchildren", {Holds::Count, 1, 15}},
+    {"dob", {Holds::Date}},
+    {"mdate", {Holds::Date}},
     {"splitx", {Holds::Number}},
     {"splity", {Holds::Number}},
     {"weekly", {Holds::Check}},
 };
 
+// A stem names a field alone, both parents' fields by their number after it ("wageincome1")
+// or by their letter before it ("pdob", "rdob").
 bool namesField(const char* stem, const std::string& name) {
   std::size_t n = std::strlen(stem);
-  return name == stem || (name.size() == n + 1 && name.compare(0, n, stem) == 0 &&
-                          (name[n] == '1' || name[n] == '2'));
+  if (name == stem) return true;
+  if (name.size() != n + 1) return false;
+  return (name.compare(0, n, stem) == 0 && (name[n] == '1' || name[n] == '2')) ||
+         (name.compare(1, n, stem) == 0 && (name[0] == 'p' || name[0] == 'r'));
 }
 
 Kind kindOf(const LineField& f) {
@@ -180,6 +187,9 @@ Damage kindDamage(const Kind& kind, const std::string& line) {
     case Holds::Number:
       if (isBlank(line) || common::numberText(line)) return {};
       return {"which is not a number"};
+    case Holds::Date:
+      if (line.find_first_not_of("0123456789/") == std::string::npos) return {};
+      return {"which is not a date (mm/dd/yy)"};
   }
   return {};
 }
@@ -217,12 +227,18 @@ ReadResult readLayout(std::vector<std::string> lines) {
                    "The file ends after line " + std::to_string(lines.size()) +
                        ", before the line \"" + kStreamStart + "\" that belongs on line " +
                        std::to_string(kStreamStartLine) + "." + misplacedStart());
-  for (int n = kFixedLines + 1; n < kPasswordLine; ++n)
+  // Every version writes the reserved lines empty: a text there is a line out of place.
+  for (int n = kFixedLines + 1; n < kPasswordLine; ++n) {
+    if (lines[n - 1].empty()) continue;
     if (lines[n - 1] == kStreamStart)
       return failure(common::kTypeMismatch, n,
                      lineName(n) + ", a reserved line, holds \"" + kStreamStart +
                          "\", which belongs on line " + std::to_string(kStreamStartLine) +
                          " alone.");
+    return failure(common::kTypeMismatch, n,
+                   lineName(n) + ", a reserved line, holds " + quoted(lines[n - 1]) +
+                       " where every version writes an empty line." + misplacedStart());
+  }
   if (lines[kStreamStartLine - 1] != kStreamStart)
     return failure(common::kTypeMismatch, kStreamStartLine,
                    lineName(kStreamStartLine) + " holds " + quoted(lines[kStreamStartLine - 1]) +
@@ -280,15 +296,16 @@ ReadResult readLayout(std::vector<std::string> lines) {
 // Older versions wrote the case notes with their line breaks as they stand, which pushes
 // every later line down: the lines from the notes' own to the one before where the rest
 // begins again are the notes. The rest begins again where "begin stream", found further on,
-// stands on its own line.
+// stands on its own line. Whether it really does is for the checks of the rejoined file.
 std::optional<std::vector<std::string>> withNotesRejoined(const std::vector<std::string>& lines) {
   std::size_t start = kStreamStartLine;  // index of the line after line 784
   while (start < lines.size() && lines[start] != kStreamStart) ++start;
   if (start >= lines.size()) return std::nullopt;
   std::size_t extra = start + 1 - kStreamStartLine;
-  // This program writes notes on one line, escaped: lines of its own are no older notes.
-  for (std::size_t k = 0; k <= extra; ++k)
-    if (lines[kNotesLine - 1 + k].rfind(kEscapeMarker, 0) == 0) return std::nullopt;
+  // Only this program writes escaped lines, and it writes notes on one line: a file that
+  // holds one is no file of an older version.
+  for (const std::string& line : lines)
+    if (line.rfind(kEscapeMarker, 0) == 0) return std::nullopt;
   std::vector<std::string> joined(lines.begin(), lines.begin() + (kNotesLine - 1));
   std::string notes;
   for (std::size_t k = 0; k <= extra; ++k) notes += (k ? "\r\n" : "") + lines[kNotesLine - 1 + k];

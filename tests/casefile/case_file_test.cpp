@@ -528,6 +528,7 @@ TEST_F(CaseFileTest, ARefusalNumbersAWrongKindApartFromAValueBeyondTheLimit) {
 
 TEST_F(CaseFileTest, NotesWrittenWithTheirLineBreaksAsTheyStandOpenWhole) {
   fillCase();
+  p.Form1.Text1.setText("Zoë Müller");  // older versions wrote the code page alone
   save(path("good.brm"));
   Lines file = common::readLines(path("good.brm"));
   // As older versions wrote them: four lines where the notes stand, the last one
@@ -538,12 +539,13 @@ TEST_F(CaseFileTest, NotesWrittenWithTheirLineBreaksAsTheyStandOpenWhole) {
   clear(p);
   open(path("older.brm"));
   EXPECT_EQ(p.Form5.notes.str(), "First line\r\nSecond line\\with a backslash\r\n\r\nbegin stream");
-  EXPECT_EQ(p.Form1.Text1.text(), "Zoë Łukasz-Müller");
+  EXPECT_EQ(p.Form1.Text1.text(), "Zoë Müller");
   EXPECT_EQ(p.Form2.Text20.text(), "12.50");
   EXPECT_EQ(p.Form1.List2.rows(), (Lines{"Child one   01/02/2003", "Child two   04/05/2006"}));
   EXPECT_EQ(p.Form1.Label13.caption(), "Open file: " + path("older.brm"));
 
-  // The same shift with anything else than the notes' own lines is damage.
+  // The same shift with anything else than the notes' own lines is damage, and so are
+  // notes on several lines in a file that only this program writes, with escaped lines.
   file = common::readLines(path("good.brm"));
   file.insert(file.begin() + 300, "extra");
   common::writeLines(path("shifted.brm"), file);
@@ -551,6 +553,64 @@ TEST_F(CaseFileTest, NotesWrittenWithTheirLineBreaksAsTheyStandOpenWhole) {
   open(path("shifted.brm"));
   EXPECT_TRUE(shown("The case has been cleared.")) << dialogs.lastPrompt();
   expectCleared("a line too many among the results");
+
+  fillCase();  // "Zoë Łukasz-Müller": a name this program writes escaped
+  save(path("escaped.brm"));
+  file = common::readLines(path("escaped.brm"));
+  file[382 - 1] = "First line";
+  file.insert(file.begin() + 382, "Second line");
+  common::writeLines(path("escaped.brm"), file);
+  dialogs.messages.clear();
+  open(path("escaped.brm"));
+  EXPECT_TRUE(shown("The case has been cleared.")) << dialogs.lastPrompt();
+  expectCleared("notes on two lines beside an escaped name");
+}
+
+// A case whose notes stand on one line, as older versions wrote a note without line breaks:
+// one line too many anywhere below the notes is damage, not a second line of the notes
+// (which would shift the dates, the employers and the cash medical overrides by one).
+TEST_F(CaseFileTest, ALineTooManyBelowPlainNotesIsRefusedNotTakenForNotes) {
+  p.Form5.notes = "Plain one-line note";
+  p.Form5.pdob = "01/02/1970";
+  p.Form5.rdob = "03/04/1972";
+  p.Form5.pmdate = "05/06/1990";
+  p.Form5.rmdate = "05/06/1990";
+  p.Form5.pemp1city = "Des Moines";
+  p.Form5.remp1city = "Ames";
+  p.Form5.pemp1state = "IA";
+  p.Form5.remp1state = "IA";
+  p.Form11.Text9.setText("100.00");
+  p.Form11.Text10.setText("50.00");
+  save(path("plain.brm"));
+  const Lines good = common::readLines(path("plain.brm"));
+  ASSERT_EQ(good[382 - 1], "Plain one-line note");
+  open(path("plain.brm"));
+  ASSERT_EQ(p.Form1.Label13.caption(), "Open file: " + path("plain.brm")) << dialogs.lastPrompt();
+
+  struct Row {
+    const char* name;
+    int after;         // the extra line follows this line
+    std::string text;  // and holds this
+  };
+  const Row rows[] = {
+      {"an empty line among the employers", 390, ""},
+      {"an empty line among the reserved lines", 600, ""},
+      {"a text among the reserved lines", 700, "stray"},
+      {"a text among the dates", 383, "Call the client"},
+  };
+  for (const Row& r : rows) {
+    Lines file = good;
+    file.insert(file.begin() + r.after, r.text);
+    common::writeLines(path("shifted.brm"), file);
+    fillCase();
+    dialogs.messages.clear();
+    open(path("shifted.brm"));
+    EXPECT_TRUE(shown("The case has been cleared.")) << r.name << ": " << dialogs.lastPrompt();
+    EXPECT_TRUE(std::regex_search(dialogs.lastPrompt(), std::regex("[Ll]ine [0-9]+")))
+        << r.name << ": " << dialogs.lastPrompt();
+    expectCleared(r.name);
+    EXPECT_EQ(p.Form5.pdob.str(), "") << r.name;
+  }
 }
 
 TEST_F(CaseFileTest, AMessageQuotesAtMostTwoHundredCharactersOfALine) {

@@ -445,8 +445,9 @@ TEST_F(CaseInfo, EveryPageFilledComesBackFromTheCaseFile) {
   struct Page {
     int row, boxes;
   } pages[] = {{3, 32}, {4, 28}, {8, 3}, {15, 6}, {24, 4}, {31, 2}};
+  // Digits and "/" alone, as the date boxes take them.
   auto value = [](int row, int k, int limit) {
-    std::string v = std::to_string(row) + "-" + std::to_string(k);
+    std::string v = std::to_string(row) + "/" + std::to_string(k);
     return limit ? v.substr(0, limit) : v + " é";
   };
   for (const Page& page : pages) {
