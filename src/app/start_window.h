@@ -26,6 +26,7 @@ struct Form14 : forms::Form {
   forms::CommandButton Command6{*this, "Command6"};
 
  private:
+  void layOut();
   void newsletter();
 };
 

@@ -14,7 +14,6 @@
 #include "common/text_value.h"
 #include "common/trim.h"
 #include "forms/amount_keys.h"
-#include "forms/layout.h"
 
 namespace brm {
 
@@ -45,23 +44,14 @@ bool writableFile(const std::string& path) {
   return probe.is_open();
 }
 
-// A parent's panel: the two panels hold the same controls in the same places.
-struct Panel {
-  forms::Frame& frame;
-  forms::Label &party, &heading, &fedCaption, &stateCaption, &olderCaption, &surtaxCaption;
-  forms::TextBox &fedDesc, &fedAmount, &stateDesc, &stateAmount;
-  forms::ComboBox &older, &district;
-  const char* partyText;
-};
-
-std::array<Panel, 2> panels(Form7& w) {
-  return {Panel{w.Frame1, w.Label1, w.Label2, w.Label3, w.Label4, w.Label5, w.Label6, w.Text1,
-                w.Text2, w.Text3, w.Text4, w.Combo1, w.Combo3, "Noncustodial Parent"},
-          Panel{w.Frame2, w.Label7, w.Label8, w.Label9, w.Label10, w.Label11, w.Label12, w.Text5,
-                w.Text6, w.Text7, w.Text8, w.Combo2, w.Combo4, "Custodial Parent"}};
-}
-
 }  // namespace
+
+std::array<Form7::Panel, 2> Form7::panels() {
+  return {Panel{Frame1, Label1, Label2, Label3, Label4, Label5, Label6, Text1, Text2, Text3, Text4,
+                Combo1, Combo3, "Noncustodial Parent"},
+          Panel{Frame2, Label7, Label8, Label9, Label10, Label11, Label12, Text5, Text6, Text7,
+                Text8, Combo2, Combo4, "Custodial Parent"}};
+}
 
 std::string schoolDistrictFile(Program& p, bool makeCopy) {
   const std::string shipped = p.ap + kSchoolDistrictFile;
@@ -79,7 +69,7 @@ std::string schoolDistrictFile(Program& p, bool makeCopy) {
 Form7::Form7(Program& program)
     : forms::Form(program.desktop, "Form7", "ADDITIONAL TAX CREDITS & SURCHARGES"), p(program) {
   layOut();
-  for (const Panel& pn : panels(*this)) {
+  for (const Panel& pn : panels()) {
     for (forms::TextBox* a : {&pn.fedAmount, &pn.stateAmount}) {
       forms::admitAmounts(*a, {.beforePoint = 8});
       // Only shown as an amount here; it counts at the next recalculation.
@@ -161,60 +151,6 @@ Form7::Form7(Program& program)
   Combo2.setText("0");
   Combo3.setText(" (none selected) ");
   Combo4.setText(" (none selected) ");
-}
-
-void Form7::layOut() {
-  width = 5100;
-  height = 6150;
-  sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
-  backColor = forms::colour::kInputWindow;
-  keyPreview = true;
-  const forms::Look window{.back = forms::colour::kInputWindow};
-  const forms::Look caption{.back = forms::colour::kPanel};
-  const forms::Look amount{.align = forms::Align::Right};
-
-  // clang-format off
-  forms::layOut({
-      // control  left  top   width  height  caption / look
-      {Frame1,    60,   60,   4890,  2280,   nullptr, caption},
-      {Frame2,    60,   2400, 4890,  2280,   nullptr, caption},
-      {Check1,    120,  4740, 3900,  400,    nullptr, window},
-      {Command3,  4080, 4780, 375,   315},
-      {Command1,  720,  5200, 1500,  345},
-      {Command2,  2760, 5200, 1500,  345},
-      {Label13,   120,  5620, 4800,  255,    "For information on the Child Tax Credit, click HELP!",
-       {.fore = forms::colour::kTeal, .back = forms::colour::kInputWindow,
-        .align = forms::Align::Centre}},
-  });
-  int tab = 0;
-  for (const Panel& pn : panels(*this)) {
-    forms::layOut(pn.frame, {
-        {pn.party,        120,  60,   2400, 255, pn.partyText,
-         {.back = forms::colour::kPanel, .bold = true}},
-        {pn.heading,      700,  340,  4140, 255,
-         "Description                                            Amount",
-         {.back = forms::colour::kPanel, .oneLine = true}},
-        {pn.fedCaption,   120,  630,  1440, 255, "Federal Credits", caption},
-        {pn.fedDesc,      1580, 600,  1860, 285},
-        {pn.fedAmount,    3500, 600,  1260, 285, nullptr, amount},
-        {pn.stateCaption, 120,  960,  1440, 255, "State Credits", caption},
-        {pn.stateDesc,    1580, 930,  1860, 285},
-        {pn.stateAmount,  3500, 930,  1260, 285, nullptr, amount},
-        // Two lines high where the desktop's font runs wider than the design's.
-        {pn.olderCaption, 120,  1230, 3760, 420, "Number of Dependents Age Seventeen and Older",
-         caption},
-        {pn.older,        3940, 1260, 820,  315},
-        {pn.surtaxCaption, 120, 1650, 2400, 255, "School District Surtax  ",
-         {.fore = forms::colour::kGrey, .back = forms::colour::kPanel}},
-        {pn.district,     120,  1890, 4620, 315},
-    });
-    for (forms::TextBox* d : {&pn.fedDesc, &pn.stateDesc}) d->maxLength = 25;
-    for (forms::TextBox* a : {&pn.fedAmount, &pn.stateAmount}) a->maxLength = 10;
-    tab = forms::tabOrder(
-        {&pn.fedDesc, &pn.fedAmount, &pn.stateDesc, &pn.stateAmount, &pn.older, &pn.district}, tab);
-  }
-  // clang-format on
-  forms::tabOrder({&Check1, &Command3, &Command1, &Command2}, tab);
 }
 
 void Form7::ccolors() {

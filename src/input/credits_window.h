@@ -10,6 +10,7 @@
 // texts and appends "%", which recalculates through the surtax's Change.
 // Activation fills the surtax lists from the school district list while they are short.
 
+#include <array>
 #include <string>
 
 #include "forms/forms.h"
@@ -70,6 +71,16 @@ struct Form7 : forms::Form {
   void ccolors();
 
  private:
+  // A parent's panel: the two panels hold the same controls in the same places.
+  struct Panel {
+    forms::Frame& frame;
+    forms::Label &party, &heading, &fedCaption, &stateCaption, &olderCaption, &surtaxCaption;
+    forms::TextBox &fedDesc, &fedAmount, &stateDesc, &stateAmount;
+    forms::ComboBox &older, &district;
+    const char* partyText;
+  };
+  std::array<Panel, 2> panels();
+
   void layOut();
   // Trims both surtax texts and gives "%" to one that lacks it; a changed text recalculates.
   void finishSurtaxes();

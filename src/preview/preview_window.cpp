@@ -2,7 +2,6 @@
 
 #include "app/program.h"
 #include "common/trim.h"
-#include "forms/layout.h"
 #include "platform/rich_text_control.h"
 #include "preview/preview_settings.h"
 
@@ -10,22 +9,15 @@ namespace brm {
 
 namespace {
 
-// The page area's place in the window, and what the menu bar and the borders take of the
-// window's size (twips).
-constexpr int kPageLeft = 30, kPageTop = 30, kWidthTaken = 230, kHeightTaken = 1030;
 constexpr int kDefaultPoints = 10;
 
 }  // namespace
 
 Form8::Form8(Program& program) : forms::Form(program.desktop, "Form8"), p(program) {
-  width = 12000;
-  height = 9000;
-  backColor = forms::colour::kPanel;
+  layOut();
   // The window sees keys first: Esc and Ctrl+Alt+F9 work while the pages have the focus.
   keyPreview = true;
   TXTextControl1.document = p.svc.richText;
-  forms::layOut(
-      {{TXTextControl1, kPageLeft, kPageTop, width - kWidthTaken, height - kHeightTaken}});
 
   menuprint.Click = [this] { printDocument(); };
   menuselectprinter.Click = [this] { selectPrinter(); };

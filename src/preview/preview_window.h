@@ -100,6 +100,11 @@ struct Form8 : forms::Form {
   void handOffAtOnce();
 
  private:
+  // What the menu bar and the borders take of the window's size (twips): the page area fills
+  // the rest, as laid out and at each resizing.
+  static constexpr int kWidthTaken = 230, kHeightTaken = 1030;
+
+  void layOut();
   void loading();
   void activated();
   void resized();

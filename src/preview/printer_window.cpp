@@ -4,15 +4,8 @@
 
 #include "app/program.h"
 #include "common/settings_file.h"
-#include "forms/layout.h"
 
 namespace brm {
-
-namespace {
-
-constexpr const char* kDesignPrompt = " Select a printer below";
-
-}  // namespace
 
 Form13::Form13(Program& program)
     : forms::Form(program.desktop, "Form13", "Printer Selection"), p(program) {
@@ -21,21 +14,6 @@ Form13::Form13(Program& program)
   List1.Click = [this] { choose(); };
   // A window for one choice: it goes as soon as the user turns to another window.
   Deactivate = [this] { unload(); };
-}
-
-void Form13::layOut() {
-  move(2895, 2175, 5130, 2970);
-  backColor = forms::bgr(0x00C0E0FF);
-  sizable = minButton = maxButton = false;  // a fixed dialog
-  // clang-format off
-  forms::layOut({
-      // control  left  top   width  height  caption / look
-      {Label2,    180,  90,   3000,  450,    kDesignPrompt},
-      {List1,     135,  540,  4845,  1815},
-      {Label1,    135,  2475, 5025,  390,    "", {.bold = true, .size = 8.25, .font = "MS Sans Serif"}},
-  });
-  // clang-format on
-  Label2.autoSize = true;
 }
 
 void Form13::restoreChoice() {

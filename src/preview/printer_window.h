@@ -36,6 +36,9 @@ struct Form13 : forms::Form {
   std::string printerInUse() const;
 
  private:
+  // Label2's design caption, put back at each opening.
+  static constexpr const char* kDesignPrompt = " Select a printer below";
+
   void layOut();
   void fill();
   void choose();

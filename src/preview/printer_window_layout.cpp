@@ -1,0 +1,22 @@
+// The printer choice's geometry, in twips, captions and looks.
+#include "forms/layout.h"
+#include "preview/printer_window.h"
+
+namespace brm {
+
+void Form13::layOut() {
+  move(2895, 2175, 5130, 2970);
+  backColor = forms::bgr(0x00C0E0FF);
+  sizable = minButton = maxButton = false;  // a fixed dialog
+  // clang-format off
+  forms::layOut({
+      // control  left  top   width  height  caption / look
+      {Label2,    180,  90,   3000,  450,    kDesignPrompt},
+      {List1,     135,  540,  4845,  1815},
+      {Label1,    135,  2475, 5025,  390,    "", {.bold = true, .size = 8.25, .font = "MS Sans Serif"}},
+  });
+  // clang-format on
+  Label2.autoSize = true;
+}
+
+}  // namespace brm
