@@ -57,7 +57,7 @@ std::string joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 Form12::Form12(Program& program) : forms::Form(program.desktop, "Form12"), p(program) {
-  Load = [this] { layout(); };
+  Load = [this] { layOut(); };
   Activate = [this] { activated(); };
   Label4.Click = [this] {
     if (!openWebHelp(p, "")) unableToLoadBrowser();

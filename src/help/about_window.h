@@ -48,8 +48,8 @@ struct Form12 : forms::Form {
   void showFirm();
 
  private:
-  // The geometry, captions and looks as each load starts them (about_layout.cpp).
-  void layout();
+  // The geometry, captions and looks as each load starts them (about_window_layout.cpp).
+  void layOut();
   // The links show the two sites' host names, each as wide as its caption.
   void placeLinks();
   void activated();

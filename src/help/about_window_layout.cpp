@@ -20,7 +20,7 @@ constexpr int kLinkGap = 120;
 
 }  // namespace
 
-void Form12::layout() {
+void Form12::layOut() {
   using forms::rgb;
   const forms::Look link{.fore = forms::colour::kLinkBlue,
                          .back = forms::colour::kFace,

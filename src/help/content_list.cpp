@@ -215,7 +215,7 @@ std::vector<std::string> Form6::topics() {
 }
 
 Form6::Form6(Program& program) : forms::Form(program.desktop, "Form6"), p(program) {
-  Load = [this] { layout(); };
+  Load = [this] { layOut(); };
   Activate = [this] { activated(); };
   Command1.Click = [this] { goToLocation(); };
   Command2.Click = [this] { helpMessage(); };

@@ -40,7 +40,7 @@ struct Form6 : forms::Form {
  private:
   // The geometry and captions, and the topics, as each load starts them
   // (content_list_layout.cpp).
-  void layout();
+  void layOut();
   void activated();
   void goToLocation();
   // Takes the user to the topic's place.

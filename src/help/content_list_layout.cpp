@@ -4,7 +4,7 @@
 
 namespace brm {
 
-void Form6::layout() {
+void Form6::layOut() {
   caption = "Alphabetical Content List";
   width = 3975, height = 6765;
   // A fixed border without minimise and maximise boxes, not listed in the taskbar.

@@ -151,9 +151,9 @@ void calculate(Program& p, forms::CommandButton& exitButton, const Ending& endin
 }  // namespace
 
 Finance::Finance(Program& program) : forms::Form(program.desktop, "Finance"), p(program) {
-  layout();
+  layOut();
   // Every opening starts on the buttons face with an empty table.
-  Load = [this] { layout(); };
+  Load = [this] { layOut(); };
 
   Command9.Click = [this] { payment(); };
   Command7.Click = [this] { monthsToRepay(); };

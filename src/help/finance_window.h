@@ -33,8 +33,8 @@ struct Finance : forms::Form {
   forms::Label Label1{*this, "Label1"};              // the table's column heading
 
  private:
-  // The geometry, captions and design values, as every opening starts (finance_layout.cpp).
-  void layout();
+  // The geometry, captions and design values, as every opening starts (finance_window_layout.cpp).
+  void layOut();
   // The table face (the table in place of the calculation buttons) or the buttons face.
   void showTable(bool shown);
 

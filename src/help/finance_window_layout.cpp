@@ -6,7 +6,7 @@
 
 namespace brm {
 
-void Finance::layout() {
+void Finance::layOut() {
   caption = "Finance Calculator  -  Brindlemark 2009";
   left = 2250, top = 1200, width = 5925, height = 3210;
   backColor = forms::colour::kInputWindow;

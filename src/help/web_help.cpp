@@ -10,7 +10,7 @@ bool openWebHelp(Program& p, const std::string& path) {
 
 Form18::Form18(Program& program) : forms::Form(program.desktop, "Form18"), p(program) {
   Load = [this] {
-    layout();
+    layOut();
     left = p.Form1.left;
     top = p.Form1.top;
   };

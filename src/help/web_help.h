@@ -49,7 +49,7 @@ struct Form18 : forms::Form {
 
  private:
   // The geometry, captions and looks as each load starts them (web_help_layout.cpp).
-  void layout();
+  void layOut();
   // The browser's place and the bar's width follow the window's size; a size that would be
   // negative (a very small window) is skipped, each on its own.
   void arrange();

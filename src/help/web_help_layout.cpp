@@ -4,7 +4,7 @@
 
 namespace brm {
 
-void Form18::layout() {
+void Form18::layOut() {
   constexpr forms::Color kGreen = forms::rgb(0xBD, 0xDB, 0xBB);
   constexpr forms::Color kButtonText = forms::rgb(0x80, 0x40, 0x40);
   const forms::Look button{.fore = kButtonText, .back = kGreen, .oneLine = true};
