@@ -130,6 +130,7 @@ void signatureBlock(AffidavitText& t) {
 
 Document financialAffidavit() {
   Document d;
+  d.id = DocumentId::FinancialAffidavit;
   d.title = kAffidavitTitle;
   d.menuRow = 3;
   d.fileName = kAffidavitFile;

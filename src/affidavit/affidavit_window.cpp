@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "affidavit/affidavit_document.h"
 #include "affidavit/item_lines.h"
 #include "app/program.h"
 #include "documents/document_road.h"
@@ -289,10 +288,7 @@ void Form2::wireKeysAndButtons() {
     p.Form1.Command4.press();
   };
   Command3.Click = [this] { p.Form6.show(); };
-  Command5.Click = [this] {
-    if (const Document* affidavit = p.documents.titled(kAffidavitTitle))
-      produceDocument(p, *affidavit);
-  };
+  Command5.Click = [this] { produceDocument(p, DocumentId::FinancialAffidavit); };
   Command7.Click = [this] {
     if (!p.svc.launcher.startCalculator()) p.msgbox("No calculator found");
   };

@@ -9,6 +9,7 @@ namespace brm {
 Document incomeAffidavit() {
   // The full affidavit's file, but no second name when it is refused.
   Document d = financialAffidavit();
+  d.id = DocumentId::IncomeAffidavit;
   d.title = kIncomeAffidavitTitle;
   d.menuRow = -1;
   d.fallbackName = nullptr;

@@ -312,6 +312,7 @@ std::optional<std::string> doanalysis(Program& p) {
 
 Document analysisReport() {
   Document d;
+  d.id = DocumentId::Analysis;
   d.title = kAnalysisTitle;
   d.fileName = "~analysis.rtf";
   d.errorMessage = "An error occured generating the analysis. Error code: ";
@@ -319,8 +320,6 @@ Document analysisReport() {
   return d;
 }
 
-void analysisCommand(Program& p) {
-  if (const Document* d = p.documents.titled(kAnalysisTitle)) produceDocument(p, *d);
-}
+void analysisCommand(Program& p) { produceDocument(p, DocumentId::Analysis); }
 
 }  // namespace brm

@@ -150,7 +150,7 @@ void Form19::viewWorksheet() {
     m.Combo13.setText(m.splitx.str());
     r.calc();
     offset(m.sp4, m.sp5, "Cancels Out");
-    if (const Document* worksheet = p.documents.atMenuRow(0)) produceDocument(p, *worksheet);
+    produceDocument(p, DocumentId::Worksheet1);
   }
   m.List1.setFocus();
 }

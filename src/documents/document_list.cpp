@@ -7,27 +7,9 @@
 #include "documents/worksheet1/worksheet1.h"
 #include "documents/worksheet2/confidential_form.h"
 #include "documents/worksheet2/cover_page.h"
-#include "documents/worksheet2/missing_info.h"
 #include "documents/worksheet2/worksheet2.h"
 
 namespace brm {
-
-namespace {
-
-// A menu row that makes no document of its own: its action runs, and the road is left with
-// nothing to show.
-Document menuAction(std::string title, int row, void (*action)(Program&)) {
-  Document d;
-  d.title = std::move(title);
-  d.menuRow = row;
-  d.build = [action](Program& p) -> std::optional<std::string> {
-    action(p);
-    return std::nullopt;
-  };
-  return d;
-}
-
-}  // namespace
 
 DocumentList::DocumentList() {
   // Each generator adds its entry here as it is built.
@@ -35,6 +17,7 @@ DocumentList::DocumentList() {
   documents.push_back(worksheetForm2());
 
   Document cover;
+  cover.id = DocumentId::CoverPage;
   cover.title = "Cover Page";
   cover.menuRow = 2;
   cover.fileName = "~Cover_Page.rtf";
@@ -44,11 +27,10 @@ DocumentList::DocumentList() {
 
   documents.push_back(financialAffidavit());
   documents.push_back(incomeAffidavit());
-
-  documents.push_back(menuAction("Client Questionnaire", 4, doquestionaire));
   documents.push_back(analysisReport());  // Form5.Command8 starts it
 
   Document confidential;
+  confidential.id = DocumentId::ConfidentialityForm;
   confidential.title = "Confidentiality Form";
   confidential.menuRow = 6;
   confidential.fileName = "~conf.rtf";
@@ -57,8 +39,6 @@ DocumentList::DocumentList() {
   confidential.savedBackByPreview = true;
   confidential.build = doconfidence;
   documents.push_back(std::move(confidential));
-
-  documents.push_back(menuAction("Missing information?", 13, missinginfo));
 }
 
 const Document* DocumentList::atMenuRow(int row) const {
@@ -73,9 +53,9 @@ const Document* DocumentList::forKey(int keyCode) const {
   return it == documents.end() ? nullptr : &*it;
 }
 
-const Document* DocumentList::titled(const std::string& title) const {
+const Document* DocumentList::find(DocumentId id) const {
   auto it = std::find_if(documents.begin(), documents.end(),
-                         [&title](const Document& d) { return d.title == title; });
+                         [id](const Document& d) { return d.id == id; });
   return it == documents.end() ? nullptr : &*it;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// The documents the program makes, listed once: the main screen's document menu, its
-// function keys and every other button that starts a document find it here, and each entry
-// names the generator that builds its text. The road a built document takes from there (file,
-// preview, word processor) is documents/document_road.h.
+// The documents the program makes, listed once: the main screen's document menu and its
+// function keys find a document here by its row or key, every other button that starts one
+// by its id, and each entry names the generator that builds its text. The road a document
+// takes from there (file, preview, word processor) is documents/document_road.h.
 //
-// Adding a document: write its generator (one file under documents/ or its subsystem's
-// folder, building text with common::RtfBuilder) and add its entry to DocumentList's
-// constructor.
+// Adding a document: give it an id, write its generator (one file under documents/ or its
+// subsystem's folder, building text with common::RtfBuilder) and add its entry to
+// DocumentList's constructor.
 
 #include <functional>
 #include <optional>
@@ -17,7 +17,19 @@ namespace brm {
 
 class Program;
 
+// The documents, by name.
+enum class DocumentId {
+  Worksheet1,           // "Worksheet Form #1"
+  Worksheet2,           // "Worksheet Form #2"
+  CoverPage,            // "Cover Page"
+  FinancialAffidavit,   // "Financial Affidavit"
+  IncomeAffidavit,      // "Altered Financial Affidavit", the income-only one
+  Analysis,             // "Analysis"
+  ConfidentialityForm,  // "Confidentiality Form"
+};
+
 struct Document {
+  DocumentId id = DocumentId::Worksheet1;
   // Names the document to the user: "Worksheet Form #1".
   std::string title;
   // The row of the main screen's document menu that starts it; -1 for none.
@@ -43,8 +55,8 @@ struct Document {
   bool savedBackByPreview = false;
   // Builds the text: runs the engine as the document needs, sets the results record's
   // document values and returns the RTF. Nothing when it stopped on its own (a refusal or
-  // its own message was shown, or it is a menu row's action with no document to show). A
-  // failure at one of its numbered steps is thrown as a DocumentFailure (document_road.h).
+  // its own message was shown). A failure at one of its numbered steps is thrown as a
+  // DocumentFailure (document_road.h).
   std::function<std::optional<std::string>(Program&)> build;
 };
 
@@ -54,8 +66,8 @@ struct DocumentList {
 
   const Document* atMenuRow(int row) const;
   const Document* forKey(int keyCode) const;
-  // The document of that title, for the commands outside the menu that start one.
-  const Document* titled(const std::string& title) const;
+  // The first document listed under `id`; nothing when none is.
+  const Document* find(DocumentId id) const;
 
   std::vector<Document> documents;
 };

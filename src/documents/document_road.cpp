@@ -62,6 +62,10 @@ void produceDocument(Program& p, const Document& d) {
   if (text) showDocument(p, d, *text);
 }
 
+void produceDocument(Program& p, DocumentId id) {
+  if (const Document* d = p.documents.find(id)) produceDocument(p, *d);
+}
+
 void showDocument(Program& p, const Document& d, const std::string& text) {
   std::string name = d.fileName;
   std::optional<common::Error> failed = writeDocument(p.userp + name, d, text);

@@ -40,6 +40,8 @@ class DocumentFailure : public common::Error {
 // Builds the document with its generator and, when that gives a text, shows it. A
 // DocumentFailure of the generator is reported as the document's failure message.
 void produceDocument(Program& p, const Document& d);
+// The same for the document listed under `id`; nothing when none is.
+void produceDocument(Program& p, DocumentId id);
 
 // Writes `text` to the document's file (the Windows-1252 bytes and one more CR LF) and
 // shows it in the preview, falling back on the word processor as above.

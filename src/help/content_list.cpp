@@ -37,9 +37,6 @@ constexpr Target command(void (*run)(Program&), bool besideMainScreen = false) {
   return {Target::Kind::Command, -1, nullptr, nullptr, false, run, besideMainScreen};
 }
 
-// The cover page is the document of this row of the document menu.
-constexpr int kCoverPageRow = 2;
-
 void additionalTaxCredits(Program& p) { p.Form7.show(); }
 void calculationOverrides(Program& p) { p.Form11.show(); }
 void taxOverrides(Program& p) {
@@ -51,10 +48,7 @@ void taxOverrides(Program& p) {
 void everyOtherYear(Program& p) { p.Form15.show(); }
 void financeCalculator(Program& p) { p.Finance.show(); }
 void analysis(Program& p) { p.Form5.Command8.press(); }
-void coverPage(Program& p) {
-  if (const Document* document = p.documents.atMenuRow(kCoverPageRow))
-    produceDocument(p, *document);
-}
+void coverPage(Program& p) { produceDocument(p, DocumentId::CoverPage); }
 void startOver(Program& p) {
   p.Form1.show();
   p.Form1.Command3.press();

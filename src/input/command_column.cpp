@@ -1,6 +1,7 @@
 #include "input/command_column.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "app/program.h"
 #include "app/settings.h"
@@ -8,6 +9,7 @@
 #include "common/settings_file.h"
 #include "common/text_value.h"
 #include "documents/document_road.h"
+#include "documents/worksheet2/missing_info.h"
 #include "engine/cash_medical.h"
 #include "engine/steps.h"
 #include "help/section_help.h"
@@ -197,48 +199,62 @@ void CommandColumn::documentMenu(int row) {
   step([this] {
     if (p.Form5.petitioner.str().empty()) p.Form5.petitioner = "C";
   });
-  step([this, row] {
-    if (row == 0 && p.Form19.visible()) {
+  step([this, row] { menuRow(row); });
+}
+
+void CommandColumn::menuRow(int row) {
+  if (const Document* document = p.documents.atMenuRow(row)) {
+    if (p.Form19.visible() && document->id == DocumentId::Worksheet1) {
       // The split custody pair, with amounts computed afresh.
       p.Form19.Command1.press();
       p.Form19.Command2.press();
-      return;
-    }
-    if (row == 1 && p.Form19.visible()) {
+    } else if (p.Form19.visible() && document->id == DocumentId::Worksheet2) {
       p.msgbox("Form #2 is not yet configured for split custody.  Please use Form #1");
-      return;
-    }
-    if (const Document* document = p.documents.atMenuRow(row)) {
+    } else {
       produceDocument(p, *document);
-      return;
     }
-    switch (row) {
-      case 5:
-        p.Form5.Command8.press();
-        break;
-      case kWeeklyRow:
-        switchWeekly();
-        break;
-      case 11:
-        p.WordProcessorChooser.show();
-        break;
-      case 14: {
-        double children = common::val(f1.Combo13.text());
-        if (children == 1) {
-          f1.List1.setListIndex(7);
-          p.msgbox(
-              "There is only one child for support purposes, therefore no changes are "
-              "required.");
-        } else if (children > 1) {
-          p.Form16.show();
-        }
-        break;
-      }
-      default:
-        // Rows of documents not built yet do nothing.
-        break;
-    }
-  });
+    return;
+  }
+  // The rows that start no listed document; the others (empty rows, documents not built)
+  // do nothing.
+  struct Action {
+    int row;
+    void (CommandColumn::*run)();
+  };
+  static constexpr Action actions[] = {
+      {4, &CommandColumn::questionnaire},         {5, &CommandColumn::analysis},
+      {kWeeklyRow, &CommandColumn::switchWeekly}, {11, &CommandColumn::chooseWordProcessor},
+      {13, &CommandColumn::missingInformation},   {14, &CommandColumn::childrenChange},
+  };
+  for (const Action& a : actions)
+    if (a.row == row) (this->*a.run)();
+}
+
+void CommandColumn::questionnaire() {
+  const std::string questionnaire = p.ap + "questionaire.rtf";
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(questionnaire, ec)) {
+    p.msgbox("The client questionnaire could not be found: " + questionnaire);
+    return;
+  }
+  if (!p.sidePrograms.openInWordProcessor(questionnaire))
+    p.msgbox("The client questionnaire could not be opened in the word processor.");
+}
+
+void CommandColumn::analysis() { p.Form5.Command8.press(); }
+
+void CommandColumn::chooseWordProcessor() { p.WordProcessorChooser.show(); }
+
+void CommandColumn::missingInformation() { p.msgbox(missingInformationReport(p)); }
+
+void CommandColumn::childrenChange() {
+  double children = common::val(f1.Combo13.text());
+  if (children == 1) {
+    f1.List1.setListIndex(7);
+    p.msgbox("There is only one child for support purposes, therefore no changes are required.");
+  } else if (children > 1) {
+    p.Form16.show();
+  }
 }
 
 void CommandColumn::switchWeekly() {

@@ -72,6 +72,17 @@ class CommandColumn {
   void sectionHelpKey();
   // F9 and F10: the document listed for the key, without the document menu's tests.
   void produceKeyDocument(int keyCode);
+  // A document menu row: its listed document (in split custody Worksheet Form #1 is the
+  // split window's pair and Form #2 is refused), or the row's own action below.
+  void menuRow(int row);
+  // The shipped client questionnaire to the word processor; says so when the file is
+  // missing or the word processor cannot start.
+  void questionnaire();
+  void analysis();
+  void chooseWordProcessor();
+  void missingInformation();
+  // "As # of kids changes...": the children table, or why none is needed.
+  void childrenChange();
 
   Form1& f1;
   Program& p;

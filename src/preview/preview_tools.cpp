@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "affidavit/affidavit_document.h"
 #include "app/program.h"
 #include "common/text_value.h"
 #include "documents/document_road.h"
@@ -18,8 +17,7 @@ using platform::Answer;
 using platform::Buttons;
 
 constexpr const char* kTwentyTitle = "20% of Gross Calculation";
-constexpr int kWorksheet2Row = 1;  // the document menu's row of Worksheet Form #2
-constexpr int kNo = 1;             // the second button, preselected
+constexpr int kNo = 1;  // the second button, preselected
 
 std::string dollars(double amount) { return common::format(amount, "$##,##0.00"); }
 
@@ -39,10 +37,7 @@ Percentage percentageFor(double children) {
 
 }  // namespace
 
-void Form8::showWorksheet2() {
-  if (const Document* worksheet = p.documents.atMenuRow(kWorksheet2Row))
-    produceDocument(p, *worksheet);
-}
+void Form8::showWorksheet2() { produceDocument(p, DocumentId::Worksheet2); }
 
 void Form8::twentyPercentOff() {
   // The boxes the mode held get back what the user had typed; a parent outside the mode
@@ -108,10 +103,7 @@ void Form8::twentyPercent() {
   TXTextControl1.setFocus();
 }
 
-void Form8::alteredAffidavit() {
-  if (const Document* affidavit = p.documents.titled(kIncomeAffidavitTitle))
-    produceDocument(p, *affidavit);
-}
+void Form8::alteredAffidavit() { produceDocument(p, DocumentId::IncomeAffidavit); }
 
 void Form8::incomeBeyondGuidelines() {
   const Form5& r = p.Form5;

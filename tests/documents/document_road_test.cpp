@@ -204,6 +204,7 @@ TEST_F(DocumentRoadTest, WhatThePreviewCannotTakeGoesToTheWordProcessor) {
 TEST_F(DocumentRoadTest, TheMenuAndTheKeysStartListedDocuments) {
   prepareMainScreen();
   program.Form1.show();
+  document.id = DocumentId::CoverPage;
   document.menuRow = 2;
   document.key = forms::key::F10;
   program.documents.documents = {document};  // the test document alone
@@ -217,13 +218,14 @@ TEST_F(DocumentRoadTest, TheMenuAndTheKeysStartListedDocuments) {
   program.Form1.userKey(forms::key::F9);
   program.Form1.List4.setListIndex(3);
   EXPECT_EQ(builds, 2) << "a row or key without a listed document builds nothing";
-  EXPECT_EQ(program.documents.titled("Test Form"), &program.documents.documents.back());
-  EXPECT_EQ(program.documents.titled("Test"), nullptr);
+  EXPECT_EQ(program.documents.find(document.id), &program.documents.documents.back());
+  EXPECT_EQ(program.documents.find(DocumentId::Analysis), nullptr);
 }
 
 TEST_F(DocumentRoadTest, TheSplitWindowKeepsWorksheetTwoOffTheMenu) {
   prepareMainScreen();
   program.Form1.show();
+  document.id = DocumentId::Worksheet2;
   document.menuRow = 1;
   program.documents.documents = {document};  // the test document alone
   program.Form19.show();

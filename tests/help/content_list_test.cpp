@@ -33,6 +33,7 @@ struct ContentList : ProgramFixture {
                                    [](const Document& d) { return d.menuRow == 2; }),
                     documents.end());
     Document cover;
+    cover.id = DocumentId::CoverPage;
     cover.title = "Cover Page";
     cover.menuRow = 2;
     cover.fileName = "~coverpage.rtf";

@@ -25,6 +25,7 @@ struct PreviewToolsTest : ::testing::Test, ProgramFixture {
     o.Text9.setText("0");
     o.Text10.setText("0");
     Document worksheet2;
+    worksheet2.id = DocumentId::Worksheet2;
     worksheet2.title = "Worksheet Form #2";
     worksheet2.menuRow = 1;
     worksheet2.fileName = "~form2.rtf";

@@ -74,11 +74,11 @@ inline Printed printJustShown(Program& program, richtext::TextControl& control,
   return printed;
 }
 
-// The document of the document menu's row `row`, produced as the menu does and printed as
+// The document listed under `id`, produced through the documents' road and printed as
 // printShownDocument prints it; a test failure when nothing was shown or printed.
-inline Printed printMenuDocument(Program& program, richtext::TextControl& control, int row,
-                                 const std::string& name, const std::string& folder) {
-  const Document* d = program.documents.atMenuRow(row);
+inline Printed printListedDocument(Program& program, richtext::TextControl& control, DocumentId id,
+                                   const std::string& name, const std::string& folder) {
+  const Document* d = program.documents.find(id);
   EXPECT_NE(d, nullptr);
   if (!d) return {};
   produceDocument(program, *d);

@@ -24,6 +24,7 @@ constexpr const char* kErrorMessage =
 
 Document worksheetForm1() {
   Document d;
+  d.id = DocumentId::Worksheet1;
   d.title = "Worksheet Form #1";
   d.menuRow = 0;
   d.key = forms::key::F9;

@@ -87,6 +87,7 @@ void titleBlock(Program& p, RtfBuilder& doc) {
 
 Document worksheetForm2() {
   Document d;
+  d.id = DocumentId::Worksheet2;
   d.title = "Worksheet Form #2";
   d.menuRow = 1;
   d.key = forms::key::F10;

@@ -1,7 +1,5 @@
 #include "documents/worksheet2/missing_info.h"
 
-#include <filesystem>
-
 #include "affidavit/item_lines.h"
 #include "app/program.h"
 #include "common/text_value.h"
@@ -63,19 +61,6 @@ std::string missingInformationReport(Program& p) {
   lineWhen(r.add1.num() > 0, "* Noncustodial Qualified Additional Dependent deduction excluded");
   lineWhen(r.add2.num() > 0, "* Custodial Qualified Additional Dependent deduction excluded");
   return report;
-}
-
-void missinginfo(Program& p) { p.msgbox(missingInformationReport(p)); }
-
-void doquestionaire(Program& p) {
-  const std::string questionnaire = p.ap + "questionaire.rtf";
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(questionnaire, ec)) {
-    p.msgbox("The client questionnaire could not be found: " + questionnaire);
-    return;
-  }
-  if (!p.sidePrograms.openInWordProcessor(questionnaire))
-    p.msgbox("The client questionnaire could not be opened in the word processor.");
 }
 
 }  // namespace brm

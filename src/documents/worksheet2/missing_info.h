@@ -1,10 +1,7 @@
 #pragma once
-// The missing-information report and the client questionnaire: two rows of the document
-// menu that make no document of their own.
-//
-// missinginfo: the main screen's names, Form5's case information, the firm-name setting,
-// the affidavit's item lists and dates -> one message box under a heading per document.
-// doquestionaire: the program folder's "questionaire.rtf" -> the word processor.
+// The missing-information report, a row of the document menu that makes no document of its
+// own: the main screen's names, Form5's case information, the firm-name setting, the
+// affidavit's item lists and dates -> one message box under a heading per document.
 
 #include <string>
 
@@ -17,12 +14,5 @@ class Program;
 // missing\r..." It reads the affidavit's totals from the case's item lists, as the affidavit
 // would print them, whether or not an affidavit was produced.
 std::string missingInformationReport(Program& p);
-
-// Shows the report (OK only). Changes nothing.
-void missinginfo(Program& p);
-
-// Hands the shipped questionnaire to the word processor; says so when the file is missing
-// or the word processor cannot start.
-void doquestionaire(Program& p);
 
 }  // namespace brm

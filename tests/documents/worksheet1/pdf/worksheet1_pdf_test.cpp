@@ -22,10 +22,12 @@ struct PrintedWorksheet : WorksheetFixture {
   richtext::TextControl control{&clipboard};
   PrintedWorksheet() { program.svc.richText = &control; }
 
-  // Produces the worksheet as the document menu does (or by `produce`) and prints what the
+  // Produces the worksheet through the documents' road (or by `produce`) and prints what the
   // preview shows.
   Printed print(const std::string& name, const std::function<void()>& produce = nullptr) {
-    if (!produce) return printMenuDocument(program, control, 0, name, programDir.path.string());
+    if (!produce)
+      return printListedDocument(program, control, DocumentId::Worksheet1, name,
+                                 programDir.path.string());
     produce();
     return printJustShown(program, control, name, programDir.path.string(), dialogs.lastPrompt());
   }

@@ -105,7 +105,8 @@ TEST(Worksheet2Pdf, WholeWorksheetsReadAsTheCourtFormWithTheEnginesFigures) {
     SCOPED_TRACE(row.name);
     PrintedWorksheet f;
     row.setUp(f);
-    Printed printed = printMenuDocument(f.program, f.control, 1, row.name, f.programDir.path);
+    Printed printed = printListedDocument(f.program, f.control, DocumentId::Worksheet2, row.name,
+                                          f.programDir.path);
     EXPECT_EQ(printed.pages, row.pages);
     for (const std::string& line : row.lines)
       EXPECT_NE(printed.text.find(line), std::string::npos) << line << "\n" << printed.text;
@@ -137,7 +138,8 @@ TEST(Worksheet2Pdf, TheCoverPageNamesTheFirmEnteredInTheConfiguration) {
   c.Text2.setFocus();
   c.userType("Brindle, Hart & Lee, P.C.");
   c.userClick(c.Command1);
-  Printed printed = printMenuDocument(f.program, f.control, 2, "cover-page", f.programDir.path);
+  Printed printed = printListedDocument(f.program, f.control, DocumentId::CoverPage, "cover-page",
+                                        f.programDir.path);
   EXPECT_EQ(printed.pages, 1);
   for (const char* line :
        {"Ann Brindle, AT0001234\n Brindle, Hart & Lee, P.C.\n", "100 Court Avenue",
