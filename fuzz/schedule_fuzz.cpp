@@ -26,9 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   p.Form1.Check17.setValue(1);
-  brm::calcshared(p);
-  brm::calcsharedaskidschange(p);
+  brm::calcshared(p.caseView);
+  brm::calcsharedaskidschange(p.caseView);
   p.Form1.Check17.setValue(0);
-  brm::split(p);
+  brm::split(p.caseView);
   return 0;
 }

@@ -41,7 +41,7 @@ void otherIncomeLine(common::RtfBuilder& doc, const std::string& description,
 void incomePart(AffidavitText& t, int which) {
   Program& p = t.p;
   common::RtfBuilder& doc = t.doc;
-  const ParentFields f = parentFields(p, which);
+  const ParentFields f = p.caseView.parent(which);
   const bool custodial = which == 2;
   const bool withOtherIncome = !t.incomeOnly;
 

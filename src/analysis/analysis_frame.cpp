@@ -250,7 +250,7 @@ void AnalysisText::emptyParagraph() { doc.par().crlf(); }
 void taxSections(AnalysisText& t) {
   Form1& m = t.p.Form1;
   Form5& r = t.p.Form5;
-  const Parents f{parentFields(t.p, 1), parentFields(t.p, 2)};
+  const Parents f{t.p.caseView.parent(1), t.p.caseView.parent(2)};
   t.rowSetting();
   t.doc.tab().text("Noncustodial").tab().text("Custodial").par().crlf();
   t.row("", common::trimmed(m.Text1.text()), common::trimmed(m.Text2.text()));

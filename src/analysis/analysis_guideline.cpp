@@ -240,7 +240,7 @@ void dependentTrials(AnalysisText& t) {
   const int total = common::toInt(r.old1.num() + r.old2.num()).value_or(0);
   {
     // However a trial ends, the counts claimed come back and the case is recomputed.
-    CaseGuard guard(t.p, {m.Combo4, m.Combo5});
+    CaseGuard guard(t.p.caseView, {m.Combo4, m.Combo5});
     for (int i = 0; i <= total; ++i) trial(t, i, total - i);
     t.step = 777;
     guard.restore();

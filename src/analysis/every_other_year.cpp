@@ -159,7 +159,7 @@ void Form15::calculate() {
   Label2.setCaption("");
   {
     // However the runs end, this year's picks and the mode come back and calc runs again.
-    CaseGuard guard(p, {});
+    CaseGuard guard(p.caseView, {});
     guard.undoOnExit([this] { putCurrentYearBack(); });
     r.calc();
     year1 = shownSupport(r);

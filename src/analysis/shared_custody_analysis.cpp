@@ -51,7 +51,7 @@ RtfBuilder analysissharedcare(Program& p) {
   s.text(" C. ").tab().text("Number of Children for Whom Support is Sought ").tab();
   s.text(m.Combo13.text()).par().crlf();
 
-  calcshared(p);
+  calcshared(p.caseView);
 
   s.text(" D. ").tab().text("Basic Support Obligation Before Health Insurance ").tab();
   amounts(s, r.csshared1, r.csshared2);

@@ -8,8 +8,8 @@
 #include "documents/document_road.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "engine/case_guard.h"
+#include "engine/reverse.h"
 #include "help/web_help.h"
-#include "input/reverse.h"
 
 namespace brm {
 
@@ -89,13 +89,13 @@ void Form19::refresh() {
   {
     // The case comes back however the runs end: the parents in place, its own number of
     // children, one run.
-    CaseGuard guard(p, {m.Combo13, m.Combo4, m.Combo5});
+    CaseGuard guard(p.caseView, {m.Combo13, m.Combo4, m.Combo5});
     noncustodialRun();
     nccs = m.sp4;
     Label10.setCaption(dollars(r.cmms1));
     nccmo = r.cmms1.num();
 
-    guard.undoOnExit([this] { reverseCase(p); });
+    guard.undoOnExit([this] { reverseCase(p.caseView); });
     custodialRun();
     ccs = m.sp5;
     Label11.setCaption(dollars(r.cmms1));
@@ -122,7 +122,7 @@ void Form19::viewWorksheet() {
   m.splity = common::val(Combo1.text());
   bool reversed = false;
   {
-    CaseGuard guard(p, {m.Combo13, m.Combo4, m.Combo5});
+    CaseGuard guard(p.caseView, {m.Combo13, m.Combo4, m.Combo5});
     // The pair ends with the second worksheet, or wherever the building stops.
     guard.undoOnExit([this] { splitform1 = 0; });
     noncustodialRun();
@@ -130,7 +130,7 @@ void Form19::viewWorksheet() {
     guard.undoOnExit([this, &reversed] {
       if (!reversed) return;
       reversed = false;
-      reverseCase(p);
+      reverseCase(p.caseView);
     });
     reversed = true;
     custodialRun();
@@ -144,7 +144,7 @@ void Form19::viewWorksheet() {
     m.sp5 = custodialPays;
     splitform1 = 2;
     reversed = false;
-    reverseCase(p);
+    reverseCase(p.caseView);
     // The noncustodial parent's worksheet is for the children living with the custodial
     // parent.
     m.Combo13.setText(m.splitx.str());
@@ -165,7 +165,7 @@ void Form19::noncustodialRun() {
 
 void Form19::custodialRun() {
   Form1& m = p.Form1;
-  reverseCase(p);
+  reverseCase(p.caseView);
   m.Combo13.setText(m.splity.str());
   for (int run = 0; run < 3; ++run) p.Form5.calc();
   m.sp5 = p.Form5.msa.num();

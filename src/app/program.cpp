@@ -19,7 +19,8 @@ Program::Program(platform::Services services)
       Form8(*this),
       Form13(*this),
       Form19(*this),
-      Form9(*this) {}
+      Form9(*this),
+      caseView(makeCaseView(*this)) {}
 
 platform::Answer Program::msgbox(const std::string& prompt, platform::Buttons buttons,
                                  const std::string& title, int defaultButton) {

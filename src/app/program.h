@@ -27,14 +27,15 @@
 #include "analysis/children_table.h"
 #include "analysis/every_other_year.h"
 #include "analysis/split_window.h"
+#include "app/case_view.h"
 #include "app/config_window.h"
+#include "app/results_window.h"
 #include "app/start_window.h"
 #include "caseinfo/case_info_window.h"
 #include "caseinfo/lawyer_list.h"
 #include "desktop/side_programs.h"
 #include "desktop/word_processor_chooser.h"
 #include "documents/document_list.h"
-#include "engine/results_window.h"
 #include "forms/forms.h"
 #include "help/about_window.h"
 #include "help/content_list.h"
@@ -78,7 +79,7 @@ class Program {
 
   brm::Form5 Form5;
   brm::Form1 Form1;
-  // Started through one call each; they read Form1's folders.
+  // Started through one call each; they read the program's folders.
   brm::SidePrograms sidePrograms;
   brm::Form11 Form11;
   brm::Form7 Form7;
@@ -98,7 +99,9 @@ class Program {
   brm::Form15 Form15{*this};
   brm::Form12 Form12{*this};
   brm::Form6 Form6{*this};
-  // The main screen's case-file panel; its controls belong to Form1.
+
+  // The case as the engine sees it, bound to the windows above once they stand.
+  CaseView caseView;
 };
 
 }  // namespace brm

@@ -350,10 +350,10 @@ void openCase(Program& p) {
   f.silentload = 0;
   f.List1.setListIndex(1);
   p.Form5.calc();
-  calcsharedaskidschange(p);
+  calcsharedaskidschange(p.caseView);
   p.Form5.calc();
-  calcshared(p);
-  calcsharedaskidschange(p);
+  calcshared(p.caseView);
+  calcsharedaskidschange(p.caseView);
   f.Frame13.visible = false;
   f.Frame1.visible = true;
   if (p.Form19.form19visible.num() == 1) {

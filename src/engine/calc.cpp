@@ -1,11 +1,10 @@
-// The recalculation: every step of the case in its fixed order, from the input windows to
-// the results record and the main screen's support label.
+// The recalculation: every step of the case in its fixed order, from the case view's boxes
+// to the results record and the main screen's support label.
 
 #include <cctype>
-#include <exception>
 #include <string>
 
-#include "app/program.h"
+#include "engine/case_view.h"
 #include "engine/federal_tax.h"
 #include "engine/fica.h"
 #include "engine/guideline.h"
@@ -17,17 +16,17 @@ namespace brm {
 
 namespace {
 
-void grossIncome(Program& p) {
+void grossIncome(CaseView& v) {
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     f.grossincomeyr = baseIncome(f) + num(f.otherA) + num(f.otherB);
     f.grossincomemo = f.grossincomeyr / 12;
   }
 }
 
-void totalDeductions(Program& p) {
+void totalDeductions(CaseView& v) {
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     // Spousal support paid counts here even when it stays taxable.
     f.toad = num(f.unionDues) + num(f.pension) + num(f.priorChildSupport) + num(f.spousalSupport) +
              num(f.priorMedicalSupport) + f.ncce + f.add;
@@ -36,8 +35,8 @@ void totalDeductions(Program& p) {
   }
 }
 
-void netIncome(Program& p) {
-  ParentFields parents[] = {parentFields(p, 1), parentFields(p, 2)};
+void netIncome(CaseView& v) {
+  ParentFields parents[] = {v.noncustodial, v.custodial};
   // Every other income above 0 counts here, whatever its flags.
   for (ParentFields& f : parents) f.ti = plusOtherIncomes(baseIncome(f), f, true, true);
   for (ParentFields& f : parents) {
@@ -48,16 +47,16 @@ void netIncome(Program& p) {
     f.pnai = nai;
     f.pnmi = nai / 12;
   }
-  cashmedicalcalc(p);
+  cashmedicalcalc(v);
   for (ParentFields& f : parents) {
     f.nai = f.nai - num(f.cashMedical);
     f.nmi = f.nai / 12;
   }
-  Form5& r = p.Form5;
-  r.cmms1 = num(p.Form1.Text14) / 12;
+  common::ResultsRecord& r = v.r;
+  r.cmms1 = num(v.noncustodial.cashMedical) / 12;
   r.anmi1 = r.pnmi1 - r.cmms1;
-  if (r.Check3.value() == 1) {
-    r.cmms2 = num(p.Form1.Text22) / 12;
+  if (v.sharedCare.value() == 1) {
+    r.cmms2 = num(v.custodial.cashMedical) / 12;
     r.anmi2 = r.pnmi2 - r.cmms2;
   } else {
     r.anmi2 = r.pnmi2.num();
@@ -65,15 +64,15 @@ void netIncome(Program& p) {
   }
 }
 
-void sharedCare(Program& p) {
-  Form5& r = p.Form5;
-  if (r.Check3.value() == 1) {
+void sharedCare(CaseView& v) {
+  common::ResultsRecord& r = v.r;
+  if (v.sharedCare.value() == 1) {
     // Its failure is the calculation's: the sole-care amount must not stand as the result.
-    calcsharedOrFail(p);
+    calcsharedOrFail(v);
     if (r.naocsfjpsao1 > 0) r.msa = r.naocsfjpsao1.num();
     if (r.naocsfjpsao2 > 0) r.msa = r.naocsfjpsao2.num();
   }
-  if (r.evperc == 0) p.Form1.Label95.setCaption(common::plainNumber(r.msa));
+  if (r.evperc == 0) v.support.setCaption(common::plainNumber(r.msa));
 }
 
 }  // namespace
@@ -102,44 +101,27 @@ std::string majorErrorMessage(std::string folder) {
          "data files you have created.";
 }
 
-void Form5::calc() {
-  Form1& m = p.Form1;
-  if (m.silentload.num() == 1) return;
-  // A failed run leaves the record as the last good run left it.
-  const common::ResultsRecord before = *this;
-  try {
-    m.Label95.setCaption("");
-    p.Form16.Command1.press();
-    twentycalc(p);
-    m.List3.visible = false;
-    m.m2 = "";
-
-    federalIncomeAndDeductions(p);
-    eic1 = 0;
-    eic2 = 0;
-    steic1 = 0;
-    steic2 = 0;
-    secalc1();
-    secalc2();
-    federalAdjustedGrossIncome(p);
-    federalTaxableIncome(p);
-    federalTaxLiability(p);
-    iowaIncomeTax(p);
-    ficaStep(p);
-    grossIncome(p);
-    qualifiedAdditionalDependents(p);
-    totalDeductions(p);
-    netIncome(p);
-    guidelinePercentage(p);
-    monthlySupport(p);
-    sharedCare(p);
-  } catch (const std::exception&) {
-    // Ending here would lose the unsaved case: the message, then the calculation is
-    // abandoned and the program goes on.
-    static_cast<common::ResultsRecord&>(*this) = before;
-    m.Label95.setCaption("");
-    p.msgbox(majorErrorMessage(p.ap));
-  }
+void calculate(CaseView& v) {
+  federalIncomeAndDeductions(v);
+  common::ResultsRecord& r = v.r;
+  r.eic1 = 0;
+  r.eic2 = 0;
+  r.steic1 = 0;
+  r.steic2 = 0;
+  secalc1(v);
+  secalc2(v);
+  federalAdjustedGrossIncome(v);
+  federalTaxableIncome(v);
+  federalTaxLiability(v);
+  iowaIncomeTax(v);
+  ficaStep(v);
+  grossIncome(v);
+  qualifiedAdditionalDependents(v);
+  totalDeductions(v);
+  netIncome(v);
+  guidelinePercentage(v);
+  monthlySupport(v);
+  sharedCare(v);
 }
 
 }  // namespace brm

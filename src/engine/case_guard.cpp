@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "app/program.h"
+#include "engine/case_view.h"
 
 namespace brm {
 
@@ -27,8 +27,8 @@ SavedInput::SavedInput(forms::ListBox& list)
 SavedInput::SavedInput(common::Variant& field)
     : restore_([&field, value = field] { field = value; }) {}
 
-CaseGuard::CaseGuard(Program& p, std::initializer_list<SavedInput> inputs)
-    : p_(p), exceptionsAtStart_(std::uncaught_exceptions()) {
+CaseGuard::CaseGuard(CaseView& v, std::initializer_list<SavedInput> inputs)
+    : v_(v), exceptionsAtStart_(std::uncaught_exceptions()) {
   for (const SavedInput& input : inputs) save(input);
 }
 
@@ -63,7 +63,7 @@ void CaseGuard::restore() {
     }
   };
   for (auto step = undo_.rbegin(); step != undo_.rend(); ++step) attempt(*step);
-  attempt([this] { p_.Form5.calc(); });
+  attempt([this] { v_.recalc(); });
   if (failure) std::rethrow_exception(failure);
 }
 

@@ -3,7 +3,7 @@
 // the shared-care rerun, the document tables, the analysis trials, the children table and
 // the split custody window).
 //
-//   CaseGuard guard(p, {m.Combo13, m.Combo4, m.Combo5});  // saved as they stand
+//   CaseGuard guard(p.caseView, {m.Combo13, m.Combo4, m.Combo5});  // saved as they stand
 //   m.Combo13.setText("2");
 //   p.Form5.calc();                                       // a what-if run
 //   ...                                                   // return or exception:
@@ -22,7 +22,7 @@
 
 namespace brm {
 
-class Program;
+struct CaseView;
 
 // One input as it stands when saved: a box's text, a check box's value, a list's rows and
 // row, or a field of the results record or of a window.
@@ -41,7 +41,7 @@ class SavedInput {
 
 class CaseGuard {
  public:
-  CaseGuard(Program& p, std::initializer_list<SavedInput> inputs);
+  CaseGuard(CaseView& v, std::initializer_list<SavedInput> inputs);
   CaseGuard(const CaseGuard&) = delete;
   CaseGuard& operator=(const CaseGuard&) = delete;
   // Puts the case back unless restore() already did. A failure while putting it back is
@@ -58,7 +58,7 @@ class CaseGuard {
   void restore();
 
  private:
-  Program& p_;
+  CaseView& v_;
   std::vector<std::function<void()>> undo_;
   int exceptionsAtStart_;
   bool done_ = false;

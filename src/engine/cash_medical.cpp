@@ -2,8 +2,8 @@
 
 #include <exception>
 
-#include "app/program.h"
 #include "common/text_value.h"
+#include "engine/case_view.h"
 #include "engine/guideline.h"
 #include "engine/parent_fields.h"
 #include "engine/steps.h"
@@ -56,50 +56,56 @@ double cashMedicalRate(double netMonthly, double children) {
   return ratePercent(netMonthly, children) / 100.0;
 }
 
-void cashmedicalcalc(Program& p) {
-  Form1& m = p.Form1;
-  Form5& r = p.Form5;
+void cashmedicalcalc(CaseView& v) {
+  const common::ResultsRecord& r = v.r;
+  forms::TextBox& ncCash = v.noncustodial.cashMedical;
+  forms::TextBox& cCash = v.custodial.cashMedical;
+  const forms::TextBox& ncInsurance = v.noncustodial.healthInsurance;
+  const forms::TextBox& cInsurance = v.custodial.healthInsurance;
   // Any failure ends the step quietly; the boxes keep what was written so far.
   try {
-    m.Label47.setCaption("");
-    m.Label49.setCaption("");
-    const double children = num(m.Combo13);
-    const bool insured = num(m.Text13) > 0 || num(m.Text21) > 0;
+    v.cashMedicalWarning.setCaption("");
+    v.cashMedicalMonthly.setCaption("");
+    const double children = num(v.supportChildren);
+    const bool insured = num(ncInsurance) > 0 || num(cInsurance) > 0;
 
     ReasonableCost nc = reasonableCost(r.pnmi1, r.grossincomeyr1, children);
-    m.Text14.setText(common::format(nc.yearly, "#0.00"));
-    if (num(m.Text13) > nc.yearly) m.Label47.setCaption(kBeyondReasonable);
+    ncCash.setText(common::format(nc.yearly, "#0.00"));
+    if (num(ncInsurance) > nc.yearly) v.cashMedicalWarning.setCaption(kBeyondReasonable);
     // Insurance entered by either parent removes all cash medical support.
     if (insured) {
-      m.Text14.setText("");
-      m.Text22.setText("");
+      ncCash.setText("");
+      cCash.setText("");
     }
 
     ReasonableCost c = reasonableCost(r.pnmi2, r.grossincomeyr2, children);
-    if (num(m.Text21) > c.yearly) m.Label47.setCaption(kBeyondReasonable);
+    if (num(cInsurance) > c.yearly) v.cashMedicalWarning.setCaption(kBeyondReasonable);
     if (insured) {
-      m.Text14.setText("");
-      m.Text22.setText("");
-    } else if (r.Check3.value() == 1) {
-      m.Text22.setText(common::format(c.yearly, "#0.00"));
+      ncCash.setText("");
+      cCash.setText("");
+    } else if (v.sharedCare.value() == 1) {
+      cCash.setText(common::format(c.yearly, "#0.00"));
     } else {
       // The custodial parent pays cash medical support only under shared physical care.
-      m.Text22.setText("0.00");
+      cCash.setText("0.00");
     }
 
     // Overrides apply even over entered insurance.
-    if (!p.Form11.Text9.text().empty()) m.Text14.setText(p.Form11.Text9.text());
-    if (!p.Form11.Text10.text().empty()) m.Text22.setText(p.Form11.Text10.text());
+    const forms::TextBox& ncOverride = v.noncustodial.cashMedicalOverride;
+    const forms::TextBox& cOverride = v.custodial.cashMedicalOverride;
+    if (!ncOverride.text().empty()) ncCash.setText(ncOverride.text());
+    if (!cOverride.text().empty()) cCash.setText(cOverride.text());
 
-    m.Label49.setCaption(money(num(m.Text14) / 12));
+    v.cashMedicalMonthly.setCaption(money(num(ncCash) / 12));
   } catch (const std::exception&) {
   }
 }
 
-std::string cashMedicalReport(Program& p) {
-  Form1& m = p.Form1;
-  Form5& r = p.Form5;
-  const double children = num(m.Combo13);
+std::string cashMedicalReport(CaseView& v) {
+  const common::ResultsRecord& r = v.r;
+  const forms::TextBox& ncInsurance = v.noncustodial.healthInsurance;
+  const forms::TextBox& cInsurance = v.custodial.healthInsurance;
+  const double children = num(v.supportChildren);
   std::string text;
   auto line = [&text](const std::string& s) { text += s + "\r\n"; };
 
@@ -125,7 +131,7 @@ std::string cashMedicalReport(Program& p) {
 
   line("Health Insurance Reasonable Cost Calculator");
   line("");
-  if (num(m.Text13) > 0 || num(m.Text21) > 0) {
+  if (num(ncInsurance) > 0 || num(cInsurance) > 0) {
     line("*** OVERRIDE ***");
     line(
         "You have entered Cost of Child's Health Insurance.  This removes cash medical support "
@@ -134,24 +140,24 @@ std::string cashMedicalReport(Program& p) {
   }
   line("NONCUSTODIAL PARENT");
   line("");
-  block(r.pnmi1, r.grossincomeyr1, m.Text13, "     Net income: ", "     Gross Income: ");
+  block(r.pnmi1, r.grossincomeyr1, ncInsurance, "     Net income: ", "     Gross Income: ");
   line("");
   line("");
   line("CUSTODIAL PARENT");
   line("");
-  block(r.pnmi2, r.grossincomeyr2, m.Text21, "     Net Income: ", "     Gross income: ");
+  block(r.pnmi2, r.grossincomeyr2, cInsurance, "     Net Income: ", "     Gross income: ");
   return text;
 }
 
-void cashmedicalinfo(Program& p) {
+void cashmedicalinfo(CaseView& v) {
   std::string report;
   // A failure shows nothing.
   try {
-    report = cashMedicalReport(p);
+    report = cashMedicalReport(v);
   } catch (const std::exception&) {
     return;
   }
-  p.msgbox(report);
+  v.tell(report);
 }
 
 }  // namespace brm

@@ -4,15 +4,15 @@
 // the number of children.
 //
 // Data flow: calc's preliminary pnmi1/pnmi2 and grossincomeyr1/2, the insurance boxes
-// Form1.Text13/Text21 and the overrides Form11.Text9/Text10 -> cashmedicalcalc -> the boxes
-// Form1.Text14/Text22 (yearly), Label49 (monthly) and the warning Label47 -> calc takes the
-// boxes off the net incomes.
+// (Form1.Text13/Text21) and the overrides (Form11.Text9/Text10) of the case view ->
+// cashmedicalcalc -> the boxes Form1.Text14/Text22 (yearly), Label49 (monthly) and the
+// warning Label47 -> calc takes the boxes off the net incomes.
 
 #include <string>
 
 namespace brm {
 
-class Program;
+struct CaseView;
 
 // The share of monthly gross income for a net monthly income and a number of children:
 // 0 at or below 850, then 0.01 to 0.05 by the thresholds of the children's row; with fewer
@@ -20,8 +20,8 @@ class Program;
 double cashMedicalRate(double netMonthly, double children);
 
 // The text of the "Health/Cash Medical Info" report, lines ended by CR LF.
-std::string cashMedicalReport(Program& p);
+std::string cashMedicalReport(CaseView& v);
 // The Click of Form1.Command8: shows the report; it recalculates nothing.
-void cashmedicalinfo(Program& p);
+void cashmedicalinfo(CaseView& v);
 
 }  // namespace brm

@@ -1,25 +1,26 @@
 #include "engine/child_care.h"
 
-#include "app/program.h"
 #include "common/text_value.h"
+#include "engine/case_view.h"
 #include "engine/parent_fields.h"
+#include "engine/steps.h"
 
 namespace brm {
 
 namespace {
 
-void childcare(Program& p, int which) {
-  ParentFields f = parentFields(p, which);
+void childcare(CaseView& v, int which) {
+  ParentFields& f = v.parent(which);
   double count = num(f.childCareCount);
   if (count == 0 && num(f.childCareExpense) > 0) {
     f.childCareCount.setText("1");
     count = 1;
-    p.msgbox(std::string(which == 1 ? "Alert - Non-Custodial Parent" : "Alert - Custodial Parent") +
-             "\r\n\r\n"
-             "The number of children in childcare cannot be zero if you list child care "
-             "expenses.  This has been changed to one child.  Please check to make sure the "
-             "actual number of children in childcare in the OTHER DEDUCTIONS category is "
-             "accurate.");
+    v.tell(std::string(which == 1 ? "Alert - Non-Custodial Parent" : "Alert - Custodial Parent") +
+           "\r\n\r\n"
+           "The number of children in childcare cannot be zero if you list child care "
+           "expenses.  This has been changed to one child.  Please check to make sure the "
+           "actual number of children in childcare in the OTHER DEDUCTIONS category is "
+           "accurate.");
   }
   f.cce = num(f.childCareExpense);
   double earned = num(f.wage) + num(f.selfEmployment);
@@ -57,14 +58,14 @@ double iowaChildCareShare(double y) {
   return 0;
 }
 
-void Form5::childcare1() { childcare(p, 1); }
-void Form5::childcare2() { childcare(p, 2); }
+void childcare1(CaseView& v) { childcare(v, 1); }
+void childcare2(CaseView& v) { childcare(v, 2); }
 
-void Form5::childcarecalculation() {
-  childcare1();
-  childcare2();
+void childcarecalculation(CaseView& v) {
+  childcare1(v);
+  childcare2(v);
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     f.tempf = f.fcc > f.bftl ? f.bftl.num() : f.fcc.num();
     if (!f.ccFedCreditOverride.text().empty()) {
       f.tempf = num(f.ccFedCreditOverride);
@@ -91,9 +92,9 @@ void Form5::childcarecalculation() {
     }
     applyOverride(f.ccNetExpenseOverride, f.ncce);
   }
-  if (p.Form7.Check1.value() != 1) {
-    p.Form7.Text4.setText(common::format(temp1s, "##0.00"));
-    p.Form7.Text8.setText(common::format(temp2s, "##0.00"));
+  if (v.creditsByHand.value() != 1) {
+    v.noncustodial.stateCreditAmount.setText(common::format(v.r.temp1s, "##0.00"));
+    v.custodial.stateCreditAmount.setText(common::format(v.r.temp2s, "##0.00"));
   }
 }
 

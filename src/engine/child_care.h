@@ -1,5 +1,5 @@
 #pragma once
-// The federal and Iowa child and dependent care credits of 2009 (Form5::childcare1,
+// The federal and Iowa child and dependent care credits of 2009 (childcare1,
 // childcare2, childcarecalculation): the credits, the part of each used against the tax,
 // the refundable Iowa remainder and the net child care expense.
 

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
-#include "app/program.h"
 #include "common/text_value.h"
+#include "engine/case_view.h"
 #include "engine/parent_fields.h"
+#include "engine/steps.h"
 #include "engine/tax_table.h"
 
 namespace brm {
@@ -38,8 +39,8 @@ double fedtaxsingle(double t) { return scheduleTax(kSingle, t); }
 double fedtaxhead(double t) { return scheduleTax(kHead, t); }
 double fedtaxseparate(double t) { return scheduleTax(kSeparate, t); }
 
-double spousalSupportDeducted(Program& p, const ParentFields& f) {
-  if (f.spousalSupport.text().empty() || p.Form11.Check1.value() == 1) return 0;
+double spousalSupportDeducted(const CaseView& v, const ParentFields& f) {
+  if (f.spousalSupport.text().empty() || v.spousalSupportTaxable.value() == 1) return 0;
   return num(f.spousalSupport);
 }
 
@@ -48,9 +49,9 @@ double federalGross(const ParentFields& f) {
                           f.otherBFederal.value() == 1);
 }
 
-void federalIncomeAndDeductions(Program& p) {
+void federalIncomeAndDeductions(CaseView& v) {
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     f.fyr = federalGross(f);
     f.pe = num(f.dependents) + 1;
     f.fpe = kExemption * f.pe;
@@ -64,17 +65,17 @@ void federalIncomeAndDeductions(Program& p) {
   }
 }
 
-void federalAdjustedGrossIncome(Program& p) {
+void federalAdjustedGrossIncome(CaseView& v) {
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
-    f.agi = f.fyr - spousalSupportDeducted(p, f) - f.set;
+    ParentFields& f = v.parent(which);
+    f.agi = f.fyr - spousalSupportDeducted(v, f) - f.set;
   }
-  p.Form5.exemptincome();
+  exemptincome(v);
 }
 
-void Form5::exemptincome() {
+void exemptincome(CaseView& v) {
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     double threshold = 166800;
     switch (filingOf(f.filingStatus)) {
       case Filing::Single:
@@ -98,20 +99,20 @@ void Form5::exemptincome() {
   }
 }
 
-void federalTaxableIncome(Program& p) {
+void federalTaxableIncome(CaseView& v) {
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
-    double ntif = f.fyr - f.fpe - f.oldblind - f.fs - spousalSupportDeducted(p, f) - f.set;
+    ParentFields& f = v.parent(which);
+    double ntif = f.fyr - f.fpe - f.oldblind - f.fs - spousalSupportDeducted(v, f) - f.set;
     f.ntif = ntif <= 0 ? 0 : ntif;
   }
 }
 
-void Form5::childtaxcreditphaseout() {
-  ctco1 = 0;
-  ctco2 = 0;
-  if (p.Form7.Check1.value() == 1) return;
+void childtaxcreditphaseout(CaseView& v) {
+  v.r.ctco1 = 0;
+  v.r.ctco2 = 0;
+  if (v.creditsByHand.value() == 1) return;
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     double children = num(f.dependents) - num(f.olderDependents);
     if (children < 0) children = 0;
     double credit = kChildTaxCredit * children;
@@ -131,9 +132,9 @@ void Form5::childtaxcreditphaseout() {
   }
 }
 
-void federalTaxLiability(Program& p) {
+void federalTaxLiability(CaseView& v) {
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     f.sd = f.filingStatus.text().substr(0, 2);
     switch (filingOf(f.filingStatus)) {
       case Filing::Single:
@@ -147,11 +148,11 @@ void federalTaxLiability(Program& p) {
         break;
     }
   }
-  p.Form5.childcarecalculation();
-  p.Form5.childtaxcreditphaseout();
-  bool automatic = p.Form7.Check1.value() != 1;
+  childcarecalculation(v);
+  childtaxcreditphaseout(v);
+  bool automatic = v.creditsByHand.value() != 1;
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     if (automatic) f.fedCreditAmount.setText(common::format(f.tempf + f.ctc, "##0.00"));
     double tax = f.bftl;
     f.atc = num(f.fedCreditAmount);

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "app/program.h"
+#include "engine/case_view.h"
 #include "engine/parent_fields.h"
+#include "engine/steps.h"
 
 namespace brm {
 
@@ -40,12 +41,16 @@ double selfEmploymentHalf(double s, double fyr) {
   return 0.5 * tax;
 }
 
-void Form5::secalc1() { set1 = selfEmploymentHalf(num(p.Form1.Text5), fyr1); }
-void Form5::secalc2() { set2 = selfEmploymentHalf(num(p.Form1.Text6), fyr2); }
+void secalc1(CaseView& v) {
+  v.r.set1 = selfEmploymentHalf(num(v.noncustodial.selfEmployment), v.r.fyr1);
+}
+void secalc2(CaseView& v) {
+  v.r.set2 = selfEmploymentHalf(num(v.custodial.selfEmployment), v.r.fyr2);
+}
 
-void ficaStep(Program& p) {
+void ficaStep(CaseView& v) {
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     const double ficayr = plusOtherIncomes(num(f.wage) + num(f.selfEmployment), f,
                                            f.otherAFica.value() == 1, f.otherBFica.value() == 1);
     f.ficayr = ficayr;

@@ -1,10 +1,10 @@
 #pragma once
 // Social Security and Medicare tax of 2009: half the self-employment tax (set, by
-// Form5::secalc1/secalc2) and each parent's total FICA liability (ficatax).
+// secalc1/secalc2) and each parent's total FICA liability (ficatax).
 
 namespace brm {
 
-class Program;
+struct CaseView;
 struct ParentFields;
 
 // Half the self-employment tax of self-employment income s when the federal gross income
@@ -12,6 +12,6 @@ struct ParentFields;
 double selfEmploymentHalf(double s, double fyr);
 
 // ficayr, ssmtd and ficatax with the FICA override, for both parents.
-void ficaStep(Program& p);
+void ficaStep(CaseView& v);
 
 }  // namespace brm

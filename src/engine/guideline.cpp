@@ -7,9 +7,9 @@
 #include <memory>
 #include <string_view>
 
-#include "app/program.h"
 #include "common/error.h"
 #include "common/text_value.h"
+#include "engine/case_view.h"
 #include "engine/parent_fields.h"
 
 namespace brm {
@@ -21,8 +21,6 @@ constexpr double kLowIncome[] = {1551, 2001, 2251, 2301, 2351};
 constexpr double kDependentShare[] = {0, 0.08, 0.12, 0.14, 0.15, 0.16};
 constexpr double kDependentMaximum[] = {0, 800, 1200, 1400, 1500, 1600};
 constexpr double kGuidelineLimit = 20000;
-constexpr const char* kBeyondNotice =
-    "  Combined Income Is Beyond Guidelines - Minimum Support Is Shown Above - Click Here  ";
 
 // Row of a per-children table: 1 to 4, then 5 for five or more.
 int childrenRow(int children) {
@@ -116,9 +114,9 @@ ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children)
   return match;
 }
 
-void qualifiedAdditionalDependents(Program& p) {
+void qualifiedAdditionalDependents(CaseView& v) {
   for (int which : {1, 2}) {
-    ParentFields f = parentFields(p, which);
+    ParentFields& f = v.parent(which);
     double k = num(f.additionalDependents);
     if (k == 0) {
       f.add = 0;
@@ -132,17 +130,17 @@ void qualifiedAdditionalDependents(Program& p) {
   }
 }
 
-void guidelinePercentage(Program& p) {
-  Form5& r = p.Form5;
+void guidelinePercentage(CaseView& v) {
+  common::ResultsRecord& r = v.r;
   r.cnmi = r.nmi1 + r.nmi2;
-  const int children = scheduleChildren(num(p.Form1.Combo13));
+  const int children = scheduleChildren(num(v.supportChildren));
   r.lec = 0;
   if (r.nmi1 < lowIncomeThreshold(children)) {
     r.cnmi = r.nmi1.num();
     r.lec = 1;
   }
   r.maxcs = 0;
-  ScheduleMatch match = lookupSchedule(p.ap + "brmnoc.txt", r.cnmi, children);
+  ScheduleMatch match = lookupSchedule(v.programFolder + "brmnoc.txt", r.cnmi, children);
   r.cs = match.cs;
   if (match.beyond) r.maxcs = 1;
 
@@ -164,12 +162,12 @@ void guidelinePercentage(Program& p) {
   }
 }
 
-void monthlySupport(Program& p) {
-  Form5& r = p.Form5;
-  Form1& m = p.Form1;
+void monthlySupport(CaseView& v) {
+  common::ResultsRecord& r = v.r;
+  const forms::TextBox& ncInsurance = v.noncustodial.healthInsurance;
   r.bsobhi = r.cs.num();
-  r.totalobligation = r.cs + num(m.Text13) / 12 + num(m.Text21) / 12;
-  bool lowIncome = lowIncomeFor(num(m.Combo13), r.nmi1);
+  r.totalobligation = r.cs + num(ncInsurance) / 12 + num(v.custodial.healthInsurance) / 12;
+  bool lowIncome = lowIncomeFor(num(v.supportChildren), r.nmi1);
   if (lowIncome) {
     r.msa = r.cs.num();
     r.ps1 = r.cs.num();
@@ -178,23 +176,19 @@ void monthlySupport(Program& p) {
     r.ps1 = r.percinc1 / 100 * r.totalobligation;
     r.ps2 = r.percinc2 / 100 * r.totalobligation;
     // The noncustodial parent's own premium is credited; the result may fall below 0.
-    r.msa = r.ps1 - num(m.Text13) / 12;
+    r.msa = r.ps1 - num(ncInsurance) / 12;
   }
 
-  m.Label40.visible = false;
   if (r.cnmi > kGuidelineLimit) r.maxcs = 1;
-  if (r.maxcs == 1) {
-    m.Label40.setCaption(kBeyondNotice);
-    m.Label40.visible = true;
-  }
+  v.beyond(r.maxcs == 1);
   // The analysis report (document code 6) leaves this first write out; the final write of
   // the calculation still shows the support.
-  if (r.v != 6) m.Label95.setCaption(common::plainNumber(r.msa));
+  if (r.v != 6) v.support.setCaption(common::plainNumber(r.msa));
 
   r.evperc = 0;
   r.evc = 0;
   r.emsa = 0;
-  const std::string& band = m.Combo14.text();
+  const std::string& band = v.visitationBand.text();
   if (band.size() >= 3 && band[0] != '0') {
     if (band.compare(0, 3, "128") == 0) r.evperc = 0.15;
     if (band.compare(0, 3, "148") == 0) r.evperc = 0.20;
@@ -202,7 +196,7 @@ void monthlySupport(Program& p) {
     r.psobobhi = lowIncome ? r.bsobhi.num() : r.bsobhi * r.percinc1 / 100;
     r.evc = r.evperc * r.psobobhi;
     r.emsa = r.msa - r.evc;
-    m.Label95.setCaption(common::plainNumber(r.emsa));
+    v.support.setCaption(common::plainNumber(r.emsa));
   }
 }
 

@@ -12,7 +12,7 @@
 
 namespace brm {
 
-class Program;
+struct CaseView;
 
 struct ScheduleMatch {
   double cs = 0;        // basic support for the number of children
@@ -43,11 +43,11 @@ double lowIncomeThreshold(int children);
 bool lowIncomeFor(double children, double nmi1);
 
 // add1/add2 (yearly) from the counts of qualified additional dependents.
-void qualifiedAdditionalDependents(Program& p);
+void qualifiedAdditionalDependents(CaseView& v);
 // cnmi, lec, cs, maxcs and the shares percinc1/percinc2.
-void guidelinePercentage(Program& p);
-// bsobhi, totalobligation, ps1/ps2, msa, the notice Label40, the visitation credit
-// (evperc, psobobhi, evc, emsa) and Label95.
-void monthlySupport(Program& p);
+void guidelinePercentage(CaseView& v);
+// bsobhi, totalobligation, ps1/ps2, msa, the beyond-the-guidelines notice, the visitation credit
+// (evperc, psobobhi, evc, emsa) and the support label.
+void monthlySupport(CaseView& v);
 
 }  // namespace brm

@@ -1,9 +1,10 @@
 #include "engine/iowa_tax.h"
 
-#include "app/program.h"
 #include "common/text_value.h"
+#include "engine/case_view.h"
 #include "engine/federal_tax.h"
 #include "engine/parent_fields.h"
+#include "engine/steps.h"
 #include "engine/tax_table.h"
 
 namespace brm {
@@ -31,8 +32,8 @@ double schoolSurtaxRate(const std::string& district) {
   return common::val(district.substr(start, end - start)) / 100;
 }
 
-void iowaIncomeTax(Program& p) {
-  ParentFields parents[] = {parentFields(p, 1), parentFields(p, 2)};
+void iowaIncomeTax(CaseView& v) {
+  ParentFields parents[] = {v.noncustodial, v.custodial};
   for (ParentFields& f : parents)
     f.syr =
         plusOtherIncomes(baseIncome(f), f, f.otherAState.value() == 1, f.otherBState.value() == 1);
@@ -41,7 +42,7 @@ void iowaIncomeTax(Program& p) {
     f.iowasd = filingOf(f.filingStatus) == Filing::HeadOfHouse ? 4390 : 1780;
     applyOverride(f.stateStdDedOverride, f.iowasd);
   }
-  for (ParentFields& f : parents) f.sspo = spousalSupportDeducted(p, f);
+  for (ParentFields& f : parents) f.sspo = spousalSupportDeducted(v, f);
   for (ParentFields& f : parents) {
     double ntis = f.syr - f.ftl - f.iowasd - f.stset - f.sspo;
     f.ntis = ntis < 0 ? 0 : ntis;
@@ -74,7 +75,7 @@ void iowaIncomeTax(Program& p) {
     double estl = f.stl - f.iacred - f.steic;
     f.estl = estl < 0 ? 0 : estl;
   }
-  p.Form5.childcarecalculation();
+  childcarecalculation(v);
   for (ParentFields& f : parents) {
     f.atc = 0;
     if (!f.stateCreditAmount.text().empty()) {

@@ -8,7 +8,7 @@
 
 namespace brm {
 
-class Program;
+struct CaseView;
 
 // The Iowa brackets on taxable income t; iowatax(1407) -> 5.0652.
 double iowatax(double t);
@@ -17,6 +17,6 @@ double iowatax(double t);
 // "%" read as per cent. "Adair - Orient-Macksburg  4%" -> 0.04, " (none selected) " -> 0.
 double schoolSurtaxRate(const std::string& district);
 
-void iowaIncomeTax(Program& p);
+void iowaIncomeTax(CaseView& v);
 
 }  // namespace brm

@@ -2,8 +2,8 @@
 // The engine's view of one parent: the boxes that parent's figures come from and the
 // results-record members they go to. Every step is written once against this view and
 // run for the noncustodial parent (1), then the custodial parent (2). The boxes are the
-// parent's side of the named pairs of input/parent_pairs.h; the view binds each member by
-// name, so no order of members or pairs can pair the wrong boxes.
+// parent's side of the named pairs of input/parent_pairs.h; app/ binds each member by name
+// (app/case_view.cpp), so no order of members or pairs can pair the wrong boxes.
 
 #include <string>
 
@@ -13,13 +13,11 @@
 
 namespace brm {
 
-class Program;
-
 struct ParentFields {
   int which;  // 1 noncustodial, 2 custodial
 
   // Main screen.
-  forms::TextBox &wage, &selfEmployment, &alimony, &interest, &otherA, &otherB;
+  forms::TextBox &name, &wage, &selfEmployment, &alimony, &interest, &otherA, &otherB;
   forms::CheckBox &otherAFederal, &otherBFederal, &otherAState, &otherBState, &otherAFica,
       &otherBFica;
   forms::ComboBox &dependents, &overSixtyFive, &blind, &filingStatus, &additionalDependents,
@@ -30,7 +28,7 @@ struct ParentFields {
   // Overrides window.
   forms::TextBox &fedTaxOverride, &stateTaxOverride, &ficaOverride, &fedStdDedOverride,
       &stateStdDedOverride, &ccFedCreditOverride, &ccStateCreditOverride, &ccStateRefundOverride,
-      &ccNetExpenseOverride;
+      &ccNetExpenseOverride, &cashMedicalOverride;
 
   // Additional tax credits window.
   forms::TextBox &fedCreditAmount, &stateCreditAmount;
@@ -46,8 +44,6 @@ struct ParentFields {
   common::Variant &ti, &grossincomeyr, &grossincomemo, &add, &toad, &amspo, &pocsss, &pnai, &pnmi,
       &nai, &nmi;
 };
-
-ParentFields parentFields(Program &p, int which);
 
 // The value of a box as every reader takes it: an empty or non-numeric text is 0.
 inline double num(const forms::TextBox &box) { return common::val(box.text()); }

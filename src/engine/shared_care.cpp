@@ -10,9 +10,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/program.h"
 #include "common/error.h"
 #include "engine/case_guard.h"
+#include "engine/case_view.h"
 #include "engine/guideline.h"
 #include "engine/parent_fields.h"
 #include "engine/steps.h"
@@ -35,28 +35,27 @@ struct StepFailed : std::runtime_error {
 
 // The premiums count unless both adjusted net monthly incomes reach the threshold for the
 // children as entered; with fewer than one child no threshold is reached.
-bool sharedLowIncome(Program& p) {
-  const double n = num(p.Form1.Combo13);
+bool sharedLowIncome(CaseView& v) {
+  const double n = num(v.supportChildren);
   if (n < 1) return true;
   const double threshold = lowIncomeThreshold(scheduleChildren(n));
-  return !(p.Form5.anmi1 >= threshold && p.Form5.anmi2 >= threshold);
+  return !(v.r.anmi1 >= threshold && v.r.anmi2 >= threshold);
 }
 
 // Monthly premiums from the boxes themselves, never from what a document left behind.
-void premiums(Program& p) {
-  Form5& r = p.Form5;
-  if (sharedLowIncome(p)) {
+void premiums(CaseView& v) {
+  common::ResultsRecord& r = v.r;
+  if (sharedLowIncome(v)) {
     r.f1t13 = 0;
     r.f1t21 = 0;
   } else {
-    r.f1t13 = num(p.Form1.Text13) / 12;
-    r.f1t21 = num(p.Form1.Text21) / 12;
+    r.f1t13 = num(v.noncustodial.healthInsurance) / 12;
+    r.f1t21 = num(v.custodial.healthInsurance) / 12;
   }
 }
 
 // From csshared and the premiums to each parent's guideline amount.
-void chain(Program& p) {
-  Form5& r = p.Form5;
+void chain(common::ResultsRecord& r) {
   r.epbpcabhi1 = r.csshared1 * r.percinc1 / 100;
   r.epsojps1 = kRaise * r.epbpcabhi1;
   r.epjpcsobhi1 = kShare * r.epsojps1;
@@ -76,14 +75,14 @@ void chain(Program& p) {
 }
 
 // The parent with the larger amount pays the difference; the other holds 0.
-void offset(Form5& r) {
+void offset(common::ResultsRecord& r) {
   r.naocsfjpsao1 = 0;
   r.naocsfjpsao2 = 0;
   if (r.sharedgaocs1 > r.sharedgaocs2) r.naocsfjpsao1 = r.sharedgaocs1 - r.sharedgaocs2;
   if (r.sharedgaocs2 > r.sharedgaocs1) r.naocsfjpsao2 = r.sharedgaocs2 - r.sharedgaocs1;
 }
 
-void report(Program& p, const StepFailed& f) { p.msgbox(f.what()); }
+void report(CaseView& v, const StepFailed& f) { v.tell(f.what()); }
 
 // Runs a step; a failure becomes the step's number with the error's.
 template <typename Step>
@@ -102,56 +101,54 @@ void numbered(int step, Step&& run) {
 namespace {
 
 // The steps of calcshared; a failing step throws StepFailed.
-void sharedAmounts(Program& p) {
-  Form1& m = p.Form1;
-  Form5& r = p.Form5;
+void sharedAmounts(CaseView& v) {
+  common::ResultsRecord& r = v.r;
   int children = 1;
   numbered(2, [&] {
     r.cnmi = r.nmi1 + r.nmi2;
-    children = scheduleChildren(num(m.Combo13));
+    children = scheduleChildren(num(v.supportChildren));
   });
   numbered(3, [&] {
-    ScheduleMatch match = lookupSchedule(p.ap + "brmnoc.txt", r.cnmi, children);
+    ScheduleMatch match = lookupSchedule(v.programFolder + "brmnoc.txt", r.cnmi, children);
     r.cs = match.cs;
     r.csshared1 = match.cs;
     r.csshared2 = match.cs;
     if (match.beyond) r.maxcs = 1;
   });
   numbered(4, [&] {
-    premiums(p);
-    chain(p);
+    premiums(v);
+    chain(r);
   });
   numbered(7, [&] {
     offset(r);
     // Nobody owing after the offset means no support, not the sole-care amount.
-    if (r.Check3.value() == 1 && r.naocsfjpsao1 == 0 && r.naocsfjpsao2 == 0) r.msa = 0;
+    if (v.sharedCare.value() == 1 && r.naocsfjpsao1 == 0 && r.naocsfjpsao2 == 0) r.msa = 0;
   });
 }
 
 }  // namespace
 
-void calcshared(Program& p) {
-  if (p.Form1.silentload.num() == 1) return;
+void calcshared(CaseView& v) {
+  if (v.silentload.num() == 1) return;
   try {
-    sharedAmounts(p);
+    sharedAmounts(v);
   } catch (const StepFailed& f) {
-    report(p, f);
+    report(v, f);
   }
 }
 
-void calcsharedOrFail(Program& p) {
-  if (p.Form1.silentload.num() == 1) return;
-  sharedAmounts(p);
+void calcsharedOrFail(CaseView& v) {
+  if (v.silentload.num() == 1) return;
+  sharedAmounts(v);
 }
 
-void calcsharedaskidschange(Program& p) {
-  Form1& m = p.Form1;
-  Form5& r = p.Form5;
-  if (m.silentload.num() == 1) return;
+void calcsharedaskidschange(CaseView& v) {
+  common::ResultsRecord& r = v.r;
+  if (v.silentload.num() == 1) return;
   try {
     numbered(2, [&] {
-      premiums(p);
-      chain(p);
+      premiums(v);
+      chain(r);
     });
     numbered(7, [&] {
       // The Petitioner column shows the other parent's amount.
@@ -164,24 +161,24 @@ void calcsharedaskidschange(Program& p) {
       r.naocsfjpsao = r.naocsfjpsao1 + r.naocsfjpsao2;
     });
   } catch (const StepFailed& f) {
-    report(p, f);
+    report(v, f);
   }
 }
 
-void recalcSharedCare(Program& p) {
-  calcshared(p);
-  calcsharedaskidschange(p);
-  p.Form5.calc();
+void recalcSharedCare(CaseView& v) {
+  calcshared(v);
+  calcsharedaskidschange(v);
+  v.recalc();
 }
 
-void sharedCareRerun(Program& p) {
-  recalcSharedCare(p);
+void sharedCareRerun(CaseView& v) {
+  recalcSharedCare(v);
   {
-    CaseGuard withoutSharedCare(p, {p.Form5.Check3});
-    p.Form5.Check3.setValue(0);
-    p.Form5.calc();
+    CaseGuard withoutSharedCare(v, {v.sharedCare});
+    v.sharedCare.setValue(0);
+    v.recalc();
   }
-  recalcSharedCare(p);
+  recalcSharedCare(v);
 }
 
 }  // namespace brm

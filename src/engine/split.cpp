@@ -9,61 +9,63 @@
 #include <cmath>
 #include <string>
 
-#include "app/program.h"
 #include "common/text_value.h"
 #include "engine/case_guard.h"
+#include "engine/case_view.h"
+#include "engine/reverse.h"
 #include "engine/steps.h"
-#include "input/reverse.h"
 
 namespace brm {
 
-void split(Program& p) {
-  Form1& m = p.Form1;
-  Form5& r = p.Form5;
-  m.Label8.setCaption("");
-  m.Label8.visible = false;
-  const double mode = m.split.num();
+void split(CaseView& v) {
+  common::ResultsRecord& r = v.r;
+  forms::ComboBox& children = v.supportChildren;
+  forms::ComboBox& ncDependents = v.noncustodial.dependents;
+  forms::ComboBox& cDependents = v.custodial.dependents;
+  v.owedBy.setCaption("");
+  v.owedBy.visible = false;
+  const double mode = v.split.num();
   if (mode != 1 && mode != 2) return;
 
   {
     // The case as entered comes back whatever happens between the runs.
-    r.sp1 = m.Combo13.text();
-    r.sp2 = m.Combo4.text();
-    r.sp3 = m.Combo5.text();
-    CaseGuard guard(p, {m.Combo13, m.Combo4, m.Combo5});
-    m.Combo13.setText(m.splitx.str());
-    r.calc();
+    r.sp1 = children.text();
+    r.sp2 = ncDependents.text();
+    r.sp3 = cDependents.text();
+    CaseGuard guard(v, {children, ncDependents, cDependents});
+    children.setText(v.splitx.str());
+    v.recalc();
     r.sp4 = r.msa.num();
 
     // Undone also when Reverse's own runs fail: by then the parents are exchanged.
-    guard.undoOnExit([&p] { reverseCase(p); });
-    reverseCase(p);
-    m.Combo13.setText(m.splity.str());
-    r.calc();
+    guard.undoOnExit([&v] { reverseCase(v); });
+    reverseCase(v);
+    children.setText(v.splity.str());
+    v.recalc();
     r.sp5 = r.msa.num();
 
     guard.restore();
   }
 
   r.sp6 = std::fabs(r.sp5 - r.sp4);
-  m.sp4 = r.sp4;
-  m.sp5 = r.sp5;
-  m.sp6 = r.sp6;
-  m.splitowe1 = common::format(r.sp6, "$##,##0.00");
+  v.sp4 = r.sp4;
+  v.sp5 = r.sp5;
+  v.sp6 = r.sp6;
+  v.splitowe1 = common::format(r.sp6, "$##,##0.00");
   if (r.sp4 > r.sp5)
-    m.splitowe = "NC";
+    v.splitowe = "NC";
   else if (r.sp5 > r.sp4)
-    m.splitowe = "C";
+    v.splitowe = "C";
   else
-    m.splitowe = "";
-  m.Label95.setCaption(common::format(r.sp6, "$##,##0.00"));
+    v.splitowe = "";
+  v.support.setCaption(common::format(r.sp6, "$##,##0.00"));
 
-  const std::string owes = m.splitowe.str();
+  const std::string owes = v.splitowe.str();
   if (owes.empty()) return;
-  std::string name = owes == "NC" ? m.Text1.text() : m.Text2.text();
+  std::string name = owes == "NC" ? v.noncustodial.name.text() : v.custodial.name.text();
   if (name.empty()) name = owes == "NC" ? "Noncustodial" : "Custodial";
-  m.Label8.setCaption("Owed by " + name);
-  m.Label8.visible = true;
+  v.owedBy.setCaption("Owed by " + name);
+  v.owedBy.visible = true;
 }
 
 }  // namespace brm

@@ -9,18 +9,18 @@
 
 namespace brm {
 
-class Program;
+struct CaseView;
 
 // Federal tax, state tax and FICA override, as their boxes hold them.
 using TaxOverrides = std::array<std::string, 3>;
 
 // The tax overrides of the parent `which` (1 noncustodial, 2 custodial).
-TaxOverrides taxOverrides(Program& p, int which);
-void putTaxOverrides(Program& p, int which, const TaxOverrides& texts);
+TaxOverrides taxOverrides(CaseView& v, int which);
+void putTaxOverrides(CaseView& v, int which, const TaxOverrides& texts);
 
 // Each of the parent's three boxes gets one third of 20% of the parent's federal gross
 // income, all its digits as far as the box's ten characters go: 30000 gives "2000",
 // 100000 gives "6666.66666".
-void fillTwentyPercent(Program& p, int which);
+void fillTwentyPercent(CaseView& v, int which);
 
 }  // namespace brm

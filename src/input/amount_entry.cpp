@@ -180,7 +180,7 @@ void Form1::period() {
   List3.visible = false;
   List3.setListIndex(0);
   p.Form5.calc();
-  if (p.Form5.Check3.value() == 1) sharedCareRerun(p);
+  if (p.Form5.Check3.value() == 1) sharedCareRerun(p.caseView);
   // The split custody amounts follow the new amount.
   if (p.Form19.visible()) p.Form19.Command1.press();
 }

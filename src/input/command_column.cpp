@@ -104,7 +104,7 @@ CommandColumn::CommandColumn(Form1& window) : f1(window), p(window.p) {
   f1.Command4.Click = [this] { f1.files.showPanel(); };
   f1.Command3.Click = [this] { startOver(p); };
   f1.Command20.Click = [this] { splitButton(); };
-  f1.Command8.Click = [this] { cashmedicalinfo(p); };
+  f1.Command8.Click = [this] { cashmedicalinfo(p.caseView); };
   f1.Command1.Click = [this] {
     if (f1.chooserWaits()) return;
     f1.unload(1);
@@ -334,7 +334,7 @@ void CommandColumn::activated() {
     f1.List1.setFocus();
     std::optional<int> splitState = common::toInt(f1.split.num());
     if (splitState == 1 || splitState == 2) {
-      split(p);
+      split(p.caseView);
       std::string owe = f1.splitowe.str();
       if (owe == "C")
         f1.Label8.setCaption("Owed by " +

@@ -93,7 +93,7 @@ void Form1::wireDataControls() {
                             &Text23, &Text24, &Text25, &Text26, &Text28, &Text30, &Text34, &Text36})
     forms::admitAmounts(*b);
   Text13.KeyPress = [this](int& k) {
-    if (k == forms::key::Return) cashmedicalcalc(p);
+    if (k == forms::key::Return) cashmedicalcalc(p.caseView);
     k = forms::amountKey(Text13.text(), k);
   };
   for (forms::TextBox* b : {&Text14, &Text22}) b->KeyPress = [](int& k) { k = 0; };
@@ -150,7 +150,7 @@ void Form1::wireDataControls() {
     p.Form5.Check3.setValue(Check17.value());
     if (silentload.num() == 1) return;
     p.Form5.calc();
-    if (Check17.value() == 1) recalcSharedCare(p);
+    if (Check17.value() == 1) recalcSharedCare(p.caseView);
   };
 }
 

@@ -43,7 +43,7 @@ Form11::Form11(Program& program)
       if (!b->text().empty()) b->setText(common::format(common::val(b->text()), "###0.00"));
       p.Form5.calc();
       // The cash medical boxes of the main screen take the override only through this step.
-      if (b == &Text9 || b == &Text10) cashmedicalcalc(p);
+      if (b == &Text9 || b == &Text10) cashmedicalcalc(p.caseView);
     };
   }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The parents' fields: every field that the case holds once for each parent, as one table of
-// named pairs. The engine's parent view (engine/parent_fields), Reverse's exchange
-// (input/reverse) and the case-file lines (casefile/case_lines) are built from it, so a pair
-// is written once: its field name, the two controls (or results-record members) and how
-// Reverse treats it.
+// named pairs. The engine's case view (app/case_view.cpp binds the parents' fields and the
+// pairs Reverse exchanges) and the case-file lines (casefile/case_lines) are built from it,
+// so a pair is written once: its field name, the two controls (or results-record members)
+// and how Reverse treats it.
 //
 //   parent::wageincome(p, 1)      -> p.Form1.Text3 (the noncustodial parent's wages)
 //   parent::wageincome(p, 2)      -> p.Form1.Text4
@@ -18,15 +18,9 @@
 #include <vector>
 
 #include "app/program.h"
+#include "engine/case_view.h"
 
 namespace brm {
-
-// What Reverse does with a pair.
-enum class Exchange {
-  Values,     // the two values change places (text, a check box's value, a record value)
-  AsNumbers,  // record values change places as their numeric values (empty arrives as 0)
-  Kept,       // the pair stays with the role and is not exchanged
-};
 
 // One pair of the parents' fields; `Value` is the kind: a text box, a choice box, a check box
 // or a results-record member.

@@ -2,7 +2,7 @@
 
 #include "app/program.h"
 #include "common/text_value.h"
-#include "input/reverse.h"
+#include "engine/reverse.h"
 
 namespace brm {
 
@@ -29,7 +29,7 @@ void reverseCommand(Program& p) {
       return;
   }
   int row = f1.List1.listIndex();
-  reverseCase(p);
+  reverseCase(p.caseView);
   if (silent) return;
 
   f1.List1.setListIndex(0);

@@ -42,8 +42,8 @@ void Form8::showWorksheet2() { produceDocument(p, DocumentId::Worksheet2); }
 void Form8::twentyPercentOff() {
   // The boxes the mode held get back what the user had typed; a parent outside the mode
   // kept their own all along.
-  if (twentypercentnc.num() == 1) putTaxOverrides(p, 1, typedOverrides[0]);
-  if (twentypercentc.num() == 1) putTaxOverrides(p, 2, typedOverrides[1]);
+  if (twentypercentnc.num() == 1) putTaxOverrides(p.caseView, 1, typedOverrides[0]);
+  if (twentypercentc.num() == 1) putTaxOverrides(p.caseView, 2, typedOverrides[1]);
   twentypercent = 0;
   twentypercentnc = 0;
   twentypercentc = 0;
@@ -60,15 +60,15 @@ void Form8::twentyPercent() {
     return;
   }
   for (int which : {1, 2}) {
-    typedOverrides[which - 1] = taxOverrides(p, which);
-    putTaxOverrides(p, which, {});
+    typedOverrides[which - 1] = taxOverrides(p.caseView, which);
+    putTaxOverrides(p.caseView, which, {});
   }
   auto ask = [this](const std::string& question) {
     return p.msgbox(question, Buttons::YesNo, kTwentyTitle) == Answer::Yes;
   };
   if (!ask("This will set the overrides to 20% of gross income evenly divided over federal, "
            "state and FICA.\r\rContinue?")) {
-    for (int which : {1, 2}) putTaxOverrides(p, which, typedOverrides[which - 1]);
+    for (int which : {1, 2}) putTaxOverrides(p.caseView, which, typedOverrides[which - 1]);
     TXTextControl1.setFocus();
     return;
   }
@@ -80,9 +80,9 @@ void Form8::twentyPercent() {
   for (int which : {1, 2}) {
     if (ask(questions[which - 1])) {
       *flags[which - 1] = 1;
-      fillTwentyPercent(p, which);
+      fillTwentyPercent(p.caseView, which);
     } else {
-      putTaxOverrides(p, which, typedOverrides[which - 1]);
+      putTaxOverrides(p.caseView, which, typedOverrides[which - 1]);
     }
   }
   if (twentypercentnc.num() != 1 && twentypercentc.num() != 1) {

@@ -67,27 +67,27 @@ TEST(CaseGuard, ARunThatFailsHalfwayLeavesTheCaseAsItWas) {
          t.m.splitx = 2;
          t.m.splity = 1;
        },
-       [](GuardedCase& t) { split(t.program); }, 4},
+       [](GuardedCase& t) { split(t.program.caseView); }, 4},
       {"split custody, failing inside Reverse",
        [](GuardedCase& t) {
          t.m.split = 2;
          t.m.splitx = 1;
          t.m.splity = 2;
        },
-       [](GuardedCase& t) { split(t.program); }, 2},
+       [](GuardedCase& t) { split(t.program.caseView); }, 2},
       {"the shared-care rerun, failing in its run without shared care",
        [](GuardedCase& t) {
          t.m.Check17.setValue(1);
-         sharedCareRerun(t.program);
+         sharedCareRerun(t.program.caseView);
        },
-       [](GuardedCase& t) { sharedCareRerun(t.program); }, 2},
+       [](GuardedCase& t) { sharedCareRerun(t.program.caseView); }, 2},
       {"three runs, failing in the second", nullptr, nullptr, 2},
       {"three runs, failing in the third (a flag's own recalculation)", nullptr, nullptr, 3},
       {"three runs, ending normally", nullptr, nullptr, 0},
   };
   // A made-up sequence: an income, then the children and an override, then a flag.
   auto threeRuns = [](GuardedCase& t) {
-    CaseGuard guard(t.program, {t.m.Text3, t.m.Combo13, t.o.Text31, t.m.Check1});
+    CaseGuard guard(t.program.caseView, {t.m.Text3, t.m.Combo13, t.o.Text31, t.m.Check1});
     t.m.Text3.setText("90000.00");
     t.r.calc();
     t.m.Combo13.setText("1");
@@ -122,7 +122,7 @@ TEST_F(CaseGuardTest, SavesAnyFieldAndUndoesStepsLastFirst) {
   m.List2.setListIndex(0);
   m.sp4 = 12.5;
   {
-    CaseGuard guard(program, {m.List2, m.sp4});
+    CaseGuard guard(program.caseView, {m.List2, m.sp4});
     guard.undoOnExit([&] { undone.push_back("first step"); });
     guard.save(m.Text9);
     m.Text9.setText("5.00");

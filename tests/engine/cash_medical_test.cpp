@@ -100,7 +100,7 @@ TEST_F(CashMedical, BoxesLabelsAndWarning) {
     r.Check3.setValue(row.shared ? 1 : 0);
     o.Text9.setText(row.override1);
     o.Text10.setText(row.override2);
-    cashmedicalcalc(program);
+    cashmedicalcalc(program.caseView);
     EXPECT_EQ(m.Text14.text(), row.text14);
     EXPECT_EQ(m.Text22.text(), row.text22);
     EXPECT_EQ(m.Label49.caption(), row.label49);
@@ -111,7 +111,7 @@ TEST_F(CashMedical, BoxesLabelsAndWarning) {
 TEST_F(CashMedical, ReportExplainsBothParents) {
   parents(2000, 36000, 800, 12000);
   m.Text13.setText("");
-  cashmedicalinfo(program);
+  cashmedicalinfo(program.caseView);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0].prompt,
             "Health Insurance Reasonable Cost Calculator\r\n"
@@ -154,7 +154,7 @@ TEST_F(CashMedical, ReportLinesOnInsuranceAgainstTheReasonableCost) {
     SCOPED_TRACE(row.name);
     m.Text13.setText(row.insurance1);
     m.Text21.setText(row.insurance2);
-    const std::string report = cashMedicalReport(program);
+    const std::string report = cashMedicalReport(program.caseView);
     EXPECT_EQ(report.find(overrides + "\r\n") != std::string::npos, row.overrideLine);
     EXPECT_EQ(report.find(beyond + "\r\n") != std::string::npos, row.beyondLine);
     EXPECT_EQ(report.find(removed + "\r\n") != std::string::npos, row.removedLine);
@@ -164,7 +164,7 @@ TEST_F(CashMedical, ReportLinesOnInsuranceAgainstTheReasonableCost) {
 TEST_F(CashMedical, CustodialBlockHasItsOwnLabelsAndIgnoresSharedCare) {
   parents(800, 12000, 1300, 24000);
   r.Check3.setValue(0);
-  const std::string report = cashMedicalReport(program);
+  const std::string report = cashMedicalReport(program.caseView);
   EXPECT_NE(report.find("CUSTODIAL PARENT\r\n\r\n     Net Income: $1,300.00\r\n"
                         "     Percentage Rate: 3%\r\n     Gross income: $2,000.00\r\n"
                         "     Percent x Monthly Gross Income: $60.00\r\n"),

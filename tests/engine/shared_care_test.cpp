@@ -70,7 +70,7 @@ TEST_F(SharedCare, ChainFromScheduleToOffset) {
     m.Text21.setText(row.insurance2);
     r.f1t13 = row.leftoverPremium;
     r.f1t21 = row.leftoverPremium;
-    calcshared(program);
+    calcshared(program.caseView);
     EXPECT_EQ(r.cs.num(), 1000);
     EXPECT_EQ(r.csshared1.num(), 1000);
     EXPECT_EQ(r.csshared2.num(), 1000);
@@ -95,7 +95,7 @@ TEST_F(SharedCare, ChainFromScheduleToOffset) {
 TEST_F(SharedCare, NobodyOwingMeansNoSupport) {
   incomes(50, 3000, 3000);
   r.msa = 777;
-  calcshared(program);
+  calcshared(program.caseView);
   EXPECT_EQ(r.msa.num(), 0);
 }
 
@@ -117,7 +117,7 @@ TEST_F(SharedCare, BeyondTheScheduleTakesTheTopAmountAndKeepsTheFlag) {
     m.Combo13.setText(row.children);
     r.nmi1 = row.nmi1;
     r.maxcs = row.maxcsBefore;
-    calcshared(program);
+    calcshared(program.caseView);
     EXPECT_EQ(r.cs.num(), row.cs);
     EXPECT_EQ(r.maxcs.num(), row.maxcsAfter);
   }
@@ -144,7 +144,7 @@ TEST_F(SharedCare, AsKidsChangeUsesTheLookedUpAmountAndFillsTheTableColumns) {
     SCOPED_TRACE(row.name);
     incomes(row.percinc1, 3000, 3000);
     r.petitioner = row.petitioner;
-    calcsharedaskidschange(program);
+    calcsharedaskidschange(program.caseView);
     EXPECT_DOUBLE_EQ(r.gaocsp, row.gaocsp);
     EXPECT_DOUBLE_EQ(r.gaocsr, row.gaocsr);
     EXPECT_DOUBLE_EQ(r.naocsfjpsao, row.net);
@@ -157,8 +157,8 @@ TEST_F(SharedCare, NothingChangesWhileACaseFileIsRead) {
   incomes(60, 3000, 3000);
   r.naocsfjpsao1 = 5;
   r.csshared1 = 7;
-  calcshared(program);
-  calcsharedaskidschange(program);
+  calcshared(program.caseView);
+  calcsharedaskidschange(program.caseView);
   EXPECT_EQ(r.naocsfjpsao1.num(), 5);
   EXPECT_EQ(r.csshared1.num(), 7);
   EXPECT_TRUE(r.gaocsp.isEmpty());
@@ -168,7 +168,7 @@ TEST_F(SharedCare, AMissingScheduleNamesTheErrorAndTheStep) {
   std::filesystem::remove(program.ap + "brmnoc.txt");
   incomes(60, 3000, 3000);
   r.csshared1 = 7;
-  calcshared(program);
+  calcshared(program.caseView);
   EXPECT_EQ(dialogs.lastPrompt(), "53--3");
   EXPECT_EQ(r.csshared1.num(), 7);
 }

@@ -68,7 +68,7 @@ TEST_F(Split, NetAmountAndWhoOwes) {
     m.splitx = row.splitx;
     m.splity = row.splity;
     m.Text2.setText(row.custodialName);
-    split(program);
+    split(program.caseView);
     EXPECT_EQ(m.sp4.num(), row.sp4);
     EXPECT_EQ(m.sp5.num(), row.sp5);
     EXPECT_EQ(m.sp6.num(), row.sp6);
@@ -88,7 +88,7 @@ TEST_F(Split, NetAmountAndWhoOwes) {
 TEST_F(Split, EachRunHasItsHouseholdAndTheCaseComesBack) {
   m.splitx = 2;
   m.splity = 1;
-  split(program);
+  split(program.caseView);
   auto ran = [this](const char* noncustodial, const char* children) {
     for (const auto& run : runs)
       if (run.first == noncustodial && run.second == children) return true;
@@ -106,7 +106,7 @@ TEST_F(Split, OutsideSplitModeOnlyTheOwedLabelGoes) {
     m.Label8.setCaption("Owed by Ann");
     m.Label8.visible = true;
     m.Label95.setCaption("$12.00");
-    split(program);
+    split(program.caseView);
     EXPECT_FALSE(m.Label8.visible);
     EXPECT_EQ(m.Label8.caption(), "");
     EXPECT_EQ(m.Label95.caption(), "$12.00");
@@ -130,7 +130,7 @@ TEST_F(Split, AFailingRunStillPutsTheCaseBack) {
     SCOPED_TRACE(row.name);
     runs.clear();
     failOn = {row.noncustodial, row.children};
-    EXPECT_ANY_THROW(split(program));
+    EXPECT_ANY_THROW(split(program.caseView));
     expectCaseAsEntered();
   }
 }

@@ -45,7 +45,7 @@ TEST_F(Twenty, OneThirdOfTwentyPercentOnlyForTheParentsInTheMode) {
     m.Text28.setText(row.other1);
     m.Check1.setValue(row.otherFederal);
     m.Text4.setText(row.wage2);
-    twentycalc(program);
+    twentycalc(program.caseView);
     for (forms::TextBox* b : ncBoxes) EXPECT_EQ(b->text(), row.ncExpected ? row.ncExpected : "111");
     for (forms::TextBox* b : cBoxes) EXPECT_EQ(b->text(), row.cExpected ? row.cExpected : "222");
   }

@@ -159,7 +159,7 @@ void ProgramFixture::showEveryNotice() {
   f.split = 1;
   f.splitx = 1;
   f.splity = 1;
-  split(program);
+  split(program.caseView);
   f.Label13.setCaption("Open file: /home/lawyer/Cases/2009/Montgomery-Whitfield v. Jones.brm");
 }
 

@@ -165,8 +165,9 @@ void forEachFewerChildren(Program& p, int children, bool shared,
   r.svf1c1 = m.Combo1.text();
   r.svf1c2 = m.Combo2.text();
   {
-    CaseGuard guard(p, {m.Combo13, m.Text18, m.Text26, m.Combo15, m.Combo17, m.Text13, m.Text21,
-                        m.Combo4, m.Combo5, c.Combo1, c.Combo2, m.Combo1, m.Combo2});
+    CaseGuard guard(p.caseView,
+                    {m.Combo13, m.Text18, m.Text26, m.Combo15, m.Combo17, m.Text13, m.Text21,
+                     m.Combo4, m.Combo5, c.Combo1, c.Combo2, m.Combo1, m.Combo2});
     // Rows the table lacks are built from the case as entered, not from the row before.
     std::vector<ChildrenRow> own;
     for (int count = children - 1; count >= last; --count)
@@ -177,14 +178,14 @@ void forEachFewerChildren(Program& p, int children, bool shared,
       setInputs(p, found ? p.Form16.row(*found) : own[children - 1 - count]);
       r.calc();
       if (shared) {
-        calcshared(p);
-        calcsharedaskidschange(p);
+        calcshared(p.caseView);
+        calcsharedaskidschange(p.caseView);
       }
       row(count);
     }
   }
   // The table columns of the shared-care values are the case's again.
-  if (shared) calcsharedaskidschange(p);
+  if (shared) calcsharedaskidschange(p.caseView);
 }
 
 }  // namespace worksheet

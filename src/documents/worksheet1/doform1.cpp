@@ -46,7 +46,7 @@ std::optional<std::string> doform1(Program& p) {
   if (r.everyotheryear == 3) r.everyotheryear = 0;
   r.calc();
   const double splitMode = m.split.num();
-  if (splitMode == 1 || splitMode == 2) split(p);
+  if (splitMode == 1 || splitMode == 2) split(p.caseView);
   r.v = 1;
 
   const bool secondOfPair = p.Form19.splitform1 == 2;

@@ -36,7 +36,7 @@ std::string upperName(Program& p, int which) {
 class IncomePage {
  public:
   IncomePage(Program& p, RtfBuilder& doc, int which, bool firstPage)
-      : p_(p), r_(p.Form5), doc_(doc), f_(parentFields(p, which)), firstPage_(firstPage) {}
+      : p_(p), r_(p.Form5), doc_(doc), f_(p.caseView.parent(which)), firstPage_(firstPage) {}
 
   void build() {
     roleLines();

@@ -65,7 +65,7 @@ void worksheet::jointCareLines(Program& p, RtfBuilder& doc, const JointCareLines
   doc.tab().tab().tab().tab().tab().text(m.Combo13.text()).par().par();
 
   // The shared-care amounts with the premiums of this case, as the engine computes them.
-  calcshared(p);
+  calcshared(p.caseView);
   columns(p, doc, "D.   Basic Support Obligation Before Health Insurance ", r.csshared1,
           r.csshared2);
   doc.text("E.   Each Parent's Basic Primary Care Amount").par();

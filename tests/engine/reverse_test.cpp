@@ -1,4 +1,4 @@
-#include "input/reverse.h"
+#include "engine/reverse.h"
 
 #include <gtest/gtest.h>
 
@@ -135,7 +135,7 @@ TEST_F(Reverse, EveryPairChangesSidesAndTwoPressesPutItBack) {
   r.rincsource2check = 1;
   const std::vector<std::string> before = sides();
 
-  reverseCase(program);
+  reverseCase(program.caseView);
   const std::vector<std::string> after = sides();
   ASSERT_EQ(after.size(), before.size());
   for (size_t i = 0; i < before.size(); i += 2) {
@@ -146,7 +146,7 @@ TEST_F(Reverse, EveryPairChangesSidesAndTwoPressesPutItBack) {
     EXPECT_EQ(valueOf(after[i + 1]), valueOf(before[i]));
   }
 
-  reverseCase(program);
+  reverseCase(program.caseView);
   EXPECT_EQ(sides(), before);
 }
 
@@ -195,7 +195,7 @@ TEST_F(Reverse, PetitionerFlipsAndTheRoleFieldsStay) {
     r.rname = "Bob";
     r.pincsource3check = 1;
     r.rincsource3check = 0;
-    reverseCase(program);
+    reverseCase(program.caseView);
     EXPECT_EQ(r.petitioner.str(), row.after);
     EXPECT_EQ(r.represent.str(), "Respondent");
     EXPECT_EQ(m.Combo13.text(), "3");
@@ -213,7 +213,7 @@ TEST_F(Reverse, EmptyIncomeSourceFlagsComeBackAsZero) {
   m.silentload = 1;
   r.pincsource1check.clear();
   r.rincsource1check = "1";
-  reverseCase(program);
+  reverseCase(program.caseView);
   EXPECT_TRUE(r.pincsource1check.isNumber());
   EXPECT_EQ(r.pincsource1check.num(), 1);
   EXPECT_TRUE(r.rincsource1check.isNumber());
@@ -225,7 +225,7 @@ TEST_F(Reverse, TheCaseIsRecomputedForTheNewSides) {
   m.Text4.setText("");
   r.calc();
   const double taxedFirst = r.ti1;
-  reverseCase(program);
+  reverseCase(program.caseView);
   EXPECT_EQ(r.ti1.num(), 0);
   EXPECT_EQ(r.ti2.num(), taxedFirst);
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastPrompt();

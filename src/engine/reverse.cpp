@@ -1,11 +1,10 @@
-#include "input/reverse.h"
+#include "engine/reverse.h"
 
 #include <string>
 #include <type_traits>
 #include <variant>
 
-#include "app/program.h"
-#include "input/parent_pairs.h"
+#include "engine/case_view.h"
 
 namespace brm {
 
@@ -13,17 +12,16 @@ namespace {
 
 // Read both values, then write each into the other field.
 template <class Value>
-void exchange(Program& p, const ParentPair<Value>& pair) {
-  if (pair.exchange == Exchange::Kept) return;
-  Value& a = pair(p, 1);
-  Value& b = pair(p, 2);
+void exchange(const BoundPair<Value>& pair, Exchange how) {
+  Value& a = pair.noncustodial;
+  Value& b = pair.custodial;
   if constexpr (std::is_same_v<Value, forms::CheckBox>) {
     const int first = a.value(), second = b.value();
     a.setValue(second);
     b.setValue(first);
   } else if constexpr (std::is_same_v<Value, common::Variant>) {
     common::Variant first = a, second = b;
-    if (pair.exchange == Exchange::AsNumbers) {
+    if (how == Exchange::AsNumbers) {
       first = first.num();
       second = second.num();
     }
@@ -38,16 +36,18 @@ void exchange(Program& p, const ParentPair<Value>& pair) {
 
 }  // namespace
 
-void reverseCase(Program& p) {
-  common::Variant& petitioner = p.Form5.petitioner;
+void reverseCase(CaseView& v) {
+  common::Variant& petitioner = v.r.petitioner;
   if (petitioner.str() == "NC")
     petitioner = "C";
   else if (petitioner.str() == "C")
     petitioner = "NC";
-  for (const AnyParentPair& pair : parent::pairs())
-    std::visit([&p](const auto* one) { exchange(p, *one); }, pair);
-  p.Form5.calc();
-  p.Form5.calc();
+  for (const ExchangedPair& pair : v.pairs) {
+    if (pair.exchange == Exchange::Kept) continue;
+    std::visit([&pair](const auto& both) { exchange(both, pair.exchange); }, pair.fields);
+  }
+  v.recalc();
+  v.recalc();
 }
 
 }  // namespace brm
