@@ -4,6 +4,7 @@
 #include <cctype>
 #include <exception>
 #include <filesystem>
+#include <new>
 
 #include "app/program.h"
 #include "app/settings.h"
@@ -250,12 +251,21 @@ void oldfile(Program& p) {
 
 namespace {
 
-// The failure message of an opening: where, the error number, what failed.
+// The failure message of an opening: where, the error number, what failed, and what became
+// of the case on screen.
+void openingMessage(Program& p, int number, const std::string& what, const char* theCase) {
+  p.msgbox(p.userp + "--" + p.Form1.f2open + "\r\n\r\n" + std::to_string(number) + "\r\n\r\n" +
+           what + "\r\n\r\n" + theCase);
+}
+
 void openingFailed(Program& p, int number, const std::string& what) {
-  Form1& f = p.Form1;
-  p.msgbox(p.userp + "--" + f.f2open + "\r\n\r\n" + std::to_string(number) + "\r\n\r\n" + what +
-           "\r\n\r\nThe case has been cleared.");
-  if (number == common::kFileNotFound) p.msgbox(common::upper(f.f2open) + "  -  NOT FOUND");
+  openingMessage(p, number, what, "The case has been cleared.");
+  if (number == common::kFileNotFound) p.msgbox(common::upper(p.Form1.f2open) + "  -  NOT FOUND");
+}
+
+// A file refused unread leaves the case on screen as it was.
+void openingRefused(Program& p, int number, const std::string& what) {
+  openingMessage(p, number, what, "The case on screen is unchanged.");
 }
 
 }  // namespace
@@ -278,23 +288,38 @@ void openCase(Program& p) {
     fromDialog = true;
   }
 
-  // The whole file is read and checked before anything of it reaches the windows.
-  std::vector<std::string> lines;
+  // The whole file is read and checked before anything of it reaches the windows. What
+  // cannot be a case file (no regular file, larger than any case, more than the memory
+  // holds) is refused unread, and the case on screen stays.
+  casefile::ReadResult result;
   int readError = 0;
   std::string readWhat;
   try {
-    lines = common::readLines(f.f2open);
+    // A file that does not begin as a case file is read no further, unless the dialog's
+    // old-format test needs the number of its lines.
+    const std::string head = common::readFileBytes(f.f2open, casefile::kMaxCaseFileBytes, 4);
+    const bool caseFile = head == casefile::kHeaderTest;
+    if (caseFile || fromDialog) {
+      const std::string bytes = common::readFileBytes(f.f2open, casefile::kMaxCaseFileBytes);
+      if (fromDialog && common::countLines(bytes) == casefile::kDosFileLines) {
+        oldfile(p);
+        return;
+      }
+      if (caseFile) result = casefile::readCase(common::splitLines(bytes));
+    }
+    result.notCaseFile = !caseFile;
   } catch (const common::Error& e) {
+    if (e.number() == common::kBadFileMode || e.number() == common::kOutOfMemory) {
+      openingRefused(p, e.number(), e.what());
+      return;
+    }
     readError = e.number();
     readWhat = e.number() == common::kFileNotFound ? "The file does not exist."
                                                    : "The file cannot be read.";
-  }
-  if (!readError && fromDialog && lines.size() == casefile::kDosFileLines) {
-    oldfile(p);
+  } catch (const std::bad_alloc&) {
+    openingRefused(p, common::kOutOfMemory, "The file is too large to open: the memory ran out.");
     return;
   }
-  casefile::ReadResult result;
-  if (!readError) result = casefile::readCase(std::move(lines));
 
   LoadingFlags flags(f);
   try {

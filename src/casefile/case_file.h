@@ -8,17 +8,30 @@
 // open -> common::readLines -> readCase -> CaseImage -> password check -> putFixedLines and
 // putStream into the windows -> calc.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "affidavit/list_store.h"
+#include "casefile/case_lines.h"
 
 namespace brm {
 class Program;
 }
 
 namespace brm::casefile {
+
+// The largest file the writer gives a case: each line of the fixed part, the reserved lines,
+// the password line and the stream's frame and counts at most the whole text of a box
+// (32,767 characters, each escaped at its longest), and each list at its most lines of the
+// longest item line (64 characters, escaped at their longest): about 750 MB. Opening
+// reads no larger file.
+inline constexpr std::uintmax_t kLongestTextBytes = 5 + 10 * 32767 + 2;
+inline constexpr std::uintmax_t kLongestItemBytes = 5 + 10 * 64 + 2;
+inline constexpr std::uintmax_t kMaxCaseFileBytes =
+    (kStreamStartLine + kAssetLists + kExpenseLists + 4) * kLongestTextBytes +
+    std::uintmax_t{kAssetLists + kExpenseLists + 2} * kMaxListLines * kLongestItemBytes;
 
 // Every line of the case on screen, ready for common::writeLines; `passwordLine` is "" or
 // the protected form of the password. An empty case gives 808 lines.

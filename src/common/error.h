@@ -10,10 +10,12 @@ namespace common {
 enum ErrorNumber : int {
   kInvalidCall = 5,
   kOverflow = 6,
+  kOutOfMemory = 7,
   kSubscriptOutOfRange = 9,
   kTypeMismatch = 13,
   kFileNotFound = 53,
   kBadFileName = 52,
+  kBadFileMode = 54,
   kDiskFull = 61,
   kInputPastEnd = 62,
   kPermissionDenied = 70,

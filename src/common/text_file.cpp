@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -11,9 +12,63 @@
 #include <sstream>
 
 #include "common/error.h"
+#include "common/text_value.h"
 #include "common/utf8.h"
 
 namespace common {
+
+namespace {
+
+// Calls `line` with each line of `bytes` as it stands: CR LF, LF or CR end one. The line
+// ends are found with memchr, which a file of hundreds of megabytes without one needs.
+template <typename Line>
+void eachLine(std::string_view bytes, Line line) {
+  const char* const data = bytes.data();
+  const std::size_t size = bytes.size();
+  auto next = [&](char c, std::size_t from) {
+    const void* at = from < size ? std::memchr(data + from, c, size - from) : nullptr;
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - data) : size;
+  };
+  std::size_t start = 0, cr = next('\r', 0), lf = next('\n', 0);
+  while (start < size) {
+    if (cr < start) cr = next('\r', start);
+    if (lf < start) lf = next('\n', start);
+    const std::size_t end = std::min(cr, lf);
+    line(bytes.substr(start, end - start));
+    if (end == size) break;
+    start = end + 1;
+    if (end == cr && start < size && data[start] == '\n') ++start;
+  }
+}
+
+// What a file that is no regular file is, for the message.
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a named pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "a device";
+}
+
+struct Descriptor {
+  int fd;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+}  // namespace
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  eachLine(bytes, [&lines](std::string_view line) { lines.push_back(utf8FromCp1252(line)); });
+  return lines;
+}
+
+std::size_t countLines(std::string_view bytes) {
+  std::size_t count = 0;
+  eachLine(bytes, [&count](std::string_view) { ++count; });
+  return count;
+}
 
 std::vector<std::string> readLines(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -23,18 +78,39 @@ std::vector<std::string> readLines(const std::string& path) {
   }
   std::ostringstream buffer;
   buffer << in.rdbuf();
-  std::string bytes = buffer.str();
-  std::vector<std::string> lines;
-  std::string_view rest = bytes;
-  while (!rest.empty()) {
-    std::size_t end = rest.find_first_of("\r\n");
-    lines.push_back(utf8FromCp1252(rest.substr(0, end)));
-    if (end == std::string_view::npos) break;
-    std::size_t next = end + 1;
-    if (rest[end] == '\r' && next < rest.size() && rest[next] == '\n') ++next;
-    rest.remove_prefix(next);
+  return splitLines(buffer.str());
+}
+
+std::string readFileBytes(const std::string& path, std::uintmax_t maxBytes, std::size_t upTo) {
+  const std::string cannot = "Cannot read " + path + ": ";
+  auto failed = [&cannot](int error) {
+    if (error == ENOENT) return Error(kFileNotFound, cannot + "the file does not exist.");
+    return Error(kPathAccessError, cannot + std::strerror(error) + ".");
+  };
+  // Opened without waiting: a named pipe would wait for a writer that may never come.
+  Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+  if (file.fd < 0) throw failed(errno);
+  struct stat st {};
+  if (::fstat(file.fd, &st) != 0) throw failed(errno);
+  if (!S_ISREG(st.st_mode))
+    throw Error(kBadFileMode, cannot + "it is " + kindOf(st.st_mode) + ", not a file.");
+  const auto size = static_cast<std::uintmax_t>(st.st_size);
+  if (size > maxBytes)
+    throw Error(kOutOfMemory, cannot + "it holds " + format(static_cast<double>(size), "#,##0") +
+                                  " bytes, more than the " +
+                                  format(static_cast<double>(maxBytes), "#,##0") +
+                                  " that such a file holds at most.");
+  std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(size, upTo)), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::read(file.fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw failed(errno);
+    if (n == 0) break;  // the file became shorter while it was read
+    done += static_cast<std::size_t>(n);
   }
-  return lines;
+  bytes.resize(done);
+  return bytes;
 }
 
 std::string quotedLine(std::string_view line) {

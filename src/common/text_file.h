@@ -2,6 +2,7 @@
 // 8-bit text files: settings, case files and shipped data are Windows-1252 text. Reading
 // accepts CR LF, LF or CR line ends; writing uses CR LF and never leaves a half-written file.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,20 @@ namespace common {
 // The lines of a file as UTF-8. Throws common::Error: 53 when the file does not exist,
 // 75 when it cannot be read.
 std::vector<std::string> readLines(const std::string& path);
+
+// The bytes of a file that a reader takes for a text file: a regular file (a link is
+// followed) of at most `maxBytes` bytes, of which it reads the first `upTo`. A named pipe or
+// a device is refused at once, never waited on or read. Throws common::Error saying why:
+// 53 the file does not exist, 54 it is no regular file, 7 it holds more than `maxBytes`,
+// 75 it cannot be read. readFileBytes("/dev/zero", 100) -> 54,
+// "Cannot read /dev/zero: it is a device, not a file."
+std::string readFileBytes(const std::string& path, std::uintmax_t maxBytes,
+                          std::size_t upTo = std::string::npos);
+
+// The lines of a file's bytes as readLines takes them: UTF-8, without their line ends; and
+// their number, without making them.
+std::vector<std::string> splitLines(std::string_view bytes);
+std::size_t countLines(std::string_view bytes);
 
 // A line of a file as a message shows it: in double quotes, at most its first 200
 // characters, then "..." where it was cut (a line can be a megabyte long).

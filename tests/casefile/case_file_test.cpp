@@ -1,6 +1,9 @@
 #include "casefile/case_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <filesystem>
@@ -634,6 +637,60 @@ TEST_F(CaseFileTest, TheFailureMessageNamesTheLine) {
   open(path("bad.brm"));
   EXPECT_TRUE(shown("line 790")) << dialogs.lastPrompt();
   EXPECT_TRUE(shown(program.userp + "--" + path("bad.brm")));
+}
+
+// What cannot be a case file is refused before it is read, so that nothing waits on it or
+// fills the memory with it, and the case on screen stays as it was: a device, a named pipe,
+// a folder, a file larger than any case the program writes, and a link to each.
+TEST_F(CaseFileTest, WhatCannotBeACaseFileIsRefusedUnreadAndTheCaseStays) {
+  const std::string pipe = path("pipe.brm"), big = path("big.brm"), folder = path("folder.brm");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  fs::create_directory(folder);
+  {
+    // 1.5 GB that take no room on the disk.
+    int fd = ::open(big.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, 1536L * 1024 * 1024), 0);
+    ::close(fd);
+  }
+  struct Row {
+    std::string file;
+    const char* why;
+  };
+  std::vector<Row> rows = {{"/dev/zero", "a device"},
+                           {"/dev/urandom", "a device"},
+                           {pipe, "a named pipe"},
+                           {folder, "a folder"},
+                           {big, "1,610,612,736 bytes, more than"}};
+  for (std::size_t n = 0, plain = rows.size(); n < plain; ++n) {
+    std::string link = path("link" + std::to_string(n) + ".brm");
+    fs::create_symlink(rows[n].file, link);
+    rows.push_back({link, rows[n].why});
+  }
+  fillCase();
+  save(path("full.brm"));
+  for (bool commandLine : {false, true}) {
+    for (const Row& r : rows) {
+      std::string name = r.file + (commandLine ? " on the command line" : " from the dialog");
+      open(path("full.brm"));
+      ASSERT_EQ(p.Form1.Label13.caption(), "Open file: " + path("full.brm"));
+      dialogs.messages.clear();
+      if (commandLine) {
+        p.Form1.files.commandline = 0;
+        p.Form1.files.commandLineText = r.file;
+        p.Form1.Command10.press();
+      } else {
+        open(r.file);
+      }
+      EXPECT_TRUE(shown(r.why)) << name << ": " << dialogs.lastPrompt();
+      EXPECT_TRUE(shown("The case on screen is unchanged."))
+          << name << ": " << dialogs.lastPrompt();
+      EXPECT_EQ(p.Form1.Text1.text(), "Zoë Łukasz-Müller") << name;
+      EXPECT_EQ(p.Form1.List2.listCount(), 2) << name;
+      EXPECT_EQ(p.Form1.Label13.caption(), "Open file: " + path("full.brm")) << name;
+      EXPECT_EQ(p.Form1.silentload.num(), 0) << name;
+    }
+  }
 }
 
 TEST_F(CaseFileTest, AMissingFileOnTheCommandLineIsNotFound) {

@@ -35,7 +35,9 @@ TEST(TextFile, ReadsEveryLineEndStyle) {
     auto path = (dir.path / "b.txt").string();
     std::ofstream(path, std::ios::binary) << bytes;
     EXPECT_EQ(common::readLines(path), (std::vector<std::string>{"a", "b"})) << bytes;
+    EXPECT_EQ(common::countLines(bytes), 2u) << bytes;
   }
+  EXPECT_EQ(common::splitLines("a\r\r\nb\n\rc"), (std::vector<std::string>{"a", "", "b", "", "c"}));
 }
 
 TEST(TextFile, MissingFileIsError53) {
