@@ -146,6 +146,7 @@ struct Form4 : forms::Form {
   // The information text of row 0 or of a heading row (12, 19, 28).
   void infoText(int row);
 
+  void layOut();
   void wire();
   void firstActivation();
   // What category rows show: rows first to last share one page, built by `build`.
