@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -119,6 +120,22 @@ std::string quotedLine(std::string_view line) {
   return "\"" + std::string(line.substr(0, end)) + (end < line.size() ? "...\"" : "\"");
 }
 
+std::string writeTarget(const std::string& path) {
+  std::string at = path;
+  for (int links = 0;; ++links) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+    if (links == 40) throw writeError(path, ELOOP);
+    std::string target(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+    if (n < 0) throw writeError(path, errno);
+    target.resize(static_cast<std::size_t>(n));
+    if (target.empty() || target.front() != '/')
+      target = at.substr(0, at.find_last_of('/') + 1) + target;
+    at = target;
+  }
+}
+
 std::string temporaryFileFor(const std::string& path) {
   std::size_t slash = path.find_last_of('/');
   std::size_t name = slash == std::string::npos ? 0 : slash + 1;
@@ -161,17 +178,19 @@ Error writeError(const std::string& path, int error) {
 }
 
 void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly) {
+  // Through a symbolic link, the file it leads to is replaced and the link stays.
+  const std::string file = writeTarget(path);
   // A file the user made read-only stays as it is, though the rename below could replace it.
   struct stat target {};
-  const bool exists = ::stat(path.c_str(), &target) == 0;
+  const bool exists = ::stat(file.c_str(), &target) == 0;
   if (exists && S_ISDIR(target.st_mode)) throw writeError(path, EISDIR);
-  if (exists && (::access(path.c_str(), W_OK) != 0 || (target.st_mode & 0222) == 0))
+  if (exists && (::access(file.c_str(), W_OK) != 0 || (target.st_mode & 0222) == 0))
     throw Error(kPathAccessError,
                 "Cannot write " + path + ": access is refused (the file is read-only).");
 
   // The temporary file is hidden and named for its file; one that an interrupted write left
   // behind is removed first.
-  const std::string temp = temporaryFileFor(path);
+  const std::string temp = temporaryFileFor(file);
   ::unlink(temp.c_str());
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) throw writeError(path, errno);
@@ -193,7 +212,7 @@ void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnl
       ::chmod(temp.c_str(), target.st_mode & 07777);
     else
       ::chmod(temp.c_str(), 0644);
-    if (std::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    if (std::rename(temp.c_str(), file.c_str()) != 0) error = errno;
   }
   if (error) {
     ::unlink(temp.c_str());

@@ -39,12 +39,18 @@ std::string quotedLine(std::string_view line);
 // in the same folder, flushes it and renames it over `path`. Throws common::Error saying why
 // ("Cannot write /x/a.brm: the disk is full."; 61 disk full, 75 access refused, 76 no such
 // folder) and leaves an existing file untouched. A file that the user may not write, or that
-// nobody may write (mode 444), is refused, not replaced.
+// nobody may write (mode 444), is refused, not replaced. A symbolic link stays: the file it
+// leads to is replaced, in its own folder.
 void writeLines(const std::string& path, const std::vector<std::string>& lines);
 
 // Writes bytes as they are, atomically like writeLines. With `ownerOnly` the file is readable
 // by its owner alone, also when it replaces a file that others could read.
 void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly = false);
+
+// The file that a write to `path` replaces: `path` itself, or the file its symbolic links
+// lead to, also one that does not exist yet (a relative link is taken from its own folder).
+// "/cases/Smith.brm", a link to "2009/Smith.brm" -> "/cases/2009/Smith.brm".
+std::string writeTarget(const std::string& path);
 
 // The temporary file of a write to `path`: hidden, beside it, named for it. A write that was
 // interrupted leaves it behind; the next write of the same file removes it.

@@ -759,6 +759,21 @@ TEST_F(CaseFileTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
   EXPECT_EQ(common::readLines(path("kept.brm")), before);
 }
 
+TEST_F(CaseFileTest, SavingToALinkUpdatesTheFileItLeadsToAndKeepsTheLink) {
+  fs::create_directory(path("2009"));
+  save(path("2009/Smith.brm"));
+  fs::create_symlink("2009/Smith.brm", path("Smith.brm"));
+  fillCase();
+  dialogs.messages.clear();
+  dialogs.answers = {Answer::Yes};  // overwrite
+  save(path("Smith.brm"));
+  EXPECT_TRUE(shown("has been saved")) << dialogs.lastPrompt();
+  EXPECT_TRUE(fs::is_symlink(path("Smith.brm")));
+  clear(p);
+  open(path("2009/Smith.brm"));
+  EXPECT_EQ(p.Form1.Text1.text(), "Zoë Łukasz-Müller");
+}
+
 TEST_F(CaseFileTest, ACaseFileMadeReadOnlyIsNotReplaced) {
   fillCase();
   save(path("kept.brm"));

@@ -112,6 +112,48 @@ TEST(TextFile, AFailedWriteSaysWhy) {
   }
 }
 
+// A save through a symbolic link replaces the file the link leads to, beside it, and keeps
+// the link: a relative link, a link to a link, a link whose file does not exist yet.
+TEST(TextFile, WritingThroughALinkReplacesItsFileAndKeepsTheLink) {
+  namespace fs = std::filesystem;
+  brm::test::TempDir dir;
+  const std::string folder = dir.str();
+  fs::create_directory(folder + "2009");
+  common::writeLines(folder + "2009/Smith.brm", {"old"});
+  const fs::perms mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(folder + "2009/Smith.brm", mode);
+  fs::create_symlink("2009/Smith.brm", folder + "relative.brm");
+  fs::create_symlink(folder + "relative.brm", folder + "chain.brm");
+  fs::create_symlink("2009/Jones.brm", folder + "dangling.brm");
+  struct Row {
+    const char* name;
+    std::string link, file;
+  } rows[] = {
+      {"a relative link", folder + "relative.brm", folder + "2009/Smith.brm"},
+      {"a link to a link", folder + "chain.brm", folder + "2009/Smith.brm"},
+      {"a link whose file does not exist yet", folder + "dangling.brm", folder + "2009/Jones.brm"},
+  };
+  for (const Row& r : rows) {
+    const fs::path leadsTo = fs::read_symlink(r.link);
+    EXPECT_EQ(common::writeTarget(r.link), r.file) << r.name;
+    common::writeLines(r.link, {r.name});
+    EXPECT_TRUE(fs::is_symlink(r.link)) << r.name;
+    EXPECT_EQ(fs::read_symlink(r.link), leadsTo) << r.name;
+    EXPECT_EQ(common::readLines(r.file), std::vector<std::string>{r.name}) << r.name;
+  }
+  EXPECT_EQ(fs::status(folder + "2009/Smith.brm").permissions() & fs::perms::all, mode)
+      << "the file keeps its permissions";
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(folder + "2009")) entries += e.exists() ? 1 : 0;
+  EXPECT_EQ(entries, 2) << "no temporary file is left";
+
+  // Links that lead round in a circle lead to no file.
+  fs::create_symlink("loop-b.brm", folder + "loop-a.brm");
+  fs::create_symlink("loop-a.brm", folder + "loop-b.brm");
+  EXPECT_THROW(common::writeLines(folder + "loop-a.brm", {"x"}), common::Error);
+  EXPECT_TRUE(fs::is_symlink(folder + "loop-a.brm"));
+}
+
 TEST(TextFile, TheTemporaryFileIsHiddenNamedForItsFileAndNeverLeftBehind) {
   brm::test::TempDir dir;
   const std::string path = dir.str() + "Smith.brm";
