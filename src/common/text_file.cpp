@@ -1,5 +1,6 @@
 #include "common/text_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -136,10 +138,38 @@ std::string writeTarget(const std::string& path) {
   }
 }
 
-std::string temporaryFileFor(const std::string& path) {
-  std::size_t slash = path.find_last_of('/');
-  std::size_t name = slash == std::string::npos ? 0 : slash + 1;
-  return path.substr(0, name) + "." + path.substr(name) + kTemporarySuffix;
+namespace {
+
+constexpr std::size_t kRandomPart = 6;  // mkstemp's "XXXXXX"
+
+// What interrupted writes left behind: regular files named with `prefix` and six more
+// characters.
+void removeLeftovers(const std::string& prefix) {
+  const std::size_t slash = prefix.find_last_of('/') + 1;
+  const std::string folder = prefix.substr(0, slash), start = prefix.substr(slash);
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != start.size() + kRandomPart || name.substr(0, start.size()) != start)
+      continue;
+    const std::string file = folder + std::string(name);
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(file.c_str());
+  }
+  ::closedir(dir);
+}
+
+}  // namespace
+
+std::string temporaryPrefixFor(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/') + 1;
+  // FNV-1a of the name: the same prefix for the same file in every run of the program.
+  std::uint32_t hash = 2166136261u;
+  for (unsigned char c : path.substr(slash)) hash = (hash ^ c) * 16777619u;
+  char digits[9];
+  std::snprintf(digits, sizeof digits, "%08x", hash);
+  return path.substr(0, slash) + ".~brm-" + digits + "-";
 }
 
 Error writeError(const std::string& path, int error) {
@@ -180,19 +210,27 @@ Error writeError(const std::string& path, int error) {
 void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly) {
   // Through a symbolic link, the file it leads to is replaced and the link stays.
   const std::string file = writeTarget(path);
-  // A file the user made read-only stays as it is, though the rename below could replace it.
   struct stat target {};
   const bool exists = ::stat(file.c_str(), &target) == 0;
   if (exists && S_ISDIR(target.st_mode)) throw writeError(path, EISDIR);
-  if (exists && (::access(file.c_str(), W_OK) != 0 || (target.st_mode & 0222) == 0))
-    throw Error(kPathAccessError,
-                "Cannot write " + path + ": access is refused (the file is read-only).");
+  if (exists) {
+    // Said for what it is: a read-only disk, a file the user made read-only (which stays as
+    // it is, though the rename below could replace it), or another refusal.
+    const int refused = ::access(file.c_str(), W_OK) == 0 ? 0 : errno;
+    if (refused == EROFS) throw writeError(path, EROFS);
+    if ((target.st_mode & 0222) == 0 ||
+        (refused && target.st_uid == ::geteuid() && !(target.st_mode & S_IWUSR)))
+      throw Error(kPathAccessError,
+                  "Cannot write " + path + ": access is refused (the file is read-only).");
+    if (refused) throw writeError(path, refused);
+  }
 
-  // The temporary file is hidden and named for its file; one that an interrupted write left
-  // behind is removed first.
-  const std::string temp = temporaryFileFor(file);
-  ::unlink(temp.c_str());
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  // A short name of its own: it fits beside a name as long as the folder allows, and
+  // nothing standing at another name stops it.
+  const std::string prefix = temporaryPrefixFor(file);
+  removeLeftovers(prefix);
+  std::string temp = prefix + std::string(kRandomPart, 'X');
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) throw writeError(path, errno);
   int error = 0;
   size_t done = 0;

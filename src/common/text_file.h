@@ -52,11 +52,11 @@ void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnl
 // "/cases/Smith.brm", a link to "2009/Smith.brm" -> "/cases/2009/Smith.brm".
 std::string writeTarget(const std::string& path);
 
-// The temporary file of a write to `path`: hidden, beside it, named for it. A write that was
-// interrupted leaves it behind; the next write of the same file removes it.
-// "/cases/Smith.brm" -> "/cases/.Smith.brm.brindlemark-temp".
-inline constexpr const char* kTemporarySuffix = ".brindlemark-temp";
-std::string temporaryFileFor(const std::string& path);
+// The temporary files of writes to `path` stand beside the file they replace, hidden, each
+// with a short name of its own: this prefix, named for the file, then six random characters.
+// An interrupted write leaves its file behind; the next write of the same file removes it.
+// "/cases/Smith.brm" -> "/cases/.~brm-3f9a0c21-" (then "Xy12Ab", say).
+std::string temporaryPrefixFor(const std::string& path);
 
 // The failure of a write to `path` with the system's error code, saying why.
 // writeError("/x/a.brm", ENOSPC) -> 61, "Cannot write /x/a.brm: the disk is full."

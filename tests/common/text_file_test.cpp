@@ -1,8 +1,11 @@
 #include "common/text_file.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -154,18 +157,58 @@ TEST(TextFile, WritingThroughALinkReplacesItsFileAndKeepsTheLink) {
   EXPECT_TRUE(fs::is_symlink(folder + "loop-a.brm"));
 }
 
-TEST(TextFile, TheTemporaryFileIsHiddenNamedForItsFileAndNeverLeftBehind) {
+// The temporary file of a write stands hidden beside the file it replaces, with a short
+// name of its own: a file whose name is as long as a folder allows is saved, nothing that
+// stands at another temporary name stops a save, and what an interrupted write of the same
+// file left behind is removed.
+TEST(TextFile, TheTemporaryFileIsShortUniqueAndNeverLeftBehind) {
+  namespace fs = std::filesystem;
   brm::test::TempDir dir;
-  const std::string path = dir.str() + "Smith.brm";
-  EXPECT_EQ(common::temporaryFileFor(path), dir.str() + ".Smith.brm.brindlemark-temp");
-  // What an interrupted write of this file and of another left behind.
-  std::ofstream(common::temporaryFileFor(path)) << "half a case";
-  std::ofstream(common::temporaryFileFor(dir.str() + "Jones.brm")) << "half another";
+  const std::string folder = dir.str();
+  const std::string longest = folder + std::string(251, 'n') + ".brm";  // 255 bytes
+  common::writeLines(longest, {"whole"});
+  EXPECT_EQ(common::readLines(longest), std::vector<std::string>{"whole"});
+
+  // A folder where earlier versions put the temporary file, and one named like ours.
+  const std::string path = folder + "Smith.brm", prefix = common::temporaryPrefixFor(path);
+  EXPECT_EQ(prefix.rfind(folder + ".~brm-", 0), 0u) << prefix;
+  EXPECT_EQ(prefix.size(), folder.size() + 15) << prefix;
+  fs::create_directory(folder + ".Smith.brm.brindlemark-temp");
+  fs::create_directory(prefix + "folder");
+  // What interrupted writes of this file and of another left behind.
+  std::ofstream(prefix + "a1B2c3") << "half a case";
+  const std::string other = common::temporaryPrefixFor(folder + "Jones.brm") + "x9Y8z7";
+  std::ofstream(other) << "half another";
   common::writeLines(path, {"whole"});
   EXPECT_EQ(common::readLines(path), std::vector<std::string>{"whole"});
-  EXPECT_FALSE(std::filesystem::exists(common::temporaryFileFor(path)));
-  EXPECT_TRUE(std::filesystem::exists(common::temporaryFileFor(dir.str() + "Jones.brm")))
-      << "another file's leftover is not ours to remove";
+  EXPECT_FALSE(fs::exists(prefix + "a1B2c3"));
+  EXPECT_TRUE(fs::exists(other)) << "another file's leftover is not ours to remove";
+  EXPECT_TRUE(fs::is_directory(prefix + "folder")) << "a folder is no leftover";
+  int entries = 0;
+  for (auto& e : fs::directory_iterator(folder)) entries += e.exists() ? 1 : 0;
+  EXPECT_EQ(entries, 5) << "two cases, two folders and the other file's leftover";
+}
+
+// A case file on a read-only disk is refused for the disk, not as a file made read-only.
+TEST(TextFile, AFileOnAReadOnlyDiskIsRefusedForTheDisk) {
+  brm::test::TempDir dir;
+  // A disk of the test's own, in a mount namespace of its own process (which needs root).
+  if (::unshare(CLONE_NEWNS) != 0 ||
+      ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("tmpfs", dir.path.c_str(), "tmpfs", 0, "size=1m") != 0)
+    GTEST_SKIP() << "no disk of the test's own: " << std::strerror(errno);
+  const std::string path = dir.str() + "case.brm";
+  common::writeLines(path, {"old"});
+  ASSERT_EQ(::mount(nullptr, dir.path.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+  try {
+    common::writeLines(path, {"new"});
+    ADD_FAILURE() << "written";
+  } catch (const common::Error& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Cannot write " + path + ": access is refused: the disk is read-only.");
+  }
+  EXPECT_EQ(common::readLines(path), std::vector<std::string>{"old"});
+  ::umount(dir.path.c_str());
 }
 
 TEST(TextFile, CharactersOutsideWindows1252BecomeQuestionMarks) {

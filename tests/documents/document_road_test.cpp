@@ -9,7 +9,6 @@
 #include <regex>
 
 #include "common/rtf_builder.h"
-#include "common/text_file.h"
 #include "fakes.h"
 
 namespace brm::test {
@@ -93,9 +92,9 @@ TEST_F(DocumentRoadTest, AFailingStepOfTheGeneratorIsReportedWithItsNumber) {
 
 TEST_F(DocumentRoadTest, AFileThatCannotBeWrittenIsNeverHandedOn) {
   // An older document of the same name must not be shown as this one. The new file cannot
-  // be written because a folder stands where its temporary file would be.
+  // be written because the older one is read-only.
   std::ofstream(path()) << "{\\rtf1 an older document}";
-  fs::create_directory(common::temporaryFileFor(path()));
+  fs::permissions(path(), fs::perms::owner_read);
   produceDocument(program, document);
   EXPECT_EQ(dialogs.lastPrompt(),
             "An error occured generating the Test Form.  Error code: 75, 555");
