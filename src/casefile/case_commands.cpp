@@ -305,7 +305,7 @@ void openCase(Program& p) {
         oldfile(p);
         return;
       }
-      if (caseFile) result = casefile::readCase(common::splitLines(bytes));
+      if (caseFile) result = casefile::readCase(p, common::splitLines(bytes));
     }
     result.notCaseFile = !caseFile;
   } catch (const common::Error& e) {

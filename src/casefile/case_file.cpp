@@ -12,6 +12,7 @@
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
+#include "common/utf8.h"
 #include "input/income_limit.h"
 
 namespace brm::casefile {
@@ -143,8 +144,33 @@ const std::vector<Kind>& lineKinds() {
   return kinds;
 }
 
-// A line as the message shows it: the text it holds, as typed, cut to its first characters.
-std::string quoted(const std::string& line) { return common::quotedLine(decodeText(line)); }
+// A line as the message shows it: the text it holds, as typed, cut to its first characters;
+// an escaped line whose escapes hold no text as it stands.
+std::string quoted(const std::string& line) {
+  if (line.rfind(kEscapeMarker, 0) == 0 && !textLineDamage(line).empty())
+    return common::quotedLine(line.substr(std::strlen(kEscapeMarker)));
+  return common::quotedLine(decodeText(line));
+}
+
+// The field of each fixed line by its number; nullptr for a line of none.
+const std::vector<const LineField*>& lineFields() {
+  static const std::vector<const LineField*> fields = [] {
+    std::vector<const LineField*> byLine(kFixedLines + 1, nullptr);
+    for (const LineField& f : fixedLines()) byLine[f.line] = &f;
+    return byLine;
+  }();
+  return fields;
+}
+
+// Why a line read into a text field cannot be a text typed there: a NUL, an escape of no
+// text, more characters than its box takes.
+std::string textDamage(Program& p, const LineField& f, const std::string& line) {
+  if (std::string why = textLineDamage(line); !why.empty()) return why;
+  const int most = f.maxLength ? f.maxLength(p) : 0;
+  if (most > 0 && common::utf8Length(decodeText(line)) > most)
+    return "which is longer than the " + std::to_string(most) + " characters its box takes";
+  return "";
+}
 
 bool isBlank(const std::string& line) { return line.find_first_not_of(" \t") == std::string::npos; }
 
@@ -195,7 +221,7 @@ Damage kindDamage(const Kind& kind, const std::string& line) {
 }
 
 // The file checked as it stands: every line where the format puts it, holding its kind.
-ReadResult readLayout(std::vector<std::string> lines) {
+ReadResult readLayout(Program& p, std::vector<std::string> lines) {
   auto lineName = [](int n) { return "Line " + std::to_string(n); };
   // Where "begin stream" stands when it is not on its line, for the message.
   auto misplacedStart = [&lines]() -> std::string {
@@ -213,14 +239,14 @@ ReadResult readLayout(std::vector<std::string> lines) {
   const std::size_t lastFixed = std::min<std::size_t>(lines.size(), kFixedLines);
   const std::vector<Kind>& kinds = lineKinds();
   for (std::size_t n = 2; n <= lastFixed; ++n) {
+    const LineField* field = lineFields()[n];
     Damage damage = kindDamage(kinds[n], lines[n - 1]);
+    if (damage.why.empty() && field && field->read && field->reading == Reading::Text)
+      damage.why = textDamage(p, *field, lines[n - 1]);
     if (damage.why.empty()) continue;
-    std::string name;
-    for (const LineField& f : fixedLines())
-      if (f.line == static_cast<int>(n)) name = f.name;
     return failure(damage.number, static_cast<int>(n),
-                   lineName(static_cast<int>(n)) + " (" + name + ") holds " + quoted(lines[n - 1]) +
-                       ", " + damage.why + "." + misplacedStart());
+                   lineName(static_cast<int>(n)) + " (" + (field ? field->name : "") + ") holds " +
+                       quoted(lines[n - 1]) + ", " + damage.why + "." + misplacedStart());
   }
   if (lines.size() < static_cast<std::size_t>(kStreamStartLine))
     return failure(common::kInputPastEnd, static_cast<int>(lines.size()),
@@ -257,6 +283,16 @@ ReadResult readLayout(std::vector<std::string> lines) {
   if (!block)
     return failure(common::kInputPastEnd, static_cast<int>(pos + 1),
                    "In the affidavit items: " + error + ".");
+  // The texts of the stream, lines `from` to `to` (indexes), as typed.
+  auto streamTexts = [&](std::size_t from, std::size_t to) -> std::optional<ReadResult> {
+    for (std::size_t i = from; i < to; ++i)
+      if (std::string why = textLineDamage(lines[i]); !why.empty())
+        return failure(
+            common::kTypeMismatch, static_cast<int>(i + 1),
+            lineName(static_cast<int>(i + 1)) + " holds " + quoted(lines[i]) + ", " + why + ".");
+    return std::nullopt;
+  };
+  if (auto damaged = streamTexts(kStreamStartLine, pos)) return *damaged;
   for (auto& list : block->assets)
     for (std::string& line : list) line = decodeText(line);
   for (auto& list : block->expenses)
@@ -276,6 +312,7 @@ ReadResult readLayout(std::vector<std::string> lines) {
                    "The count of dependents on line " + std::to_string(countLine) + " (" +
                        quoted(lines[pos]) + ") is not a number of lines the file holds.");
   ++pos;
+  if (auto damaged = streamTexts(pos, pos + static_cast<std::size_t>(*count))) return *damaged;
   for (int i = 0; i < *count; ++i) image.dependents.push_back(decodeText(lines[pos++]));
   if (*count > 0 && !lines[pos++].empty())
     return failure(common::kTypeMismatch, static_cast<int>(pos),
@@ -322,7 +359,7 @@ std::string fixedLineDamage(int line, const std::string& text) {
   return kindDamage(lineKinds()[line], text).why;
 }
 
-ReadResult readCase(std::vector<std::string> lines) {
+ReadResult readCase(Program& p, std::vector<std::string> lines) {
   if (lines.empty() || lines[0].compare(0, 4, kHeaderTest) != 0) {
     ReadResult r;
     r.notCaseFile = true;
@@ -334,11 +371,11 @@ ReadResult readCase(std::vector<std::string> lines) {
   if (lines.size() >= static_cast<std::size_t>(kStreamStartLine) &&
       lines[kStreamStartLine - 1] != kStreamStart) {
     if (std::optional<std::vector<std::string>> older = withNotesRejoined(lines)) {
-      ReadResult rejoined = readLayout(std::move(*older));
+      ReadResult rejoined = readLayout(p, std::move(*older));
       if (rejoined.image) return rejoined;
     }
   }
-  return readLayout(std::move(lines));
+  return readLayout(p, std::move(lines));
 }
 
 void putFixedLines(Program& p, const CaseImage& image, int from, int to) {

@@ -57,12 +57,14 @@ struct ReadResult {
 };
 
 // Checks the whole file before anything of it is used: the header; every line of the fixed
-// part that has a kind (amounts, counts, check boxes, numbers) holding a value of that kind
-// that typing could have given; "begin stream" on its own line and in no reserved line; the
-// password line; every count of the stream against the lines that follow it; the empty line
-// after the dependents and "end stream". A file whose notes were written with their line
-// breaks as they stand (older versions) is read with the notes rejoined.
-ReadResult readCase(std::vector<std::string> lines);
+// part holding a value that typing could have given: of its kind (amounts, counts, check
+// boxes, numbers, dates), no longer than its box takes, as a text with no NUL and only the
+// escapes this program writes; the reserved lines empty; "begin stream" on its own line; the
+// password line; every count of the stream against the lines that follow it; the texts of
+// the stream; the empty line after the dependents and "end stream". A file whose notes were
+// written with their line breaks as they stand (older versions) is read with the notes
+// rejoined. The boxes' limits are read from `p`, which it leaves as it is.
+ReadResult readCase(Program& p, std::vector<std::string> lines);
 
 // Why `text` cannot stand on line `line` of the fixed part, "" when it can: the check that
 // readCase makes of that line. fixedLineDamage(4, "Ana") -> "which is not an amount".

@@ -21,7 +21,8 @@ struct Builder {
   void text(int line, const char* name, std::function<forms::TextBox&(Program&)> box) {
     lines.push_back({line, name, Reading::Text,
                      [box](Program& p) { return encodeText(box(p).text()); },
-                     [box](Program& p, const std::string& v) { box(p).setText(v); }});
+                     [box](Program& p, const std::string& v) { box(p).setText(v); },
+                     [box](Program& p) { return box(p).maxLength; }});
   }
   void combo(int line, const char* name, std::function<forms::ComboBox&(Program&)> box,
              std::function<std::string(const std::string&)> convert = nullptr) {

@@ -53,6 +53,8 @@ struct LineField {
   std::function<std::string(Program&)> write;
   // Puts the (decoded) line into its field; empty for skipped lines.
   std::function<void(Program&, const std::string&)> read;
+  // The most characters its box takes (0 for no limit); empty for a line of no text box.
+  std::function<int(Program&)> maxLength = nullptr;
 };
 
 // Lines 2 to 525 that hold a value, in line order; a line not listed is empty.

@@ -119,4 +119,39 @@ std::string decodeText(const std::string& line) {
   return out;
 }
 
+std::string textLineDamage(const std::string& line) {
+  constexpr const char* kNul = "which holds a NUL character, which no typing gives";
+  if (line.find('\0') != std::string::npos) return kNul;
+  const std::size_t markerLength = std::strlen(kEscapeMarker);
+  if (line.rfind(kEscapeMarker, 0) != 0) return "";
+  for (std::size_t i = markerLength; i < line.size(); ++i) {
+    if (line[i] != '\\') continue;
+    const char kind = i + 1 < line.size() ? line[i + 1] : '\0';
+    if (kind == '\\' || kind == 'r' || kind == 'n') {
+      ++i;
+      continue;
+    }
+    if ((kind != 'u' && kind != 'x') || i + 2 >= line.size() || line[i + 2] != '{')
+      return "which holds " + line.substr(i, kind ? 2 : 1) +
+             ", which is no escape this program writes";
+    const std::size_t close = line.find('}', i + 3);
+    if (close == std::string::npos)
+      return "which holds the escape " + line.substr(i, 3) + " without its \"}\"";
+    const std::string escape = line.substr(i, close + 1 - i);
+    const char* digits = line.data() + i + 3;
+    const char* end = line.data() + close;
+    std::uint32_t code = 0;
+    auto [stop, error] = std::from_chars(digits, end, code, 16);
+    const bool number = digits != end && stop == end && error == std::errc() &&
+                        static_cast<std::size_t>(end - digits) <= (kind == 'u' ? 6u : 2u);
+    if (number && code == 0) return kNul;
+    const bool character = kind == 'u' ? code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)
+                                       : code >= 0x80;  // a byte that is no UTF-8 alone
+    if (!number || !character)
+      return "which holds the escape " + escape + ", which stands for no character a text can hold";
+    i = close;
+  }
+  return "";
+}
+
 }  // namespace brm::casefile

@@ -24,6 +24,13 @@ std::string encodeText(const std::string& text);
 // The inverse of encodeText; a line without the marker is the text itself.
 std::string decodeText(const std::string& line);
 
+// Why a line read as a text cannot be one that was typed and written, "" when it can: it holds
+// a NUL, which no typing gives, or it is escaped and holds an escape that encodeText never
+// writes or one that stands for no character a text can hold (a lone surrogate, a byte that
+// needs no escape). "\x01brm:Ana\\u{d800}" ->
+// "which holds the escape \\u{d800}, which stands for no character a text can hold".
+std::string textLineDamage(const std::string& line);
+
 inline constexpr const char* kEscapeMarker =
     "\x01"
     "brm:";

@@ -428,6 +428,7 @@ TEST_F(CaseFileTest, DamagedVariantsOfASavedCaseAreRefusedNamingTheirLine) {
   ASSERT_EQ(good[dependentCount], " 2 ");
   auto set = [](int n, std::string text) { return [n, text](Lines& l) { l[n - 1] = text; }; };
   const std::string protectedLine = good[783 - 1];
+  const std::string marker = casefile::kEscapeMarker;
   ASSERT_TRUE(casefile::isProtected(protectedLine) || protectedLine.empty());
   const std::string hash =
       "$argon2id$v=19$m=65536,t=2,p=1$YMwI2O3ltOUZJZRUYLPfmQ$"
@@ -481,6 +482,29 @@ TEST_F(CaseFileTest, DamagedVariantsOfASavedCaseAreRefusedNamingTheirLine) {
        static_cast<int>(dependentCount) + 1, "not a number of lines the file holds"},
       {"no end stream", [](Lines& l) { l.back() = "end"; }, static_cast<int>(good.size()),
        "where the line \"end stream\" belongs"},
+      // Values no typing gives, in texts.
+      {"a name longer than its box", set(2, std::string(1 << 20, 'N')), 2,
+       "longer than the 30 characters its box takes"},
+      {"an escaped name longer than its box", set(3, marker + std::string(31, 'N') + "\\n"), 3,
+       "longer than the 30 characters its box takes"},
+      {"a lone surrogate in a name", set(2, marker + "Ana\\u{d800}"), 2,
+       "the escape \\u{d800}, which stands for no character"},
+      {"an escape beyond the characters", set(2, marker + "Ana\\u{110000}"), 2,
+       "the escape \\u{110000}, which stands for no character"},
+      {"an escape of a byte that is no number", set(2, marker + "Ana\\x{zz}"), 2,
+       "the escape \\x{zz}, which stands for no character"},
+      {"an escape of a byte that needs none", set(2, marker + "Ana\\x{41}"), 2,
+       "the escape \\x{41}, which stands for no character"},
+      {"an escape without its end", set(2, marker + "Ana\\u{41"), 2, "without its \"}\""},
+      {"an escape this program never writes", set(2, marker + "Ana\\q"), 2,
+       "\\q, which is no escape"},
+      {"a backslash at the end of an escaped line", set(2, marker + "Ana\\"), 2,
+       "\\, which is no escape"},
+      {"a NUL in a name", set(3, std::string("Ana\0Smith", 9)), 3, "a NUL character"},
+      {"an escaped NUL in a name", set(3, marker + "Ana\\u{0}"), 3, "a NUL character"},
+      {"a lone surrogate in a dependent",
+       set(static_cast<int>(dependentCount) + 2, marker + "Child\\u{dfff}"),
+       static_cast<int>(dependentCount) + 2, "the escape \\u{dfff}"},
   };
   for (const Row& r : rows) {
     Lines file = good;
@@ -516,13 +540,13 @@ TEST_F(CaseFileTest, ARefusalNumbersAWrongKindApartFromAValueBeyondTheLimit) {
   const Row rows[] = {
       {"a wage above the limit", 4, "10000000.00", common::kInvalidValue},
       {"a wage that is no amount", 4, "Ana", common::kTypeMismatch},
-      {"an override above the limit is no fault of its kind", 32, "10000000.00", 0},
+      {"an override above the limit is no fault of its kind", 32, "99999999.9", 0},
       {"a count beyond its choices", 77, "16", common::kTypeMismatch},
   };
   for (const Row& r : rows) {
     Lines file = good;
     file[r.line - 1] = r.text;
-    casefile::ReadResult read = casefile::readCase(file);
+    casefile::ReadResult read = casefile::readCase(p, file);
     EXPECT_EQ(read.image.has_value(), r.number == 0) << r.name << ": " << read.message;
     EXPECT_EQ(read.errorNumber, r.number) << r.name;
     EXPECT_EQ(read.line, r.number ? r.line : 0) << r.name;
