@@ -1,5 +1,7 @@
 #include "affidavit/list_store.h"
 
+#include <algorithm>
+
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
@@ -96,13 +98,20 @@ void AffidavitLists::writeaffidavitlists(std::vector<std::string>& out) const {
   for (const std::string& line : installmentlist.items()) out.push_back(line);
 }
 
-std::optional<int> readCount(const std::string& line, int limit) {
-  if (line.find_first_not_of(" \t") == std::string::npos) return 0;
-  std::optional<double> value = common::numberText(line);
-  if (!value) return std::nullopt;
-  std::optional<int> count = common::toInt(*value);
-  if (!count || *count != *value || *count < 0 || *count > limit) return std::nullopt;
-  return count;
+std::optional<int> readCount(const std::string& line, std::string& why) {
+  const std::size_t first = line.find_first_not_of(" \t");
+  if (first == std::string::npos) return 0;
+  const std::string digits = line.substr(first, line.find_last_not_of(" \t") + 1 - first);
+  if (digits.find_first_not_of("0123456789") != std::string::npos) {
+    why = "is no count";
+    return std::nullopt;
+  }
+  const std::size_t significant = std::min(digits.find_first_not_of('0'), digits.size());
+  if (digits.size() - significant > 5 || std::stoi(digits) > kMaxListLines) {
+    why = "is more than the " + common::format(kMaxListLines, "#,##0") + " lines a list holds";
+    return std::nullopt;
+  }
+  return std::stoi(digits);
 }
 
 std::optional<AffidavitBlock> parseAffidavitBlock(const std::vector<std::string>& lines,
@@ -114,10 +123,13 @@ std::optional<AffidavitBlock> parseAffidavitBlock(const std::vector<std::string>
       error = std::string("the file ends before the ") + what + " count on line " + lineNumber(pos);
       return false;
     }
-    auto n = readCount(lines[pos], kMaxListLines);
-    if (!n || static_cast<std::size_t>(*n) > lines.size() - pos - 1) {
+    std::string why;
+    auto n = readCount(lines[pos], why);
+    if (n && static_cast<std::size_t>(*n) > lines.size() - pos - 1)
+      why = "is not a number of lines the file holds";
+    if (!why.empty()) {
       error = std::string("the ") + what + " count on line " + lineNumber(pos) + " (" +
-              common::quotedLine(lines[pos]) + ") is not a number of lines the file holds";
+              common::quotedLine(lines[pos]) + ") " + why;
       return false;
     }
     into = *n;

@@ -99,16 +99,17 @@ struct AffidavitBlock {
 };
 
 // Reads the block from `lines` starting at `pos`, which is left on the first line after it.
-// A count is the value of its line (blanks ignored, empty reads 0); a count that is negative,
-// not whole, above kMaxListLines or larger than the lines left gives nullopt and `error`
-// saying which count (1-based line number from `firstLineNumber`).
+// A count is read by readCount; a line that holds none, or a count larger than the lines
+// left, gives nullopt and `error` saying which count (1-based line number from
+// `firstLineNumber`) and why.
 std::optional<AffidavitBlock> parseAffidavitBlock(const std::vector<std::string>& lines,
                                                   std::size_t& pos, std::size_t firstLineNumber,
                                                   std::string& error);
 
-// A count line of a case file read as a list count: nullopt unless a whole number from 0 to
-// `limit`, blanks around it allowed; an empty line counts 0.
-// " 3 " -> 3, "" -> 0, "abc" -> nullopt, "-1" -> nullopt, "2.5" -> nullopt.
-std::optional<int> readCount(const std::string& line, int limit);
+// A count line of a case file read as a list count, as the writer gives one: digits alone,
+// blanks around them allowed, an empty line 0, at most kMaxListLines. Otherwise nullopt and
+// `why` says why, after the quoted line: " 3 " -> 3, "" -> 0; "+1", "2.5", "-1" -> "is no
+// count"; " 32768 " -> "is more than the 32,767 lines a list holds".
+std::optional<int> readCount(const std::string& line, std::string& why);
 
 }  // namespace brm

@@ -305,12 +305,15 @@ ReadResult readLayout(Program& p, std::vector<std::string> lines) {
     return failure(
         common::kInputPastEnd, countLine,
         "The file ends before the count of dependents (line " + std::to_string(countLine) + ").");
-  auto count = readCount(lines[pos], kMaxListLines);
+  std::string why;
+  auto count = readCount(lines[pos], why);
   std::size_t left = lines.size() - pos - 1;  // lines after the count
-  if (!count || (*count > 0 ? static_cast<std::size_t>(*count) + 2 : 1) > left)
+  if (count && (*count > 0 ? static_cast<std::size_t>(*count) + 2 : 1) > left)
+    why = "is not a number of lines the file holds";
+  if (!why.empty())
     return failure(common::kInputPastEnd, countLine,
                    "The count of dependents on line " + std::to_string(countLine) + " (" +
-                       quoted(lines[pos]) + ") is not a number of lines the file holds.");
+                       quoted(lines[pos]) + ") " + why + ".");
   ++pos;
   if (auto damaged = streamTexts(pos, pos + static_cast<std::size_t>(*count))) return *damaged;
   for (int i = 0; i < *count; ++i) image.dependents.push_back(decodeText(lines[pos++]));

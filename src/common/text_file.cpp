@@ -117,9 +117,29 @@ std::string readFileBytes(const std::string& path, std::uintmax_t maxBytes, std:
 }
 
 std::string quotedLine(std::string_view line) {
-  constexpr int kShown = 200;
-  const std::size_t end = utf8Offset(line, kShown);
-  return "\"" + std::string(line.substr(0, end)) + (end < line.size() ? "...\"" : "\"");
+  constexpr int kShown = 200;  // characters
+  constexpr int kRun = 50;     // characters without a blank before a break
+  std::string out = "\"";
+  int run = 0;
+  std::size_t i = 0;
+  for (int shown = 0; i < line.size() && shown < kShown; ++shown) {
+    std::size_t next = i + 1;  // past the character's continuation bytes
+    while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) ++next;
+    const auto c = static_cast<unsigned char>(line[i]);
+    if (c == ' ') {
+      run = 0;
+    } else if (run++ == kRun) {
+      out += "\r\n";
+      run = 1;
+    }
+    // A control character would not show: its picture does (U+2400 on, U+2421 for DEL).
+    if (c < 0x20 || c == 0x7F)
+      appendUtf8(out, c == 0x7F ? 0x2421 : 0x2400 + c);
+    else
+      out.append(line, i, next - i);
+    i = next;
+  }
+  return out + (i < line.size() ? "...\"" : "\"");
 }
 
 std::string writeTarget(const std::string& path) {

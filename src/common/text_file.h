@@ -31,7 +31,9 @@ std::vector<std::string> splitLines(std::string_view bytes);
 std::size_t countLines(std::string_view bytes);
 
 // A line of a file as a message shows it: in double quotes, at most its first 200
-// characters, then "..." where it was cut (a line can be a megabyte long).
+// characters, then "..." where it was cut (a line can be a megabyte long). A control
+// character shows as its picture (a NUL as "\u2400"), and a run of characters without a
+// blank is broken every 50 characters, so that the message box can wrap it.
 // "Polk" -> "\"Polk\"".
 std::string quotedLine(std::string_view line);
 

@@ -417,6 +417,8 @@ TEST_F(CaseFileTest, ListsAtTheLimitOfTheFormatOpenWholeInTheirOrder) {
   common::writeLines(path("over.brm"), file);
   open(path("over.brm"));
   EXPECT_TRUE(shown("line " + std::to_string(count + 1))) << dialogs.lastPrompt();
+  EXPECT_TRUE(shown("(\" 32768 \") is more than the 32,767 lines a list holds"))
+      << dialogs.lastPrompt();
   expectCleared("a count beyond the limit");
 }
 
@@ -482,6 +484,12 @@ TEST_F(CaseFileTest, DamagedVariantsOfASavedCaseAreRefusedNamingTheirLine) {
        static_cast<int>(dependentCount) + 1, "not a number of lines the file holds"},
       {"no end stream", [](Lines& l) { l.back() = "end"; }, static_cast<int>(good.size()),
        "where the line \"end stream\" belongs"},
+      // Counts as the writer gives them: digits alone, at most the lines a list holds.
+      {"an asset count written with a plus", set(785, "+1"), 785, "(\"+1\") is no count"},
+      {"a dependent count written with a plus", set(static_cast<int>(dependentCount) + 1, "+2"),
+       static_cast<int>(dependentCount) + 1, "(\"+2\") is no count"},
+      {"a dependent count beyond a list", set(static_cast<int>(dependentCount) + 1, " 32768 "),
+       static_cast<int>(dependentCount) + 1, "more than the 32,767 lines a list holds"},
       // Values no typing gives, in texts.
       {"a name longer than its box", set(2, std::string(1 << 20, 'N')), 2,
        "longer than the 30 characters its box takes"},
@@ -649,7 +657,10 @@ TEST_F(CaseFileTest, AMessageQuotesAtMostTwoHundredCharactersOfALine) {
   open(path("long.brm"));
   ASSERT_FALSE(dialogs.messages.empty());
   const std::string& prompt = dialogs.messages.front().prompt;
-  EXPECT_NE(prompt.find("\"" + std::string(200, '7') + "...\""), std::string::npos) << prompt;
+  const std::string row(50, '7');
+  EXPECT_NE(prompt.find("\"" + row + "\r\n" + row + "\r\n" + row + "\r\n" + row + "...\""),
+            std::string::npos)
+      << prompt;
   EXPECT_LT(prompt.size(), 1000u) << prompt.substr(0, 1000);
 }
 

@@ -211,6 +211,31 @@ TEST(TextFile, AFileOnAReadOnlyDiskIsRefusedForTheDisk) {
   ::umount(dir.path.c_str());
 }
 
+// A line quoted in a message shows every character it holds and wraps in the message box:
+// a control character shows as its picture, and a run of characters without a blank is
+// broken every 50 characters.
+TEST(TextFile, AQuotedLineShowsEveryCharacterAndWraps) {
+  const std::string fifty7(50, '7'), fiftyX(50, 'x');
+  const std::string words = "Call the client about the visitation days of the summer months";
+  struct Row {
+    const char* name;
+    std::string line, quoted;
+  } rows[] = {
+      {"a plain line", "Polk", "\"Polk\""},
+      {"a NUL", std::string("Ana\0Smith", 9), "\"Ana\u2400Smith\""},
+      {"other control characters", "a\x01\t\x1f\x7f", "\"a\u2401\u2409\u241f\u2421\""},
+      {"a run of 120 characters without a blank", std::string(120, '7'),
+       "\"" + fifty7 + "\r\n" + fifty7 + "\r\n" + std::string(20, '7') + "\""},
+      {"words wrap in the box by themselves", words, "\"" + words + "\""},
+      {"a run starts again after a blank", "ab " + fifty7 + "7", "\"ab " + fifty7 + "\r\n7\""},
+      {"at most 200 characters", std::string(300, 'x'),
+       "\"" + fiftyX + "\r\n" + fiftyX + "\r\n" + fiftyX + "\r\n" + fiftyX + "...\""},
+      {"characters, not bytes", std::string(60, 'x') + "é",
+       "\"" + fiftyX + "\r\n" + std::string(10, 'x') + "é\""},
+  };
+  for (const Row& r : rows) EXPECT_EQ(common::quotedLine(r.line), r.quoted) << r.name;
+}
+
 TEST(TextFile, CharactersOutsideWindows1252BecomeQuestionMarks) {
   EXPECT_EQ(common::cp1252FromUtf8("a\xE2\x82\xAC"
                                    "b\xE4\xB8\xAD"),
