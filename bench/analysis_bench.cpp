@@ -6,8 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "analysis/children_table.h"
 #include "analysis_fixture.h"
 #include "documents/document_road.h"
+#include "preview/preview_window.h"
 #include "richtext/text_control.h"
 
 namespace {

@@ -5,11 +5,14 @@
 
 #include <string>
 
+#include "affidavit/affidavit_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "casefile/case_file.h"
 #include "casefile/case_lines.h"
 #include "casefile/file_browser.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace {
 

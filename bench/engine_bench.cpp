@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
 
 static void BM_CalcTwoParentCase(benchmark::State& state) {
   brm::test::ProgramFixture f;

@@ -11,6 +11,7 @@
 
 #include "common/rtf_builder.h"
 #include "fakes.h"
+#include "preview/preview_window.h"
 #include "richtext/text_control.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "documents/document_road.h"
+#include "preview/preview_window.h"
 #include "richtext/text_control.h"
 #include "worksheet1_fixture.h"
 

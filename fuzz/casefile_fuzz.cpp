@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
 #include "app/program.h"
 #include "casefile/case_file.h"
@@ -16,6 +17,7 @@
 #include "common/error.h"
 #include "common/text_file.h"
 #include "fuzz_support.h"
+#include "input/main_screen.h"
 
 namespace {
 

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "affidavit/affidavit_window.h"
 #include "analysis/split_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "casefile/case_commands.h"
 #include "casefile/case_file.h"
@@ -22,7 +24,9 @@
 #include "common/settings_file.h"
 #include "common/text_file.h"
 #include "fuzz_support.h"
+#include "input/credits_window.h"
 #include "input/main_screen.h"
+#include "input/overrides_window.h"
 #include "preview/preview_settings.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"

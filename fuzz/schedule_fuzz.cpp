@@ -5,8 +5,10 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "engine/steps.h"
 #include "fuzz_support.h"
+#include "input/main_screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   brm::test::ProgramFixture f;

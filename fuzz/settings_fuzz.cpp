@@ -7,9 +7,19 @@
 
 #include <string>
 
+#include "app/config_window.h"
 #include "app/program.h"
+#include "app/start_window.h"
 #include "app/startup.h"
+#include "caseinfo/lawyer_list.h"
+#include "desktop/word_processor_chooser.h"
 #include "fuzz_support.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
+#include "input/wage_calculator.h"
+#include "preview/preview_window.h"
+#include "preview/printer_window.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   brm::test::ProgramFixture f;

@@ -7,12 +7,16 @@
 
 #include <string>
 
+#include "affidavit/affidavit_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/startup.h"
 #include "common/error.h"
 #include "documents/worksheet2/confidential_form.h"
 #include "fuzz_support.h"
 #include "help/section_help.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   brm::test::ProgramFixture f;

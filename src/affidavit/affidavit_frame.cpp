@@ -4,10 +4,13 @@
 #include <exception>
 
 #include "affidavit/affidavit_document.h"
+#include "affidavit/affidavit_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/error.h"
 #include "common/letter_case.h"
 #include "documents/document_road.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -7,7 +7,9 @@
 #include "app/program.h"
 #include "documents/document_road.h"
 #include "forms/amount_keys.h"
+#include "help/content_list.h"
 #include "help/section_help.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -2,8 +2,10 @@
 // the attorney retainer fees, the total assets, the other debts and the net worth.
 
 #include "affidavit/affidavit_document.h"
+#include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "input/parent_pairs.h"
 

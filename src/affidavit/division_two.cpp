@@ -4,8 +4,10 @@
 // affiant's requests.
 
 #include "affidavit/affidavit_document.h"
+#include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "engine/parent_fields.h"
 #include "input/parent_pairs.h"

@@ -9,11 +9,13 @@
 
 #include "analysis/analysis_report.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/error.h"
 #include "common/text_value.h"
 #include "common/trim.h"
 #include "documents/document_road.h"
 #include "engine/parent_fields.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -8,11 +8,15 @@
 
 #include "analysis/analysis_report.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
 #include "engine/case_guard.h"
 #include "engine/guideline.h"
 #include "engine/parent_fields.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm {
 

@@ -4,6 +4,8 @@
 
 #include "app/program.h"
 #include "common/text_value.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

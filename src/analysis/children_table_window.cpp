@@ -7,6 +7,7 @@
 #include "app/settings.h"
 #include "common/text_value.h"
 #include "common/trim.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "common/text_value.h"
 #include "engine/case_guard.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

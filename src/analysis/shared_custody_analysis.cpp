@@ -7,10 +7,12 @@
 
 #include "analysis/analysis_report.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "engine/parent_fields.h"
 #include "engine/steps.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "documents/document_road.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "engine/case_guard.h"
 #include "engine/reverse.h"
 #include "help/web_help.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -6,7 +6,12 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/results_window.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 #include "input/parent_pairs.h"
+#include "preview/preview_window.h"
 
 namespace brm {
 

@@ -1,11 +1,14 @@
 #include "app/config_window.h"
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
+#include "desktop/word_processor_chooser.h"
 #include "forms/layout.h"
 #include "help/about_window.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

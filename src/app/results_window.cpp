@@ -3,9 +3,11 @@
 #include <exception>
 
 #include "analysis/analysis_report.h"
+#include "analysis/children_table.h"
 #include "app/program.h"
 #include "engine/guideline.h"
 #include "engine/steps.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

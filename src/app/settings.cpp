@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "affidavit/affidavit_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "caseinfo/lawyer_list.h"
 #include "common/error.h"
 #include "common/settings_file.h"
@@ -11,6 +13,7 @@
 #include "common/trim.h"
 #include "desktop/word_processor.h"
 #include "input/credits_window.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -1,9 +1,11 @@
 #include "app/start_window.h"
 
+#include "app/config_window.h"
 #include "app/program.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
 #include "help/web_help.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

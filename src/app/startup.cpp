@@ -16,6 +16,10 @@
 #include "common/text_file.h"
 #include "engine/guideline.h"
 #include "help/web_help.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
+#include "preview/printer_window.h"
 
 namespace brm {
 

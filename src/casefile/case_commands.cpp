@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <new>
 
+#include "affidavit/affidavit_window.h"
+#include "analysis/children_table.h"
+#include "analysis/split_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "casefile/case_file.h"
 #include "casefile/case_lines.h"
@@ -16,6 +20,9 @@
 #include "common/text_file.h"
 #include "common/trim.h"
 #include "engine/steps.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm {
 

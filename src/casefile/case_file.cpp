@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "affidavit/affidavit_window.h"
 #include "app/program.h"
 #include "casefile/case_lines.h"
 #include "casefile/case_text.h"
@@ -14,6 +15,7 @@
 #include "common/text_value.h"
 #include "common/utf8.h"
 #include "input/income_limit.h"
+#include "input/main_screen.h"
 
 namespace brm::casefile {
 

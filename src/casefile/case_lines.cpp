@@ -3,10 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "affidavit/affidavit_window.h"
+#include "analysis/children_table.h"
+#include "analysis/split_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "casefile/case_text.h"
 #include "common/text_value.h"
 #include "common/trim.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 #include "input/parent_pairs.h"
 
 namespace brm::casefile {

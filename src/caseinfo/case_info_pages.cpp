@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "caseinfo/case_info_window.h"
 #include "forms/layout.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -5,8 +5,10 @@
 #include "app/program.h"
 #include "app/settings.h"
 #include "caseinfo/date_key.h"
+#include "caseinfo/lawyer_list.h"
 #include "common/trim.h"
 #include "help/web_help.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

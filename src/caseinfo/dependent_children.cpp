@@ -6,6 +6,7 @@
 #include "caseinfo/dependent_line.h"
 #include "common/trim.h"
 #include "common/utf8.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -1,6 +1,8 @@
 #include "caseinfo/lawyer_list.h"
 
 #include "app/program.h"
+#include "app/results_window.h"
+#include "caseinfo/case_info_window.h"
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/trim.h"

@@ -7,6 +7,7 @@
 #include "common/error.h"
 #include "common/rtf_builder.h"
 #include "common/text_file.h"
+#include "preview/preview_window.h"
 
 namespace brm {
 

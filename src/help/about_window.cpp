@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "common/trim.h"
 #include "help/web_help.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

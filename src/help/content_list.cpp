@@ -4,8 +4,16 @@
 #include <cassert>
 #include <exception>
 
+#include "affidavit/affidavit_window.h"
+#include "analysis/every_other_year.h"
 #include "app/program.h"
+#include "app/results_window.h"
+#include "caseinfo/case_info_window.h"
 #include "documents/document_road.h"
+#include "help/finance_window.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm {
 

@@ -12,6 +12,7 @@
 #include "common/text_value.h"
 #include "common/trim.h"
 #include "help/finance_functions.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -7,6 +7,8 @@
 #include "common/text_file.h"
 #include "common/text_value.h"
 #include "input/ipers.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm {
 

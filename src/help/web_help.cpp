@@ -1,6 +1,7 @@
 #include "help/web_help.h"
 
 #include "app/program.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

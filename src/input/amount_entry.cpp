@@ -4,11 +4,14 @@
 #include <array>
 #include <string>
 
+#include "analysis/split_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "engine/steps.h"
 #include "input/income_limit.h"
 #include "input/main_screen.h"
+#include "input/wage_calculator.h"
 
 namespace brm {
 

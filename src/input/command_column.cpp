@@ -3,18 +3,31 @@
 #include <exception>
 #include <filesystem>
 
+#include "affidavit/affidavit_window.h"
+#include "analysis/children_table.h"
+#include "analysis/split_window.h"
+#include "app/config_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "casefile/case_commands.h"
+#include "caseinfo/case_info_window.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
+#include "desktop/word_processor_chooser.h"
 #include "documents/document_road.h"
 #include "documents/worksheet2/missing_info.h"
 #include "engine/cash_medical.h"
 #include "engine/steps.h"
+#include "help/about_window.h"
+#include "help/content_list.h"
+#include "help/finance_window.h"
 #include "help/section_help.h"
 #include "help/web_help.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
 #include "input/reverse_command.h"
+#include "input/wage_calculator.h"
 
 namespace brm {
 

@@ -8,12 +8,14 @@
 #include <system_error>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
 #include "common/trim.h"
 #include "forms/amount_keys.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -4,8 +4,10 @@
 #include <initializer_list>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "input/income_limit.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

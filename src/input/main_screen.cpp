@@ -2,13 +2,19 @@
 
 #include <initializer_list>
 
+#include "affidavit/affidavit_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
+#include "app/start_window.h"
 #include "app/startup.h"
+#include "caseinfo/case_info_window.h"
 #include "common/text_value.h"
 #include "engine/steps.h"
 #include "forms/amount_keys.h"
 #include "help/section_help.h"
 #include "help/web_help.h"
+#include "input/overrides_window.h"
+#include "input/wage_calculator.h"
 
 namespace brm {
 

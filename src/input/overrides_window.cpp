@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "common/text_value.h"
 #include "engine/steps.h"
 #include "forms/amount_keys.h"
 #include "help/section_help.h"
 #include "help/web_help.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

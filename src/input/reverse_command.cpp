@@ -1,8 +1,10 @@
 #include "input/reverse_command.h"
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "engine/reverse.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -1,10 +1,12 @@
 #include "input/wage_calculator.h"
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "common/text_value.h"
 #include "forms/amount_keys.h"
 #include "input/income_limit.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "documents/document_road.h"
 #include "help/web_help.h"
+#include "input/main_screen.h"
 #include "preview/preview_window.h"
 
 namespace brm {

@@ -2,8 +2,10 @@
 
 #include "app/program.h"
 #include "common/trim.h"
+#include "input/main_screen.h"
 #include "platform/rich_text_control.h"
 #include "preview/preview_settings.h"
+#include "preview/printer_window.h"
 
 namespace brm {
 

@@ -1,7 +1,9 @@
 #include <QApplication>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/startup.h"
+#include "input/main_screen.h"
 #include "qtshell/qt_services.h"
 #include "qtshell/shell.h"
 #include "richtext/text_control.h"

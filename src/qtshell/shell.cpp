@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "input/main_screen.h"
+
 namespace qtshell {
 
 Shell::Shell(brm::Program& program) : program_(program) {}

@@ -3,7 +3,10 @@
 // petitioning with the lawyer for her, filed in Polk County; no cash medical support, so the
 // figures stay simple.
 
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm::test {
 

@@ -7,11 +7,15 @@
 #include <fstream>
 #include <regex>
 
+#include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
 #include "affidavit_case.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "documents/document_road.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 
 namespace brm::test {
 namespace {

@@ -6,8 +6,10 @@
 
 #include <string>
 
+#include "affidavit/affidavit_window.h"
 #include "app/program.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "affidavit/affidavit_window.h"
 #include "fakes.h"
 
 namespace brm {

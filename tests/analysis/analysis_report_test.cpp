@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "analysis/children_table.h"
 #include "analysis_fixture.h"
 #include "common/settings_file.h"
 #include "documents/document_road.h"
+#include "preview/preview_window.h"
 
 namespace brm::test {
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/analysis_report.h"
+#include "analysis/children_table.h"
 #include "analysis_fixture.h"
 
 namespace brm::test {

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 namespace {

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "analysis/children_table.h"
+#include "app/results_window.h"
 #include "casefile/case_commands.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 namespace {

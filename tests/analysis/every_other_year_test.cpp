@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/children_table.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm::test {
 namespace {

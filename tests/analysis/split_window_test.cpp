@@ -10,8 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/children_table.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "fakes.h"
+#include "help/web_help.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 
 namespace brm::test {
 namespace {

@@ -3,10 +3,14 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/config_window.h"
+#include "app/results_window.h"
 #include "app/settings.h"
+#include "app/start_window.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm {
 namespace {

@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "affidavit/affidavit_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_file.h"
 #include "engine/iowa_tax.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm {
 namespace {

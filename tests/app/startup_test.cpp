@@ -6,9 +6,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "analysis/children_table.h"
+#include "app/config_window.h"
+#include "app/results_window.h"
 #include "casefile/file_browser.h"
 #include "common/text_file.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 
 namespace brm {
 namespace {

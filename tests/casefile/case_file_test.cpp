@@ -14,7 +14,10 @@
 #include <regex>
 #include <set>
 
+#include "affidavit/affidavit_window.h"
+#include "analysis/split_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "casefile/case_commands.h"
 #include "casefile/case_lines.h"
 #include "casefile/case_text.h"
@@ -24,6 +27,9 @@
 #include "common/text_file.h"
 #include "common/text_value.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm {
 namespace {

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "fakes.h"
+#include "input/main_screen.h"
 #include "input/parent_pairs.h"
 
 namespace brm {

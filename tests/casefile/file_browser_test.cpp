@@ -6,10 +6,12 @@
 #include <fstream>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "casefile/case_commands.h"
 #include "common/text_file.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm {
 namespace {

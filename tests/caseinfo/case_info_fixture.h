@@ -6,7 +6,10 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/results_window.h"
+#include "caseinfo/case_info_window.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 

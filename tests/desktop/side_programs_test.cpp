@@ -7,6 +7,7 @@
 
 #include "common/text_file.h"
 #include "desktop/word_processor.h"
+#include "desktop/word_processor_chooser.h"
 #include "fakes.h"
 
 namespace brm {

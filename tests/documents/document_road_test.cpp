@@ -8,8 +8,11 @@
 #include <fstream>
 #include <regex>
 
+#include "analysis/split_window.h"
 #include "common/rtf_builder.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 
 namespace brm::test {
 namespace {

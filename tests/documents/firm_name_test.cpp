@@ -9,10 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "app/config_window.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "caseinfo/case_info_window.h"
 #include "common/text_file.h"
 #include "fakes.h"
+#include "help/about_window.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 namespace {

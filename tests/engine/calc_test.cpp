@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/children_table.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "engine_fixture.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm::test {
 namespace {

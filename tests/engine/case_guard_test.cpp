@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/children_table.h"
 #include "engine/steps.h"
 #include "engine_fixture.h"
 

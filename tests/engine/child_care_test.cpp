@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/results_window.h"
 #include "engine_fixture.h"
+#include "input/overrides_window.h"
 
 namespace brm::test {
 namespace {

@@ -7,7 +7,11 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm::test {
 

@@ -8,7 +8,11 @@
 #include <variant>
 #include <vector>
 
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 #include "input/parent_pairs.h"
 
 namespace brm::test {

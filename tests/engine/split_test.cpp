@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/children_table.h"
 #include "engine/steps.h"
 #include "engine_fixture.h"
 

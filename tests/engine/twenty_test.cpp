@@ -5,6 +5,7 @@
 #include "common/text_value.h"
 #include "engine/steps.h"
 #include "engine_fixture.h"
+#include "preview/preview_window.h"
 
 namespace brm::test {
 namespace {

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "fakes.h"
+#include "help/web_help.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 namespace {

@@ -7,8 +7,15 @@
 #include <memory>
 #include <set>
 
+#include "affidavit/affidavit_window.h"
+#include "analysis/split_window.h"
+#include "app/results_window.h"
+#include "caseinfo/case_info_window.h"
 #include "common/letter_case.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm::test {
 namespace {

@@ -4,7 +4,9 @@
 
 #include <optional>
 
+#include "app/config_window.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 namespace {

@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm {
 namespace {

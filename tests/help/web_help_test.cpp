@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 namespace {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/results_window.h"
+#include "input/wage_calculator.h"
 #include "main_screen_fixture.h"
 
 namespace brm {

@@ -4,7 +4,17 @@
 #include <filesystem>
 #include <fstream>
 
+#include "affidavit/affidavit_window.h"
+#include "analysis/children_table.h"
+#include "analysis/split_window.h"
+#include "app/config_window.h"
+#include "app/results_window.h"
+#include "caseinfo/case_info_window.h"
+#include "desktop/word_processor_chooser.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/wage_calculator.h"
 
 namespace brm::test {
 namespace {

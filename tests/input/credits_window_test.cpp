@@ -1,9 +1,12 @@
+#include "input/credits_window.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "main_screen_fixture.h"
 

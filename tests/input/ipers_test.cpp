@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 namespace {

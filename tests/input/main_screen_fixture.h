@@ -5,8 +5,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "analysis/children_table.h"
 #include "app/program.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "affidavit/affidavit_window.h"
+#include "app/start_window.h"
+#include "caseinfo/case_info_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 #include "main_screen_fixture.h"
 
 namespace brm {

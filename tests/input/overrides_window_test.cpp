@@ -1,3 +1,5 @@
+#include "input/overrides_window.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "main_screen_fixture.h"
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/results_window.h"
 #include "main_screen_fixture.h"
 
 namespace brm {

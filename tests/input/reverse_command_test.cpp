@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm::test {
 namespace {

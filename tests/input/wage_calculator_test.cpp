@@ -1,9 +1,12 @@
+#include "input/wage_calculator.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "fakes.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 namespace {

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "fakes.h"
+#include "input/main_screen.h"
 #include "preview/preview_window.h"
 
 namespace brm::test {

@@ -3,8 +3,11 @@
 #include <array>
 #include <fstream>
 
+#include "app/results_window.h"
 #include "common/text_value.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 #include "preview/preview_window.h"
 
 namespace brm::test {

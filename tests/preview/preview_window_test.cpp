@@ -6,7 +6,10 @@
 #include <fstream>
 
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 #include "preview/preview_settings.h"
+#include "preview/printer_window.h"
 
 namespace brm::test {
 namespace {

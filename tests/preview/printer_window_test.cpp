@@ -6,6 +6,8 @@
 
 #include "app/startup.h"
 #include "fakes.h"
+#include "input/overrides_window.h"
+#include "preview/preview_window.h"
 
 namespace brm::test {
 namespace {

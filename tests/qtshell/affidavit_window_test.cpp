@@ -1,6 +1,8 @@
 // The affidavit window as a real window: opened from the main screen's navigator, every menu
 // line shows its page when clicked, amounts typed are formatted on leaving, Esc goes back, and
 // the list editors add an asset, an expense and an installment.
+#include "affidavit/affidavit_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QTest>
 
 #include "fakes.h"
+#include "input/main_screen.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

@@ -7,7 +7,11 @@
 #include <QListWidget>
 #include <QTest>
 
+#include "analysis/children_table.h"
+#include "analysis/every_other_year.h"
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

@@ -1,5 +1,7 @@
 // The case information window as a real window: every page is built, typed into and left
 // as a user does it, and what was typed is in the results record.
+#include "caseinfo/case_info_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,9 +15,11 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "app/results_window.h"
 #include "caseinfo/lawyer_list.h"
 #include "common/text_file.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

@@ -6,7 +6,11 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "app/config_window.h"
+#include "app/start_window.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "input/wage_calculator.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

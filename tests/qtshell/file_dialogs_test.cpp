@@ -11,6 +11,7 @@
 
 #include "casefile/case_commands.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 #include "qt_app.h"
 #include "qtshell/qt_services.h"
 

@@ -1,5 +1,7 @@
 // The finance calculator as a real window: opened from the main screen's calculator menu, its
 // table shown and hidden again, and closed by Esc or by the main screen becoming active.
+#include "help/finance_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +10,7 @@
 #include <QTest>
 
 #include "fakes.h"
+#include "input/main_screen.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

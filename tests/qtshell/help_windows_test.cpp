@@ -9,6 +9,10 @@
 
 #include "app/startup.h"
 #include "fakes.h"
+#include "help/about_window.h"
+#include "help/content_list.h"
+#include "help/web_help.h"
+#include "input/main_screen.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

@@ -9,7 +9,11 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

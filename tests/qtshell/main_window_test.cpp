@@ -20,9 +20,12 @@
 #include <algorithm>
 #include <fstream>
 
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "input/wage_calculator.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

@@ -12,9 +12,13 @@
 #include <fstream>
 #include <string>
 
+#include "app/results_window.h"
 #include "common/rtf_builder.h"
 #include "documents/document_road.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
+#include "preview/printer_window.h"
 #include "qt_app.h"
 #include "qtshell/page_view.h"
 #include "qtshell/shell.h"

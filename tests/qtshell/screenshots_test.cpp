@@ -6,9 +6,16 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/config_window.h"
+#include "app/start_window.h"
 #include "app/startup.h"
 #include "casefile/file_browser.h"
+#include "desktop/word_processor_chooser.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
+#include "input/wage_calculator.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

@@ -9,8 +9,11 @@
 #include <fstream>
 #include <string>
 
+#include "app/results_window.h"
 #include "caseinfo/dependent_line.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 #include "qt_app.h"
 #include "qtshell/page_view.h"
 #include "qtshell/shell.h"

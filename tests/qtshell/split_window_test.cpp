@@ -1,5 +1,7 @@
 // The split custody window on the screen: opened by the main screen's Split button with its
 // amounts computed, its picks change them, and its close box ends split custody.
+#include "analysis/split_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +11,7 @@
 
 #include "app/startup.h"
 #include "fakes.h"
+#include "input/main_screen.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
 

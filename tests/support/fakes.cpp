@@ -4,7 +4,9 @@
 #include <fstream>
 #include <random>
 
+#include "app/results_window.h"
 #include "engine/steps.h"
+#include "input/main_screen.h"
 
 namespace brm::test {
 

@@ -13,6 +13,7 @@
 
 #include "app/program.h"
 #include "documents/document_road.h"
+#include "preview/preview_window.h"
 #include "richtext/text_control.h"
 
 namespace brm::test {

@@ -9,6 +9,7 @@
 
 #include "analysis/children_table.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/error.h"
 #include "common/rtf_builder.h"
 #include "common/text_value.h"
@@ -17,6 +18,8 @@
 #include "engine/case_guard.h"
 #include "engine/parent_fields.h"
 #include "engine/steps.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -5,11 +5,15 @@
 #include <optional>
 #include <string>
 
+#include "analysis/split_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/rtf_builder.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "engine/steps.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 
 namespace brm {
 

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "analysis/split_window.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/rtf_builder.h"
 #include "common/text_value.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "engine/parent_fields.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

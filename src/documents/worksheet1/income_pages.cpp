@@ -7,12 +7,15 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/letter_case.h"
 #include "common/rtf_builder.h"
 #include "common/text_value.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "engine/parent_fields.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/rtf_builder.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "documents/worksheet1/worksheet_pieces.h"

@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "app/settings.h"
 #include "common/error.h"
 #include "common/letter_case.h"
 #include "common/rtf_builder.h"
 #include "common/text_value.h"
 #include "engine/guideline.h"
+#include "input/main_screen.h"
 
 namespace brm::worksheet {
 

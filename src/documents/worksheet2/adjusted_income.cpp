@@ -4,10 +4,13 @@
 #include <string>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/rtf_builder.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "documents/worksheet2/worksheet2.h"
 #include "engine/parent_fields.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 
 namespace brm {
 

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "caseinfo/dependent_line.h"
 #include "common/calendar.h"
 #include "common/error.h"
@@ -14,6 +15,7 @@
 #include "common/utf8.h"
 #include "documents/document_road.h"
 #include "documents/worksheet1/worksheet_pieces.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -1,9 +1,11 @@
 #include "documents/worksheet2/cover_page.h"
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/letter_case.h"
 #include "common/rtf_builder.h"
 #include "documents/worksheet1/worksheet_pieces.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -8,6 +8,7 @@
 #include "common/rtf_builder.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "documents/worksheet2/worksheet2.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

@@ -3,6 +3,7 @@
 // place under shared physical care.
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/rtf_builder.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "documents/worksheet2/worksheet2.h"

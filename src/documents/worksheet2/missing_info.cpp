@@ -1,8 +1,11 @@
 #include "documents/worksheet2/missing_info.h"
 
+#include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
 #include "app/program.h"
+#include "app/results_window.h"
 #include "common/text_value.h"
+#include "input/main_screen.h"
 
 namespace brm {
 

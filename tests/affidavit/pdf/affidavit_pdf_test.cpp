@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
 #include "affidavit_case.h"
+#include "app/results_window.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 #include "printed_pdf.h"
 
 namespace brm::test {

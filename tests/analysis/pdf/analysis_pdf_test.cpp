@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/split_window.h"
 #include "analysis_fixture.h"
 #include "common/text_value.h"
 #include "common/trim.h"

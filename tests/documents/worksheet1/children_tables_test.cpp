@@ -8,10 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "analysis/children_table.h"
 #include "common/rtf_builder.h"
 #include "common/text_value.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "engine/steps.h"
+#include "input/main_screen.h"
 #include "worksheet1_fixture.h"
 
 namespace brm::test {

@@ -10,6 +10,7 @@
 
 #include "common/rtf_builder.h"
 #include "common/text_value.h"
+#include "preview/preview_window.h"
 #include "worksheet1_fixture.h"
 
 namespace brm::test {

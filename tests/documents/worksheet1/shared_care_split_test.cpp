@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/split_window.h"
 #include "common/rtf_builder.h"
 #include "worksheet1_fixture.h"
 

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "app/program.h"
+#include "app/results_window.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "fakes.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm::test {
 

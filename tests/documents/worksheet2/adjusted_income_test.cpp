@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "app/results_window.h"
 #include "common/text_value.h"
+#include "preview/preview_window.h"
 #include "worksheet2_fixture.h"
 
 namespace brm::test {

@@ -7,9 +7,12 @@
 #include <fstream>
 #include <regex>
 
+#include "app/results_window.h"
 #include "common/text_file.h"
 #include "documents/document_road.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 
 namespace brm::test {
 namespace {

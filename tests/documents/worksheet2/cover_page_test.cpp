@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 
 namespace brm::test {
 namespace {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <string>
 
+#include "preview/preview_window.h"
 #include "worksheet2_fixture.h"
 
 namespace brm::test {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/results_window.h"
 #include "common/rtf_builder.h"
 #include "common/text_value.h"
 #include "worksheet2_fixture.h"

@@ -5,8 +5,12 @@
 #include <fstream>
 #include <functional>
 
+#include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
+#include "app/results_window.h"
 #include "fakes.h"
+#include "input/main_screen.h"
+#include "preview/preview_window.h"
 
 namespace brm::test {
 namespace {

@@ -8,6 +8,9 @@
 
 #include "../worksheet1/worksheet1_fixture.h"
 #include "documents/worksheet2/worksheet2.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
 
 namespace brm::test {
 

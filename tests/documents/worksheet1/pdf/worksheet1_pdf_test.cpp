@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/split_window.h"
 #include "common/text_value.h"
 #include "documents/document_road.h"
 #include "printed_pdf.h"

@@ -12,6 +12,7 @@
 #include "app/config_window.h"
 #include "caseinfo/dependent_line.h"
 #include "common/text_value.h"
+#include "preview/preview_window.h"
 #include "printed_pdf.h"
 #include "richtext/text_control.h"
 #include "worksheet2_fixture.h"
