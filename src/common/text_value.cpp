@@ -9,6 +9,8 @@
 #include <cstring>
 #include <limits>
 
+#include "common/trim.h"
+
 namespace common {
 
 double parseNumber(std::string_view text) {
@@ -38,9 +40,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::optional<double> numberText(std::string_view text, NonFinite words) {
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  text = trimmedView(text);
   bool negative = !text.empty() && text.front() == '-';
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
   std::size_t i = 0, digits = 0;
