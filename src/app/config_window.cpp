@@ -1,10 +1,16 @@
 #include "app/config_window.h"
 
+#include <algorithm>
+
 #include "app/program.h"
 #include "app/results_window.h"
 #include "app/settings.h"
+#include "caseinfo/lawyer_list.h"
+#include "common/error.h"
+#include "common/letter_case.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
+#include "common/trim.h"
 #include "desktop/word_processor_chooser.h"
 #include "forms/layout.h"
 #include "help/about_window.h"
@@ -45,7 +51,7 @@ Form17::Form17(Program& program)
     : forms::Form(program.desktop, "Form17", "Brindlemark 2009 - Program Configuration"),
       p(program) {
   width = 6400;
-  height = 6400;
+  height = 8500;
   sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
   backColor = forms::colour::kInputWindow;
   constexpr forms::Rows colours{560, 330};
@@ -70,11 +76,20 @@ Form17::Form17(Program& program)
        "Select a different word processor (such as Word or WordPerfect)"},
       {Label5,    240,  4990,       1500,  285,    "Law Firm Name"},
       {Text2,     1800, 4950,       4360,  315},
-      {Command1,  2200, 5500,       2000,  450},
+      {Label6,    240,  5450,       5920,  285,
+       "The firm's lawyers, as the List of Lawyers shows them:"},
+      {List1,     240,  5760,       3300,  1680},
+      {Label7,    3720, 5760,       2440,  285,    "Lawyer Name"},
+      {Text3,     3720, 6040,       2440,  315},
+      {Command4,  3720, 6440,       2440,  330},
+      {Command5,  3720, 6800,       2440,  330},
+      {Command6,  3720, 7160,       2440,  330},
+      {Command1,  2200, 7800,       2000,  450},
   });
   // clang-format on
   Text1.locked = true;
   Check2.visible = false;
+  List1.sorted = true;
   for (const auto& c : kColours) {
     (this->*c.option).Click = [this, &c] {
       cc = c.value ? common::Variant(c.value) : common::Variant(c.number);
@@ -87,6 +102,8 @@ Form17::Form17(Program& program)
     left = p.svc.screen.width() / 2 - width / 2;
     top = p.svc.screen.height() / 2 - height / 2;
     Text2.setText(p.Form1.firmname.str());
+    Text3.setText("");
+    fillLawyers();
     // The design values, as each opening starts.
     Check1.setDesignValue(0);
     Check2.setDesignValue(0);
@@ -126,6 +143,11 @@ Form17::Form17(Program& program)
   Label4.Click = wordProcessor;
   Command3.Click = wordProcessor;
   Text2.LostFocus = [this] { storeFirm(); };
+  // A picked lawyer's name stands in the box, to be renamed there.
+  List1.Click = [this] { Text3.setText(List1.text()); };
+  Command4.Click = [this] { addLawyer(); };
+  Command5.Click = [this] { renameLawyer(); };
+  Command6.Click = [this] { removeLawyer(); };
   Command1.Click = [this] { close(); };
   // Another of the program's windows becoming active closes this one.
   Deactivate = [this] { close(); };
@@ -142,6 +164,83 @@ void Form17::storeFirm() {
   if (!writeFirmName(p.userp, firm))
     p.msgbox("Unable to store the law firm name: the file " + p.userp + kFirmNameFile +
              " cannot be written.  The name is used until the program ends.");
+}
+
+void Form17::fillLawyers(const std::string& highlight) {
+  List1.clear();
+  for (const std::string& name : readLawyerNames(p.userp)) List1.addItem(name);
+  const auto& rows = List1.rows();
+  auto at = std::find(rows.begin(), rows.end(), highlight);
+  if (!highlight.empty() && at != rows.end())
+    List1.setListIndex(static_cast<int>(at - rows.begin()));
+}
+
+void Form17::changeLawyers(const std::function<void()>& change, const std::string& highlight) {
+  try {
+    change();
+  } catch (const common::Error& e) {
+    p.msgbox("Unable to store the list of lawyers.  " + std::string(e.what()));
+  }
+  fillLawyers(highlight);
+  Text3.setText(highlight);
+}
+
+bool Form17::listedElsewhere(const std::string& name, int except) {
+  const auto& rows = List1.rows();
+  for (int k = 0; k < static_cast<int>(rows.size()); ++k) {
+    if (k != except && common::lower(rows[k]) == common::lower(name)) {
+      p.msgbox(rows[k] + " is in the list of lawyers already.");
+      return true;
+    }
+  }
+  return false;
+}
+
+void Form17::addLawyer() {
+  const std::string name = common::trimmed(Text3.text());
+  if (name.empty()) {
+    p.msgbox("Type the lawyer's name in the Lawyer Name box, then click Add Lawyer.");
+    return;
+  }
+  if (listedElsewhere(name, -1)) return;
+  const auto sorted = List1.rows();
+  changeLawyers([&] { brm::addLawyer(p.userp, sorted, name); }, name);
+}
+
+void Form17::renameLawyer() {
+  const int row = List1.listIndex();
+  if (row < 0) {
+    p.msgbox(
+        "Highlight the lawyer to rename in the list, type the new name in the Lawyer Name "
+        "box, then click Rename Lawyer.");
+    return;
+  }
+  const std::string from = List1.list(row);
+  const std::string to = common::trimmed(Text3.text());
+  if (to.empty()) {
+    p.msgbox("Type the new name of " + from +
+             " in the Lawyer Name box, then click Rename "
+             "Lawyer.");
+    return;
+  }
+  if (to == from || listedElsewhere(to, row)) return;
+  const auto sorted = List1.rows();
+  changeLawyers([&] { brm::renameLawyer(p.userp, sorted, from, to); }, to);
+}
+
+void Form17::removeLawyer() {
+  const int row = List1.listIndex();
+  if (row < 0) {
+    p.msgbox("Highlight the lawyer to remove in the list, then click Remove Lawyer.");
+    return;
+  }
+  const std::string name = List1.list(row);
+  if (p.msgbox("Remove " + name + " from the list of lawyers?\r\n\r\nThe PIN stored for " + name +
+                   " is removed with the name.",
+               platform::Buttons::YesNo, "", 1) != platform::Answer::Yes)
+    return;
+  const auto sorted = List1.rows();
+  changeLawyers([&] { brm::removeLawyer(p.userp, sorted, name); }, "");
 }
 
 void Form17::cselect() {

@@ -1,5 +1,6 @@
 #include "caseinfo/lawyer_list.h"
 
+#include "app/config_window.h"
 #include "app/program.h"
 #include "app/results_window.h"
 #include "caseinfo/case_info_window.h"
@@ -69,6 +70,53 @@ void writeLawyerPins(const std::string& userp, const std::map<std::string, std::
   common::writeLines(userp + kLawyerPinsFile, lines);
 }
 
+namespace {
+
+void writeLawyerNames(const std::string& userp, const std::vector<std::string>& names) {
+  common::writeLines(userp + kLawyersFile, names);
+}
+
+}  // namespace
+
+void addLawyer(const std::string& userp, const std::vector<std::string>& sorted,
+               const std::string& name) {
+  auto pins = readLawyerPins(userp, sorted);
+  // A PIN left under the name by an earlier lawyer of that name is not the new one's.
+  if (pins.erase(name)) writeLawyerPins(userp, pins);
+  std::vector<std::string> names = sorted;
+  names.push_back(name);
+  writeLawyerNames(userp, names);
+}
+
+void renameLawyer(const std::string& userp, const std::vector<std::string>& sorted,
+                  const std::string& from, const std::string& to) {
+  auto pins = readLawyerPins(userp, sorted);
+  auto pin = pins.find(from);
+  const bool hadPin = pin != pins.end();
+  if (hadPin || pins.count(to)) {
+    if (hadPin)
+      pins[to] = pin->second;
+    else
+      pins.erase(to);
+    writeLawyerPins(userp, pins);
+  }
+  std::vector<std::string> names = sorted;
+  for (std::string& name : names)
+    if (name == from) name = to;
+  writeLawyerNames(userp, names);
+  if (pins.erase(from)) writeLawyerPins(userp, pins);
+}
+
+void removeLawyer(const std::string& userp, const std::vector<std::string>& sorted,
+                  const std::string& name) {
+  auto pins = readLawyerPins(userp, sorted);
+  std::vector<std::string> names;
+  for (const std::string& n : sorted)
+    if (n != name) names.push_back(n);
+  writeLawyerNames(userp, names);
+  if (pins.erase(name)) writeLawyerPins(userp, pins);
+}
+
 Form10::Form10(Program& program)
     : forms::Form(program.desktop, "Form10", "List of Lawyers"), p(program) {
   width = 8280;
@@ -82,6 +130,7 @@ Form10::Form10(Program& program)
       // Sized to its text in this font.
       {Label1, 105, 525, 1200, 195, "Lawyer Name", {.back = kWindowColour, .oneLine = true}},
       {List1, 105, 735, 7995, 1410, nullptr, {.size = 9, .font = "Fixedsys"}},
+      {Label2, 105, 735, 7995, 1410, nullptr, {.back = forms::kWhite}},
       {Command5, 2790, 2250, 2805, 375},
       {Command3, 6210, 2520, 1140, 780, nullptr, {.bold = true, .font = "MS Sans Serif"}},
       {Command1, 270, 2895, 2460, 330},
@@ -92,6 +141,8 @@ Form10::Form10(Program& program)
 
   Load = [this] {
     List1.clear();
+    List1.visible = true;
+    Label2.visible = false;
     filled_ = false;
     highlightedByUser_ = false;
   };
@@ -103,6 +154,11 @@ Form10::Form10(Program& program)
     for (const std::string& name : readLawyerNames(p.userp)) List1.addItem(name);
     if (List1.listCount() > 0) List1.setListIndex(0);
     highlightedByUser_ = false;
+    const bool empty = List1.listCount() == 0;
+    List1.visible = !empty;
+    Label2.visible = empty;
+    Label2.setCaption(
+        empty ? std::string("No lawyers are listed yet.\r\n\r\n") + kWhereLawyersAreAdded : "");
   };
   // Another window of the program became active: the list closes without a choice.
   Deactivate = [this] { unload(); };
@@ -124,7 +180,8 @@ Form10::Form10(Program& program)
         "firms where many different people are using this program.\r\r"
         "To select a lawyer, highlight the lawyer's name and click the 'Select This Lawyer' "
         "button. The PIN, if previously entered, will automatically be recognized by the "
-        "program. This lawyer will then appear on any forms produced by the program.\r\r"
+        "program. This lawyer will then appear on any forms produced by the program.\r\r" +
+        std::string(kWhereLawyersAreAdded) + "\r\r" +
         "Note: This program will 'remember' the name of the last lawyer to use it so that when "
         "the program is restarted, the lawyer's name may need to be changed.\r\r");
   };

@@ -3,7 +3,8 @@
 // Choosing a lawyer puts the name and that lawyer's PIN into the record (Form5.lawyername,
 // lawyerpin) and on the page, and remembers them for the next start (brmmem.txt).
 //
-// Data flow: brm-lawyers.txt (one name a line, kept by the user) -> List1, sorted -> a
+// Data flow: brm-lawyers.txt (one name a line, kept in the configuration window) -> List1,
+// sorted -> a
 // highlighted row -> Select This Lawyer (or RETURN) -> the PIN stored for that name
 // (brm-lawyerpins.txt) -> the record, Form4.Text1(1) and (2) -> remember. Enter PIN asks for
 // the highlighted lawyer's PIN and stores it under the name. The window closes as soon as
@@ -39,6 +40,19 @@ std::map<std::string, std::string> readLawyerPins(const std::string& userp,
 // Throws common::Error when it cannot be written.
 void writeLawyerPins(const std::string& userp, const std::map<std::string, std::string>& pins);
 
+// The changes the configuration window makes to the firm's lawyers, each stored at once in
+// brm-lawyers.txt, the names in the order given. `sorted` is the list as the List of Lawyers
+// shows it before the change: the PINs of earlier versions are taken over through it first,
+// so that every PIN stays with its lawyer; a renamed lawyer keeps the PIN, a removed one's
+// goes with the name. Throws common::Error when a file cannot be read or written; a PIN is
+// never lost on the way (a rename stores it under the new name before the names change).
+void addLawyer(const std::string& userp, const std::vector<std::string>& sorted,
+               const std::string& name);
+void renameLawyer(const std::string& userp, const std::vector<std::string>& sorted,
+                  const std::string& from, const std::string& to);
+void removeLawyer(const std::string& userp, const std::vector<std::string>& sorted,
+                  const std::string& name);
+
 struct Form10 : forms::Form {
   explicit Form10(Program& program);
   Program& p;
@@ -46,6 +60,8 @@ struct Form10 : forms::Form {
   forms::Label Label3{*this, "Label3"};  // the title; a click shows the help
   forms::Label Label1{*this, "Label1"};  // "Lawyer Name"; a click shows the help
   forms::ListBox List1{*this, "List1"};  // the names, sorted
+  forms::Label Label2{*this,
+                      "Label2"};  // in the list's place while it is empty: where names are added
   forms::CommandButton Command5{*this, "Command5", "Select This Lawyer"};
   forms::CommandButton Command3{*this, "Command3", "RETURN"};
   forms::CommandButton Command1{*this, "Command1", "Enter PIN for this lawyer"};

@@ -7,6 +7,7 @@
 #include "app/results_window.h"
 #include "app/settings.h"
 #include "app/start_window.h"
+#include "caseinfo/lawyer_list.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
 #include "fakes.h"
@@ -219,18 +220,35 @@ TEST_F(ConfigWindowsTest, TheFirmNameIsStoredWhenLeftOrWhenTheWindowCloses) {
   EXPECT_TRUE(dialogs.messages.empty()) << dialogs.lastPrompt();
 }
 
-TEST_F(ConfigWindowsTest, AFirmNameThatCannotBeStoredIsUsedAndReported) {
-  std::filesystem::create_directory(file(kFirmNameFile));  // in the way of the file
+// A file that cannot be written (a folder stands in its way) is reported; the firm name is
+// used all the same, the list of lawyers shows what is stored.
+TEST_F(ConfigWindowsTest, WhatCannotBeStoredIsReported) {
   auto& f = program.Form17;
-  f.show();
-  f.Text2.setFocus();
-  f.userType("Hart & Lee");
-  f.userClick(f.Command1);
+  struct Row {
+    const char* file;
+    forms::TextBox& box;
+    forms::Control& button;
+    std::string says;
+  } rows[] = {
+      {kFirmNameFile, f.Text2, f.Command1,
+       "Unable to store the law firm name: the file " + file(kFirmNameFile) +
+           " cannot be written.  The name is used until the program ends."},
+      {kLawyersFile, f.Text3, f.Command4,
+       "Unable to store the list of lawyers.  Cannot write " + file(kLawyersFile) +
+           ": a folder has that name."},
+  };
+  for (const Row& row : rows) {
+    std::filesystem::create_directory(file(row.file));
+    f.show();
+    row.box.setFocus();
+    f.userType("Hart & Lee");
+    f.userClick(row.button);
+    EXPECT_EQ(dialogs.lastPrompt(), row.says) << row.file;
+    f.unload();
+  }
   EXPECT_EQ(program.Form1.firmname.str(), "Hart & Lee");
-  EXPECT_EQ(dialogs.lastPrompt(), "Unable to store the law firm name: the file " +
-                                      file(kFirmNameFile) +
-                                      " cannot be written.  The name is used until the program "
-                                      "ends.");
+  f.show();
+  EXPECT_EQ(f.List1.listCount(), 0);
 }
 
 }  // namespace

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "app/config_window.h"
 #include "case_info_fixture.h"
 #include "common/text_file.h"
+#include "documents/worksheet2/cover_page.h"
 
 namespace brm {
 namespace {
@@ -214,6 +217,130 @@ TEST_F(Lawyers, FirmPageShowsTheFirmSettingAndStoresEachBox) {
   w.Text1(1).setFocus();
   leave();
   EXPECT_EQ(r.firmname.str(), "Smith & Jones");
+}
+
+// The firm's lawyers are kept in the configuration window; the List of Lawyers shows them
+// sorted, each with the PIN stored for it, and the lawyer chosen there is the documents'.
+TEST_F(Lawyers, TheConfigurationWindowAddsRenamesAndRemovesLawyersAndPinsStayWithThem) {
+  positionalPins({"", "PIN-BOB", "PIN-CAROL"});  // an earlier version's: by sorted position
+  Form17& c = program.Form17;
+  auto type = [&](const std::string& name) {
+    c.Text3.setFocus();
+    c.Text3.selStart = 0;
+    c.Text3.selLength = static_cast<int>(c.Text3.text().size());
+    c.userType(name);
+  };
+  auto highlight = [&](const std::string& name) {
+    const auto& rows = c.List1.rows();
+    c.userPick(c.List1, static_cast<int>(std::find(rows.begin(), rows.end(), name) - rows.begin()));
+  };
+  c.show();
+  EXPECT_EQ(c.List1.rows(), (Lines{"alice Adams", "Bob Brown", "Carol Cole"}));
+  type("  Aaron Abel ");
+  c.userClick(c.Command4);
+  EXPECT_EQ(c.List1.rows(), (Lines{"Aaron Abel", "alice Adams", "Bob Brown", "Carol Cole"}));
+  EXPECT_EQ(c.List1.text(), "Aaron Abel") << "the new name highlighted";
+  highlight("Bob Brown");
+  EXPECT_EQ(c.Text3.text(), "Bob Brown") << "a picked name stands in the box";
+  type("Robert Brown");
+  c.userClick(c.Command5);
+  highlight("Carol Cole");
+  dialogs.answers = {platform::Answer::Yes};
+  c.userClick(c.Command6);
+  EXPECT_EQ(dialogs.messages.back().defaultButton, 1) << "No preselected";
+  EXPECT_EQ(c.List1.rows(), (Lines{"Aaron Abel", "alice Adams", "Robert Brown"}));
+  EXPECT_EQ(common::readLines(program.userp + kLawyersFile),
+            (Lines{"Aaron Abel", "alice Adams", "Robert Brown"}));
+  EXPECT_EQ(common::readLines(program.userp + kLawyerPinsFile), (Lines{"Robert Brown", "PIN-BOB"}));
+
+  // What the window refuses, and why.
+  struct Refusal {
+    const char* name;
+    std::function<void()> act;
+    std::string says;
+  } refusals[] = {
+      {"a name in the list already, in other letters",
+       [&] {
+         type("ALICE ADAMS");
+         c.userClick(c.Command4);
+       },
+       "alice Adams is in the list of lawyers already."},
+      {"an empty name",
+       [&] {
+         type("   ");
+         c.userClick(c.Command4);
+       },
+       "Type the lawyer's name in the Lawyer Name box, then click Add Lawyer."},
+      {"a rename onto another lawyer",
+       [&] {
+         highlight("Aaron Abel");
+         type("Robert Brown");
+         c.userClick(c.Command5);
+       },
+       "Robert Brown is in the list of lawyers already."},
+      {"a removal answered No",
+       [&] {
+         highlight("Aaron Abel");
+         dialogs.answers = {platform::Answer::No};
+         c.userClick(c.Command6);
+       },
+       "Remove Aaron Abel from the list of lawyers?\r\n\r\nThe PIN stored for Aaron Abel is "
+       "removed with the name."},
+  };
+  for (const Refusal& refusal : refusals) {
+    refusal.act();
+    EXPECT_EQ(dialogs.lastPrompt(), refusal.says) << refusal.name;
+    EXPECT_EQ(common::readLines(program.userp + kLawyersFile),
+              (Lines{"Aaron Abel", "alice Adams", "Robert Brown"}))
+        << refusal.name;
+  }
+  c.List1.setListIndex(-1);
+  c.userClick(c.Command5);
+  EXPECT_EQ(dialogs.lastPrompt().rfind("Highlight the lawyer to rename", 0), 0u);
+  c.userClick(c.Command6);
+  EXPECT_EQ(dialogs.lastPrompt(),
+            "Highlight the lawyer to remove in the list, then click Remove "
+            "Lawyer.");
+
+  // A case-information window becoming active closes the configuration; its list shows the
+  // lawyers and the chosen one reaches the documents with the PIN kept through the rename.
+  w.show();
+  EXPECT_FALSE(c.loaded());
+  open();
+  EXPECT_EQ(list.List1.rows(), (Lines{"Aaron Abel", "alice Adams", "Robert Brown"}));
+  pick(2);
+  list.userClick(list.Command5);
+  EXPECT_EQ(r.lawyername.str(), "Robert Brown");
+  EXPECT_EQ(r.lawyerpin.str(), "PIN-BOB");
+  EXPECT_EQ(w.Text1(2).text(), "PIN-BOB");
+  EXPECT_NE(docoverpage(program).find("\\tab Robert Brown, PIN-BOB\\par"), std::string::npos);
+  // A name removed and added again has no PIN: it went with the name.
+  c.show();
+  type("Carol Cole");
+  c.userClick(c.Command4);
+  w.show();
+  open();
+  pick(2);
+  list.userClick(list.Command5);
+  EXPECT_EQ(r.lawyername.str(), "Carol Cole");
+  EXPECT_EQ(r.lawyerpin.str(), "");
+}
+
+TEST_F(Lawyers, AnEmptyListAndTheHelpSayWhereNamesAreAdded) {
+  names({});
+  open();
+  EXPECT_FALSE(list.List1.visible);
+  EXPECT_TRUE(list.Label2.visible);
+  EXPECT_EQ(list.Label2.caption(),
+            std::string("No lawyers are listed yet.\r\n\r\n") + kWhereLawyersAreAdded);
+  list.userClick(list.Command4);
+  EXPECT_NE(dialogs.lastPrompt().find(std::string(kWhereLawyersAreAdded) + "\r\r"),
+            std::string::npos);
+  list.userClick(list.Command3);
+  names({"Ann Lee"});
+  open();
+  EXPECT_TRUE(list.List1.visible);
+  EXPECT_FALSE(list.Label2.visible);
 }
 
 }  // namespace

@@ -184,7 +184,23 @@ TEST_F(CaseInfoShell, ADependentChildAddedAndALawyerChosenFromTheList) {
   EXPECT_EQ(widget<QComboBox>("Combo1(4)")->currentText(), "Yes");
   keepPicture("case_info_dependents");
 
+  // Before any lawyer is entered, the list says where names are added.
+  choose(5);
+  QTest::mouseClick(widget<QPushButton>("Command1(6)"), Qt::LeftButton);
+  QApplication::processEvents();
+  shell->refreshAll();
+  qtshell::FormWindow* empty = shell->window(program.Form10);
+  ASSERT_TRUE(empty && empty->isVisible());
+  EXPECT_FALSE(empty->widget("List1")->isVisible());
+  EXPECT_TRUE(empty->widget("Label2")->isVisible());
+  if (const char* folder = std::getenv("BRM_SCREENSHOT_DIR"))
+    empty->grab().save(QString(folder) + "/list_of_lawyers_empty.png");
+  QTest::mouseClick(qobject_cast<QPushButton*>(empty->widget("Command3")), Qt::LeftButton);
+  QApplication::processEvents();
+  ASSERT_FALSE(program.Form10.loaded());
+
   common::writeLines(program.userp + kLawyersFile, {"Carol Cole", "Bob Brown"});
+  choose(4);
   choose(5);
   QTest::mouseClick(widget<QPushButton>("Command1(6)"), Qt::LeftButton);
   QApplication::processEvents();

@@ -10,6 +10,8 @@
 #include "app/start_window.h"
 #include "app/startup.h"
 #include "casefile/file_browser.h"
+#include "caseinfo/lawyer_list.h"
+#include "common/text_file.h"
 #include "desktop/word_processor_chooser.h"
 #include "fakes.h"
 #include "input/credits_window.h"
@@ -39,9 +41,13 @@ TEST(Screenshots, ProgramWindows) {
   ASSERT_TRUE(brm::startup(f.program, ""));
   qtshell::Shell shell(f.program);
   shoot(shell, f.program.Form1, "main_screen.png");
-  // The configuration window with the firm's name entered.
+  // The configuration window with the firm's name and lawyers entered, one picked to rename.
   f.program.Form1.firmname = "Brindle, Hart & Lee, P.C.";
+  common::writeLines(f.program.userp + brm::kLawyersFile,
+                     {"Carol Cole", "Ann Brindle", "Robert Hart"});
   shoot(shell, f.program.Form17, "configuration.png");
+  f.program.Form17.userPick(f.program.Form17.List1, 1);
+  shoot(shell, f.program.Form17, "configuration_lawyer_picked.png");
   f.program.Form17.unload();
   shoot(shell, f.program.Form14, "start_window.png");
   f.program.Form14.unload();
