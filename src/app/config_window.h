@@ -65,6 +65,7 @@ struct Form17 : forms::Form {
   forms::CommandButton Command1{*this, "Command1", "Close Window"};
 
  private:
+  void layOut();
   void close();
   // Stores the firm name typed in Text2 when it differs from the setting.
   void storeFirm();

@@ -71,6 +71,7 @@ struct Form10 : forms::Form {
   std::string supportphone = "1-800-555-0199";
 
  private:
+  void layOut();
   // The highlighted lawyer and the PIN stored for the name become the case's lawyer.
   void choose(const std::string& name, const std::string& pin);
   // Select This Lawyer: the highlighted lawyer is chosen and the list closes; without a
