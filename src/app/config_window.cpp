@@ -99,7 +99,7 @@ Form17::Form17(Program& program)
   };
   Label3.Click = icon;
   Command2.Click = icon;
-  auto wordProcessor = [this] { p.WordProcessorChooser.show(); };
+  auto wordProcessor = [this] { p.WordProcessorChooser.open(*this); };
   Label4.Click = wordProcessor;
   Command3.Click = wordProcessor;
   Text2.LostFocus = [this] { storeFirm(); };
@@ -109,8 +109,11 @@ Form17::Form17(Program& program)
   Command5.Click = [this] { renameLawyer(); };
   Command6.Click = [this] { removeLawyer(); };
   Command1.Click = [this] { close(); };
-  // Another of the program's windows becoming active closes this one.
-  Deactivate = [this] { close(); };
+  // Another of the program's windows becoming active closes this one; the word-processor
+  // chooser started from here runs beside it, as a program of its own would.
+  Deactivate = [this] {
+    if (p.desktop.activeForm() != &p.WordProcessorChooser) close();
+  };
   // However the window closes, the firm name typed last is kept.
   Unload = [this](int&) { storeFirm(); };
 }

@@ -4,36 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <string_view>
 
 #include "common/error.h"
 #include "common/text_file.h"
+#include "desktop/desktop_entries.h"
 #include "desktop/web_address.h"
 #include "desktop/word_processor.h"
 
 namespace brm {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// A value of the Exec key: quoted, the characters the key reserves escaped by a backslash,
-// and every backslash doubled again because the value is a string of the entry.
-std::string execArgument(const std::string& path) {
-  std::string out = "\"";
-  for (char c : path) {
-    if (c == '"' || c == '`' || c == '$' || c == '\\') out += "\\\\";
-    if (c == '\\')
-      out += "\\\\";
-    else if (c == '%')
-      out += "%%";
-    else
-      out += c;
-  }
-  return out + "\"";
-}
-
-}  // namespace
 
 SidePrograms::SidePrograms(platform::Services& services, const std::string& programFolder,
                            const std::string& userFolder, std::vector<std::string> settingsFiles)
@@ -92,13 +72,13 @@ bool SidePrograms::onlineUpdate() {
   return false;
 }
 
-bool SidePrograms::openInWordProcessor(const std::string& document) {
-  std::string chosen = chosenWordProcessor(userFolder_);
-  if (chosen.empty()) {
-    if (auto writer = svc_.system.findProgram("lowriter")) chosen = *writer;
-  }
-  if (!chosen.empty()) return svc_.launcher.start(chosen, {document});
-  return svc_.launcher.openUrl(fileUrl(document));
+SidePrograms::HandOff SidePrograms::openInWordProcessor(const std::string& document) {
+  std::optional<WordProcessor> w = wordProcessorFor(svc_.system, userFolder_);
+  if (!w) return HandOff::NoWordProcessor;
+  std::vector<std::string> command = handOffCommand(*w, document);
+  const std::string program = command.front();
+  command.erase(command.begin());
+  return svc_.launcher.start(program, command) ? HandOff::Started : HandOff::NotStarted;
 }
 
 bool SidePrograms::openInBrowser(const std::string& address) {
@@ -108,25 +88,8 @@ bool SidePrograms::openInBrowser(const std::string& address) {
 std::string desktopEntry(const std::string& executable) {
   return "[Desktop Entry]\nType=Application\nName=2009 Brindlemark\n"
          "Comment=Iowa child support guidelines of July 2009\nExec=" +
-         execArgument(executable) + " %f\nPath=" + fs::path(executable).parent_path().string() +
+         execQuoted(executable) + " %f\nPath=" + fs::path(executable).parent_path().string() +
          "\nTerminal=false\nCategories=Office;\nMimeType=application/x-brindlemark-case;\n";
-}
-
-std::string fileUrl(const std::string& path) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string url = "file://";
-  for (unsigned char c : fs::absolute(path).string()) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                 std::string_view("/-._~").find(static_cast<char>(c)) != std::string_view::npos;
-    if (plain) {
-      url += static_cast<char>(c);
-    } else {
-      url += '%';
-      url += kHex[c >> 4];
-      url += kHex[c & 15];
-    }
-  }
-  return url;
 }
 
 }  // namespace brm

@@ -32,9 +32,10 @@ class SidePrograms {
   // many; true also when the user cancels.
   bool copyEarlierSettings();
   bool onlineUpdate();
-  // Opens `document` with the word processor chosen in the user data folder, or else with
-  // the desktop's default program for it.
-  bool openInWordProcessor(const std::string& document);
+  // Opens `document` in the word processor chosen in the user data folder, or else in the
+  // desktop's default program for RTF documents, or else in the first one installed.
+  enum class HandOff { Started, NoWordProcessor, NotStarted };
+  HandOff openInWordProcessor(const std::string& document);
   // Hands a web address to the user's web browser. False for any other address (nothing is
   // started) and when no browser starts.
   bool openInBrowser(const std::string& address);
@@ -45,11 +46,6 @@ class SidePrograms {
   const std::string& userFolder_;
   std::vector<std::string> settingsFiles_;
 };
-
-// The file URL of a path, every byte that is not plain in a URL percent-encoded, so that a
-// "#", "?" or "%" in a folder's name stays part of the path:
-// "/home/a b/#1/~form1.rtf" -> "file:///home/a%20b/%231/~form1.rtf".
-std::string fileUrl(const std::string& path);
 
 // Writes the freedesktop launcher text for the executable at `executable`.
 std::string desktopEntry(const std::string& executable);

@@ -9,9 +9,9 @@ void WordProcessorChooser::layOut() {
   height = 3900;
   // clang-format off
   forms::layOut({
-      // control  left  top   width  height  caption
-      {Label1,    240,  180,  4800,  285,    "Documents handed to a word processor open in:"},
-      {List1,     240,  500,  4800,  2300},
+      // control  left  top   width  height  caption (set at loading)
+      {Label1,    240,  180,  4800,  720},
+      {List1,     240,  960,  4800,  1840},
       {Command1,  2400, 2950, 1300,  400},
       {Command2,  3840, 2950, 1200,  400},
   });

@@ -7,6 +7,7 @@
 #include "common/error.h"
 #include "common/rtf_builder.h"
 #include "common/text_file.h"
+#include "desktop/word_processor.h"
 #include "preview/preview_window.h"
 
 namespace brm {
@@ -86,8 +87,10 @@ void showDocument(Program& p, const Document& d, const std::string& text) {
     return;
   }
   // The file on disk is the one just written: the word processor may have it.
-  if (!p.sidePrograms.openInWordProcessor(path))
-    documentError(p, d, common::kFileNotFound, kHandOffStep);
+  SidePrograms::HandOff done = p.sidePrograms.openInWordProcessor(path);
+  if (done == SidePrograms::HandOff::Started) return;
+  documentError(p, d, common::kFileNotFound, kHandOffStep);
+  if (done == SidePrograms::HandOff::NoWordProcessor) p.msgbox(kNoWordProcessor);
 }
 
 }  // namespace brm

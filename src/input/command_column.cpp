@@ -14,6 +14,7 @@
 #include "caseinfo/case_info_window.h"
 #include "common/settings_file.h"
 #include "common/text_value.h"
+#include "desktop/word_processor.h"
 #include "desktop/word_processor_chooser.h"
 #include "documents/document_road.h"
 #include "documents/worksheet2/missing_info.h"
@@ -250,13 +251,16 @@ void CommandColumn::questionnaire() {
     p.msgbox("The client questionnaire could not be found: " + questionnaire);
     return;
   }
-  if (!p.sidePrograms.openInWordProcessor(questionnaire))
+  using HandOff = SidePrograms::HandOff;
+  HandOff done = p.sidePrograms.openInWordProcessor(questionnaire);
+  if (done == HandOff::NoWordProcessor) p.msgbox(kNoWordProcessor);
+  if (done == HandOff::NotStarted)
     p.msgbox("The client questionnaire could not be opened in the word processor.");
 }
 
 void CommandColumn::analysis() { p.Form5.Command8.press(); }
 
-void CommandColumn::chooseWordProcessor() { p.WordProcessorChooser.show(); }
+void CommandColumn::chooseWordProcessor() { p.WordProcessorChooser.open(p.Form1); }
 
 void CommandColumn::missingInformation() { p.msgbox(missingInformationReport(p)); }
 

@@ -84,6 +84,8 @@ struct System {
   virtual void endProgram() = 0;
   // The full path of a program found on PATH; nullopt when there is none.
   virtual std::optional<std::string> findProgram(const std::string& name) = 0;
+  // The value of an environment variable; nullopt when it is not set.
+  virtual std::optional<std::string> environment(const std::string& name) = 0;
 };
 
 // The screen the windows stand on, as the windows measure it: twips, 15 to a pixel at the

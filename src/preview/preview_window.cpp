@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 #include "common/trim.h"
+#include "desktop/word_processor.h"
 #include "input/main_screen.h"
 #include "platform/rich_text_control.h"
 #include "preview/preview_settings.h"
@@ -228,9 +229,13 @@ void Form8::defaultFont() {
 // ---- Word processor and clipboard
 
 void Form8::handOff(const std::string& name) {
-  if (p.sidePrograms.openInWordProcessor(p.userp + name)) return;
+  using HandOff = SidePrograms::HandOff;
+  HandOff done = p.sidePrograms.openInWordProcessor(p.userp + name);
+  if (done == HandOff::Started) return;
   showMainScreen();
-  p.msgbox("The document could not be opened in the word processor.");
+  p.msgbox(done == HandOff::NoWordProcessor
+               ? kNoWordProcessor
+               : "The document could not be opened in the word processor.");
 }
 
 void Form8::editInWordProcessor() {

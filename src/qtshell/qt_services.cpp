@@ -318,6 +318,12 @@ std::optional<std::string> QtSystem::findProgram(const std::string& name) {
   return path.toStdString();
 }
 
+std::optional<std::string> QtSystem::environment(const std::string& name) {
+  const char* value = std::getenv(name.c_str());
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
+
 }  // namespace qtshell
 
 namespace qtshell {

@@ -48,6 +48,7 @@ struct QtSystem : platform::System {
   bool acquireSingleInstance() override;
   void endProgram() override;
   std::optional<std::string> findProgram(const std::string& name) override;
+  std::optional<std::string> environment(const std::string& name) override;
   std::unique_ptr<QLockFile> lock;
 };
 

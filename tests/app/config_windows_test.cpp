@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "caseinfo/lawyer_list.h"
 #include "common/settings_file.h"
 #include "common/text_file.h"
+#include "desktop/word_processor_chooser.h"
 #include "fakes.h"
 #include "input/main_screen.h"
 
@@ -118,6 +120,47 @@ TEST_F(ConfigWindowsTest, ActivatingAnotherWindowClosesTheConfiguration) {
   program.Form1.show();
   EXPECT_FALSE(program.Form17.loaded());
   EXPECT_EQ(program.desktop.activeForm(), &program.Form1);
+}
+
+// The word-processor chooser runs beside the window that opened it, placed over it, and the
+// user comes back to that window when it closes.
+TEST_F(ConfigWindowsTest, TheWordProcessorChooserOpensOverTheWindowThatOpenedItAndLeavesItOpen) {
+  auto& chooser = program.WordProcessorChooser;
+  auto& f = program.Form17;
+  prepareMainScreen();
+  program.Form1.move(300, 450, program.Form1.width, program.Form1.height);
+  program.Form1.show();
+  struct Row {
+    const char* name;
+    forms::Form& opener;
+    std::function<void()> open;
+  };
+  const Row rows[] = {
+      {"the configuration's button", f, [&] { f.Command3.press(); }},
+      {"the configuration's caption", f, [&] { f.Label4.Click(); }},
+      {"the main screen's document menu", program.Form1,
+       [&] { program.Form1.List4.setListIndex(11); }},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    r.opener.show();
+    r.open();
+    ASSERT_TRUE(chooser.visible());
+    EXPECT_TRUE(r.opener.visible()) << "the window stays open";
+    EXPECT_EQ(program.desktop.activeForm(), &chooser);
+    // Centred over the window, as far as the screen lets it.
+    auto centred = [](int size, int over, int overSize, int room) {
+      return std::clamp(over + (overSize - size) / 2, 0, room - size);
+    };
+    EXPECT_EQ(chooser.left,
+              centred(chooser.width, r.opener.left, r.opener.width, screen.widthTwips));
+    EXPECT_EQ(chooser.top,
+              centred(chooser.height, r.opener.top, r.opener.height, screen.heightTwips));
+    EXPECT_GT(chooser.left + chooser.top, 0) << "not at the screen's corner";
+    chooser.Command2.press();
+    EXPECT_FALSE(chooser.loaded());
+    EXPECT_EQ(program.desktop.activeForm(), &r.opener) << "back to the window that opened it";
+  }
 }
 
 TEST_F(ConfigWindowsTest, TheStartWindowAsksWhileTheUpdateWarningIsOff) {

@@ -6,8 +6,7 @@
 #include <fstream>
 
 #include "common/text_file.h"
-#include "desktop/word_processor.h"
-#include "desktop/word_processor_chooser.h"
+#include "desktop/desktop_entries.h"
 #include "fakes.h"
 
 namespace brm {
@@ -35,40 +34,21 @@ TEST_F(SideProgramsTest, ExecQuotesWhatTheLauncherWouldReadAsCode) {
   EXPECT_NE(entry.find("Exec=\"/opt/a b/\\\\$x\\\\`\\\\\"\\\\\\\\50%%/brindlemark\" %f"),
             std::string::npos)
       << entry;
+  // A desktop reads the program back from it as it is.
+  fs::path folder = programDir.path / "50% a$b \"c\"";
+  fs::create_directories(folder);
+  std::ofstream(folder / "brindlemark") << "#!/bin/sh\n";
+  fs::permissions(folder / "brindlemark", fs::perms::owner_all);
+  std::ofstream(programDir.path / "brm.desktop") << desktopEntry((folder / "brindlemark").string());
+  auto read = readDesktopEntry(system, (programDir.path / "brm.desktop").string(), "brm.desktop");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->exec, (std::vector<std::string>{(folder / "brindlemark").string(), "%f"}));
 }
 
 TEST_F(SideProgramsTest, TheUpdaterNeverStartsAndSaysWhy) {
   EXPECT_FALSE(program.sidePrograms.onlineUpdate());
   EXPECT_NE(dialogs.lastPrompt().find("installed package"), std::string::npos);
   EXPECT_TRUE(launcher.starts.empty());
-}
-
-TEST_F(SideProgramsTest, TheChosenWordProcessorReceivesHandOffs) {
-  system.programs = {{"abiword", "/usr/bin/abiword"}, {"lowriter", "/usr/bin/lowriter"}};
-  auto& chooser = program.WordProcessorChooser;
-  chooser.show();
-  ASSERT_TRUE(chooser.visible());
-  ASSERT_EQ(chooser.List1.listCount(), 3);
-  EXPECT_EQ(chooser.List1.list(0), "LibreOffice Writer");
-  chooser.List1.setListIndex(1);
-  chooser.Command1.press();
-  EXPECT_FALSE(chooser.loaded());
-  EXPECT_EQ(common::readLines(program.userp + kWordProcessorFile),
-            std::vector<std::string>{"/usr/bin/abiword"});
-  ASSERT_TRUE(program.sidePrograms.openInWordProcessor("/tmp/~form1.rtf"));
-  ASSERT_EQ(launcher.starts.size(), 1u);
-  EXPECT_EQ(launcher.starts[0].program, "/usr/bin/abiword");
-  EXPECT_EQ(launcher.starts[0].arguments, std::vector<std::string>{"/tmp/~form1.rtf"});
-  // Opening the chooser again shows the stored choice.
-  chooser.show();
-  EXPECT_EQ(chooser.List1.listIndex(), 1);
-}
-
-TEST_F(SideProgramsTest, WithoutAChoiceTheDesktopOpensTheDocumentItself) {
-  ASSERT_TRUE(program.sidePrograms.openInWordProcessor("/home/a b/#1 50%?/~form1 \xC3\xBC.rtf"));
-  EXPECT_TRUE(launcher.starts.empty());
-  EXPECT_EQ(launcher.urls,
-            std::vector<std::string>{"file:///home/a%20b/%231%2050%25%3F/~form1%20%C3%BC.rtf"});
 }
 
 TEST_F(SideProgramsTest, TheCopyToolBringsTheEarlierSettings) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "desktop/word_processor.h"
 #include "fakes.h"
 #include "input/main_screen.h"
 #include "preview/preview_window.h"
@@ -79,12 +80,40 @@ TEST_F(HandOffTest, CtrlAltF9HandsTheFileOnAtOnce) {
   EXPECT_EQ(system.ends, 0) << "Alt+F9 ends the program on the main screen only";
 }
 
-TEST_F(HandOffTest, AWordProcessorThatCannotStartIsReported) {
-  launcher.succeed = false;
-  program.Form1.hide();
-  w.userKey(forms::key::F9, forms::key::CtrlMask | forms::key::AltMask);
-  EXPECT_TRUE(program.Form1.visible());
-  EXPECT_EQ(dialogs.lastPrompt(), "The document could not be opened in the word processor.");
+// LibreOffice as a minimal install leaves it: soffice and libreoffice on the search path,
+// no lowriter and no desktop entry.
+TEST_F(HandOffTest, LibreOfficeWithoutLowriterTakesTheDocument) {
+  system.programs = {{"soffice", "/usr/bin/soffice"}, {"libreoffice", "/usr/bin/libreoffice"}};
+  dialogs.answers = {platform::Answer::No};
+  w.userMenu(w.print);
+  ASSERT_EQ(launcher.starts.size(), 1u);
+  EXPECT_EQ(launcher.starts[0].program, "/usr/bin/soffice");
+  EXPECT_EQ(launcher.starts[0].arguments,
+            (std::vector<std::string>{"--writer", folder + "~form2.rtf"}));
+  EXPECT_TRUE(launcher.urls.empty());
+  EXPECT_EQ(dialogs.messages.size(), 1u) << "only the question to save";
+}
+
+TEST_F(HandOffTest, AHandOffThatFailsSaysWhy) {
+  struct Row {
+    const char* name;
+    bool installed, starts;
+    std::string message;
+  };
+  const Row rows[] = {
+      {"a word processor that cannot start", true, false,
+       "The document could not be opened in the word processor."},
+      {"none installed: what to install", false, true, kNoWordProcessor},
+  };
+  for (const Row& r : rows) {
+    if (!r.installed) system.programs.clear();
+    launcher.succeed = r.starts;
+    program.Form1.hide();
+    w.userKey(forms::key::F9, forms::key::CtrlMask | forms::key::AltMask);
+    EXPECT_TRUE(program.Form1.visible()) << r.name;
+    EXPECT_EQ(dialogs.lastPrompt(), r.message) << r.name;
+    EXPECT_TRUE(w.visible()) << r.name;
+  }
 }
 
 TEST_F(HandOffTest, CopyToClipboard) {

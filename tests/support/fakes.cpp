@@ -136,6 +136,10 @@ ProgramFixture::ProgramFixture()
           platform::Services{dialogs, clipboard, printers, launcher, system, screen, &richText}) {
   system.programDir = programDir.str();
   system.home = homeDir.str();
+  // A desktop of the test's own, whatever the machine has installed: its entries and
+  // settings lie below the home folder.
+  system.variables = {{"XDG_DATA_DIRS", (homeDir.path / "share").string()},
+                      {"XDG_CONFIG_DIRS", (homeDir.path / "etc-xdg").string()}};
   std::filesystem::create_directories(homeDir.path / "2009BRMConfig");
   program.ap = programDir.str();
   program.userp = (homeDir.path / "2009BRMConfig").string() + "/";

@@ -104,6 +104,13 @@ struct FakeSystem : platform::System {
     if (it == programs.end()) return std::nullopt;
     return it->second;
   }
+  // The environment: only the variables a test sets.
+  std::map<std::string, std::string> variables;
+  std::optional<std::string> environment(const std::string& name) override {
+    auto it = variables.find(name);
+    if (it == variables.end()) return std::nullopt;
+    return it->second;
+  }
 };
 
 // A screen of 1280 x 1024 pixels.

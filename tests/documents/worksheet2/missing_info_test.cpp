@@ -8,6 +8,7 @@
 #include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
 #include "app/results_window.h"
+#include "desktop/word_processor.h"
 #include "fakes.h"
 #include "input/main_screen.h"
 #include "preview/preview_window.h"
@@ -213,6 +214,12 @@ TEST_F(QuestionnaireTest, AWordProcessorThatCannotStartSaysSo) {
   EXPECT_EQ(launcher.starts.size(), 1u);
   EXPECT_EQ(dialogs.lastPrompt(),
             "The client questionnaire could not be opened in the word processor.");
+  // With none installed the message says what to install.
+  system.programs.clear();
+  launcher.starts.clear();
+  program.Form1.List4.setListIndex(4);
+  EXPECT_TRUE(launcher.starts.empty());
+  EXPECT_EQ(dialogs.lastPrompt(), kNoWordProcessor);
 }
 
 TEST(ShippedQuestionnaire, IsPlainRtf) {
