@@ -159,7 +159,8 @@ void Form8::printDocument() {
   // The error numbers the message shows: no printer at all, a printer that fails.
   constexpr int kNoPrinter = 484, kPrinterError = 482, kPrintingStep = 100;
   auto failed = [this](int error) {
-    p.msgbox(std::to_string(error) + " " + std::to_string(kPrintingStep));
+    std::string message = std::to_string(error) + " " + std::to_string(kPrintingStep);
+    p.msgbox(error == kNoPrinter ? message + "\r\n\r\n" + kNoPrinterInstalled : message);
   };
   platform::RichTextControl* c = control();
   if (p.svc.printers.installed().empty()) return failed(kNoPrinter);

@@ -30,9 +30,12 @@ std::string Form13::printerInUse() const {
 
 void Form13::fill() {
   List1.clear();
-  for (const std::string& name : p.svc.printers.installed()) List1.addItem(name);
+  std::vector<std::string> installed = p.svc.printers.installed();
+  for (const std::string& name : installed) List1.addItem(name);
   Label2.setCaption(kDesignPrompt);
   Label1.setCaption("");
+  // An empty list says why.
+  if (installed.empty()) return Label1.setCaption(kNoPrinterInstalled);
   // Nothing chosen yet: no name to show.
   if (!common::settingsFirstLine(p.userp + kPrinterFile)) return;
   // The printer a print goes to: the remembered one when it is still there, else the

@@ -16,6 +16,10 @@ class Program;
 
 inline constexpr const char* kPrinterFile = "brmpr.txt";
 
+// What the printing and the printer choice say when the system has no printer.
+inline constexpr const char* kNoPrinterInstalled =
+    "No printer is installed: add one in the system's printer settings (CUPS).";
+
 struct Form13 : forms::Form {
   explicit Form13(Program& program);
   Program& p;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -26,6 +27,21 @@ namespace qtshell {
 namespace {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
+
+// The desktop draws a box's title in its frame and cuts it where the box is narrower ("2...k"
+// for a short message): the box is made as wide as its title in a bold face, with room for the
+// frame's buttons, within the screen.
+void keepTitleWhole(QMessageBox& box) {
+  constexpr int kFrameButtons = 120;  // pixels of the title bar's icon and buttons
+  QFont bold = box.font();
+  bold.setBold(true);
+  int room = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) * 5 / 4 + kFrameButtons;
+  if (QScreen* screen = box.screen())
+    room = std::min(room, screen->availableGeometry().width() - 40);
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
 
 }  // namespace
 
@@ -69,6 +85,7 @@ platform::Answer QtDialogs::message(const platform::Message& m) {
     case platform::Icon::None:
       break;
   }
+  keepTitleWhole(box);
   int result = box.exec();
   switch (result) {
     case B::Yes:

@@ -152,7 +152,12 @@ TEST_F(HandOffTest, PrintingFailuresSayWhy) {
     std::vector<int> pages;
   };
   const Row rows[] = {
-      {"no printer installed", {}, true, 0, "484 100", {}},
+      {"no printer installed: the numbers and what to do",
+       {},
+       true,
+       0,
+       "484 100\r\n\r\nNo printer is installed: add one in the system's printer settings (CUPS).",
+       {}},
       {"the printer refuses the job", {"Office Laser"}, false, 0, "482 100", {}},
       {"a page that cannot be printed stops the job", {"Office Laser"}, true, 2, "482 100", {1}},
   };

@@ -32,6 +32,21 @@ TEST_F(PrinterWindowTest, TheWindowAndItsFirstOpening) {
   EXPECT_EQ(w.Label2.caption(), " Select a printer below");
 }
 
+// With no printer the empty list says why, whatever was chosen before.
+TEST_F(PrinterWindowTest, WithNoPrinterTheWindowSaysHowToAddOne) {
+  for (bool chosenBefore : {false, true}) {
+    if (chosenBefore) std::ofstream(program.userp + kPrinterFile) << "Office Laser\r\n";
+    printers.names.clear();
+    printers.fallback.clear();
+    w.show();
+    EXPECT_TRUE(w.List1.rows().empty());
+    EXPECT_EQ(w.Label1.caption(),
+              "No printer is installed: add one in the system's printer settings (CUPS).")
+        << chosenBefore;
+    w.unload();
+  }
+}
+
 TEST_F(PrinterWindowTest, AChoiceIsTheCurrentPrinterAndIsRemembered) {
   w.show();
   w.userPick(w.List1, 2);

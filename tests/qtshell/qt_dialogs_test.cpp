@@ -67,4 +67,31 @@ TEST(QtDialogs, NoBoxIsWiderThanTheScreen) {
   EXPECT_LE(messageWidth, screenWidth);
 }
 
+// A short message with a long title: the desktop cuts a title that is wider than its box
+// ("2...k"), so the box is as wide as the title needs.
+TEST(QtDialogs, AShortMessageShowsItsTitleWhole) {
+  qtApp();
+  qtshell::QtDialogs dialogs;
+  int width = 0;
+  QTimer timer;
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      auto* box = qobject_cast<QMessageBox*>(top);
+      if (!box || !box->isVisible()) continue;
+      width = box->width();
+      box->accept();
+    }
+  });
+  timer.start();
+  platform::Message message;
+  message.prompt = "484 100";
+  message.title = "2009 Brindlemark";
+  dialogs.message(message);
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  // The title in a bold face, and the frame's icon and three buttons of about 20 pixels.
+  EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance("2009 Brindlemark") + 80);
+}
+
 }  // namespace
