@@ -6,6 +6,7 @@
 #include "input/main_screen.h"
 #include "qtshell/qt_services.h"
 #include "qtshell/shell.h"
+#include "richtext/printers.h"
 #include "richtext/text_control.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   qtshell::QtScreen screen;
   richtext::TextControl richText(&clipboard);
   richText.setFontDialog(qtshell::chooseFont);
+  richText.setPrinterOpener(richtext::openPrinter);
   brm::Program program(
       platform::Services{dialogs, clipboard, printers, launcher, system, screen, &richText});
   qtshell::Shell shell(program);

@@ -47,7 +47,12 @@ struct Paragraph {
   std::vector<TabStop> tabs;  // sorted by position
   Align align = Align::kLeft;
   bool pageBreakBefore = false;
-  CharFormat mark;  // the format at the paragraph's end: it sizes an empty paragraph
+  int spaceBefore = 0;  // twips
+  int spaceAfter = 0;
+  bool keepWithNext = false;  // on the page where the next paragraph starts
+  bool keepTogether = false;  // all its lines on one page
+  bool widowControl = false;  // no first or last line alone on a page
+  CharFormat mark;            // the format at the paragraph's end: it sizes an empty paragraph
   bool operator==(const Paragraph&) const = default;
 };
 

@@ -21,6 +21,12 @@ struct ParaState {
   std::vector<TabStop> tabs;
   Align align = Align::kLeft;
   TabKind nextTabKind = TabKind::kLeft;
+  int spaceBefore = 0;
+  int spaceAfter = 0;
+  bool keepWithNext = false;
+  bool keepTogether = false;
+  bool widowControl = false;
+  bool pageBreakBefore = false;  // \pagebb
 };
 
 struct CharState {
@@ -30,6 +36,7 @@ struct CharState {
   bool italic = false;
   bool underline = false;
   int color = 0;
+  bool operator==(const CharState&) const = default;
 };
 
 struct GroupState {
@@ -77,6 +84,7 @@ class Reader {
       return result;
     }
     pos_ = start;
+    doc_.paragraphs.reserve(paragraphEnds());
     if (!parse(result.message)) return result;
     finishDocument();
     result.ok = true;
@@ -85,6 +93,22 @@ class Reader {
   }
 
  private:
+  // About how many paragraphs the text holds: its \\par and \\page words, so that the list of
+  // paragraphs is sized once.
+  std::size_t paragraphEnds() const {
+    std::size_t n = 1;
+    for (std::size_t at = in_.find('\\'); at != std::string_view::npos;
+         at = in_.find('\\', at + 1)) {
+      for (std::string_view word : {std::string_view("par"), std::string_view("page")}) {
+        if (in_.compare(at + 1, word.size(), word) == 0 &&
+            (at + 1 + word.size() >= in_.size() || !isLetter(in_[at + 1 + word.size()]))) {
+          ++n;
+        }
+      }
+    }
+    return n;
+  }
+
   static bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
   static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -277,14 +301,43 @@ class Reader {
     if (w == "par") {
       endParagraph();
     } else if (w == "page") {
+      // As word processors read it: the text so far ends its paragraph, and the break opens
+      // the next page with an empty paragraph of its own, in the formatting of the moment.
       if (!current_.runs.empty()) endParagraph();
       pageBreakPending_ = true;
+      endParagraph();
     } else if (w == "tab") {
       emit(U'\t');
     } else if (w == "line") {
       emit(U'\n');
     } else if (w == "pard") {
       para = ParaState{};
+      para.widowControl = widowControl_;
+    } else if (w == "sb") {
+      para.spaceBefore = clampInt(p, 0, kPageHeight);
+    } else if (w == "sa") {
+      para.spaceAfter = clampInt(p, 0, kPageHeight);
+    } else if (w == "keepn") {
+      para.keepWithNext = on;
+    } else if (w == "keep") {
+      para.keepTogether = on;
+    } else if (w == "widctlpar") {
+      para.widowControl = true;
+    } else if (w == "nowidctlpar") {
+      para.widowControl = false;
+    } else if (w == "widowctrl") {
+      widowControl_ = true;  // the default of every paragraph from here on
+      para.widowControl = true;
+    } else if (w == "pagebb") {
+      para.pageBreakBefore = on;
+    } else if (w == "lquote") {
+      literal(U'\u2018');
+    } else if (w == "rquote") {
+      literal(U'\u2019');
+    } else if (w == "ldblquote") {
+      literal(U'\u201C');
+    } else if (w == "rdblquote") {
+      literal(U'\u201D');
     } else if (w == "ql") {
       para.align = Align::kLeft;
     } else if (w == "qc") {
@@ -323,6 +376,7 @@ class Reader {
       chr.color = clampInt(p, 0, 1 << 20);
     } else if (w == "deff") {
       defaultFont_ = clampInt(p, 0, 1 << 20);
+      formatFor_.reset();
     } else if (w == "margl") {
       doc_.margins.left = clampInt(p, 0, kPageWidth);
     } else if (w == "margr") {
@@ -381,6 +435,7 @@ class Reader {
       case Dest::kColorTable:
         if (c == U';') {
           colors_.push_back(colorPending_);
+          formatFor_.reset();
           colorPending_ = ColorEntry{};
         }
         break;
@@ -402,6 +457,7 @@ class Reader {
     if (!name.empty()) {
       int number = fontNumber_ >= 0 ? fontNumber_ : static_cast<int>(fonts_.size());
       fonts_.emplace(number, common::toUtf8(name));
+      formatFor_.reset();
     }
     startFontEntry();
   }
@@ -432,9 +488,13 @@ class Reader {
 
   void emit(char32_t c) {
     if (state_.dest != Dest::kText) return;
-    CharFormat f = format();
-    if (current_.runs.empty() || !(current_.runs.back().format == f)) {
-      current_.runs.push_back(Run{{}, f});
+    // The format is made anew only when the characters' state has changed.
+    if (!formatFor_ || !(*formatFor_ == state_.chr)) {
+      format_ = format();
+      formatFor_ = state_.chr;
+    }
+    if (current_.runs.empty() || !(current_.runs.back().format == format_)) {
+      current_.runs.push_back(Run{{}, format_});
     }
     current_.runs.back().text += c;
   }
@@ -442,17 +502,31 @@ class Reader {
   // The paragraph takes the paragraph settings in force at its end, so a tab stop written
   // after some of its text still applies to all of it.
   void endParagraph() {
-    current_.tabs = state_.para.tabs;
-    current_.align = state_.para.align;
-    current_.pageBreakBefore = pageBreakPending_;
+    const ParaState& para = state_.para;
+    current_.tabs = para.tabs;
+    current_.align = para.align;
+    current_.pageBreakBefore = pageBreakPending_ || para.pageBreakBefore;
+    current_.spaceBefore = para.spaceBefore;
+    current_.spaceAfter = para.spaceAfter;
+    current_.keepWithNext = para.keepWithNext;
+    current_.keepTogether = para.keepTogether;
+    current_.widowControl = para.widowControl;
     current_.mark = format();
+    for (Run& r : current_.runs) r.text.shrink_to_fit();
     pageBreakPending_ = false;
     doc_.paragraphs.push_back(std::move(current_));
     current_ = Paragraph{};
   }
 
   void finishDocument() {
-    if (!current_.runs.empty() || pageBreakPending_ || doc_.paragraphs.empty()) endParagraph();
+    if (!current_.runs.empty() || doc_.paragraphs.empty()) endParagraph();
+    // Word processors size an empty last paragraph in the document's default font, whatever
+    // was in force at its end.
+    Paragraph& last = doc_.paragraphs.back();
+    if (last.runs.empty()) {
+      last.mark = CharFormat{};
+      last.mark.font = fontName(-1);
+    }
   }
 
   std::string_view in_;
@@ -473,7 +547,10 @@ class Reader {
 
   Document doc_;
   Paragraph current_;
+  CharFormat format_;                   // of the characters last emitted
+  std::optional<CharState> formatFor_;  // the state it was made for
   bool pageBreakPending_ = false;
+  bool widowControl_ = false;  // \widowctrl: paragraphs keep widow control after \pard
 };
 
 }  // namespace

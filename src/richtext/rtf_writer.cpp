@@ -15,7 +15,9 @@ struct Tables {
   std::map<std::uint32_t, int> colors;
 
   explicit Tables(const Document& doc) {
-    fonts["Times New Roman"] = 0;
+    // Font 0 is the default font, which sizes an empty last paragraph when read back.
+    const bool emptyLast = !doc.paragraphs.empty() && doc.paragraphs.back().runs.empty();
+    fonts[emptyLast ? doc.paragraphs.back().mark.font : std::string("Times New Roman")] = 0;
     auto note = [this](const CharFormat& f) {
       fonts.emplace(f.font, static_cast<int>(fonts.size()));
       if (f.hasColor) colors.emplace(f.color, static_cast<int>(colors.size()) + 1);
@@ -72,9 +74,14 @@ std::string writeRtf(const Document& doc) {
   Tables tables(doc);
   std::string out = tables.header(doc);
   for (const Paragraph& p : doc.paragraphs) {
-    if (p.pageBreakBefore) out += "\\page\n";
     out += "\\pard";
+    if (p.pageBreakBefore) out += "\\pagebb";
     if (p.align == Align::kCenter) out += "\\qc";
+    if (p.spaceBefore > 0) out += "\\sb" + std::to_string(p.spaceBefore);
+    if (p.spaceAfter > 0) out += "\\sa" + std::to_string(p.spaceAfter);
+    if (p.keepWithNext) out += "\\keepn";
+    if (p.keepTogether) out += "\\keep";
+    out += p.widowControl ? "\\widctlpar" : "\\nowidctlpar";
     for (const TabStop& t : p.tabs) {
       if (t.kind == TabKind::kRight) out += "\\tqr";
       if (t.kind == TabKind::kCenter) out += "\\tqc";

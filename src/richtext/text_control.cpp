@@ -2,8 +2,6 @@
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstring>
@@ -11,6 +9,7 @@
 #include <sstream>
 
 #include "richtext/page_layout.h"
+#include "richtext/pdf_writer.h"
 #include "richtext/rtf_reader.h"
 #include "richtext/rtf_writer.h"
 
@@ -24,21 +23,47 @@ Document emptyDocument() {
   return doc;
 }
 
-class PrintJob : public platform::RichTextPrintJob {
+// What every job checks: a page the document has, and no page after the end.
+class Job : public platform::RichTextPrintJob {
  public:
-  PrintJob(const TextControl& control, std::unique_ptr<QPrinter> printer)
-      : control_(control), printer_(std::move(printer)) {}
+  explicit Job(const TextControl& control) : control_(control) {}
 
-  bool begin() { return painter_.begin(printer_.get()); }
-
-  platform::RichTextResult printPage(int page) override {
-    if (!painter_.isActive()) return {false, "the print job has ended"};
+  platform::RichTextResult printPage(int page) final {
+    if (ended_) return {false, "the print job has ended"};
     if (page < 1 || page > control_.pageCount()) {
       return {false, "there is no page " + std::to_string(page)};
     }
-    if (pages_ > 0 && !printer_->newPage()) return {false, "the printer refused a new page"};
+    return print(page);
+  }
+
+  platform::RichTextResult finish() final {
+    if (ended_) return {false, "the print job has ended"};
+    ended_ = true;
+    return end();
+  }
+
+ protected:
+  virtual platform::RichTextResult print(int page) = 0;
+  virtual platform::RichTextResult end() = 0;
+  const TextControl& control_;
+
+ private:
+  bool ended_ = false;
+};
+
+// A job on a printer: each page painted on it.
+class PrintJob : public Job {
+ public:
+  PrintJob(const TextControl& control, std::unique_ptr<QPagedPaintDevice> device)
+      : Job(control), device_(std::move(device)) {}
+
+  bool begin() { return painter_.begin(device_.get()); }
+
+ private:
+  platform::RichTextResult print(int page) override {
+    if (pages_ > 0 && !device_->newPage()) return {false, "the printer refused a new page"};
     painter_.save();
-    const double scale = printer_->resolution() / 1440.0;
+    const double scale = device_->logicalDpiY() / 1440.0;
     painter_.scale(scale, scale);
     control_.paintPage(painter_, page);
     painter_.restore();
@@ -46,39 +71,41 @@ class PrintJob : public platform::RichTextPrintJob {
     return {};
   }
 
-  platform::RichTextResult finish() override {
-    if (!painter_.isActive()) return {false, "the print job has ended"};
+  platform::RichTextResult end() override {
     if (!painter_.end()) return {false, "the printer did not take the job"};
     return {};
   }
 
- private:
-  const TextControl& control_;
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPagedPaintDevice> device_;
   QPainter painter_;
   int pages_ = 0;
 };
 
-std::unique_ptr<QPrinter> letterPrinter() {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setFullPage(true);
-  printer->setPageLayout(
-      QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  return printer;
-}
+// A job that writes a PDF file of its own, whole at its end or not at all.
+class PdfJob : public Job {
+ public:
+  PdfJob(const TextControl& control, std::unique_ptr<QSaveFile> file)
+      : Job(control), file_(std::move(file)), pdf_(*file_, kPageWidth, kPageHeight) {}
 
-std::unique_ptr<platform::RichTextPrintJob> startJob(const TextControl& control,
-                                                     std::unique_ptr<QPrinter> printer,
-                                                     const std::string& where,
-                                                     platform::RichTextResult& error) {
-  auto job = std::make_unique<PrintJob>(control, std::move(printer));
-  if (!job->begin()) {
-    error = {false, "cannot print on " + where};
-    return nullptr;
+ private:
+  platform::RichTextResult print(int page) override {
+    pdf_.beginPage();
+    control_.drawPage(pdf_, page);
+    pdf_.endPage();
+    return {};
   }
-  error = {};
-  return job;
-}
+
+  platform::RichTextResult end() override {
+    if (!pdf_.finish() || !file_->commit()) {
+      return {false, "cannot write " + file_->fileName().toStdString() + ": " +
+                         file_->errorString().toStdString()};
+    }
+    return {};
+  }
+
+  std::unique_ptr<QSaveFile> file_;
+  PdfWriter pdf_;
+};
 
 }  // namespace
 
@@ -104,10 +131,23 @@ void TextControl::clear() {
 platform::RichTextResult TextControl::loadRtf(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {false, "cannot open " + path + ": " + std::strerror(errno)};
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
+  // Read in one piece of the file's size: a long document is held once, not copied.
+  std::string bytes;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size >= 0) {
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(bytes.data(), size);
+    if (in.gcount() != size) return {false, "cannot read " + path};
+  } else {  // not a file that has a size
+    in.clear();
+    std::ostringstream all;
+    all << in.rdbuf();
+    bytes = all.str();
+  }
   if (in.bad()) return {false, "cannot read " + path};
-  ReadResult read = readRtf(bytes.str());
+  ReadResult read = readRtf(bytes);
   if (!read.ok) return {false, path + ": " + read.message};
   doc_ = std::move(read.document);
   selStart_ = selLength_ = 0;
@@ -206,30 +246,37 @@ void TextControl::paintPage(QPainter& painter, int page) const {
   layout().paintPage(painter, page);
 }
 
+void TextControl::drawPage(PageCanvas& canvas, int page) const { layout().drawPage(canvas, page); }
+
 std::unique_ptr<platform::RichTextPrintJob> TextControl::startPrintJob(
     const std::string& printerName, platform::RichTextResult& error) {
-  const QPrinterInfo info = printerName.empty()
-                                ? QPrinterInfo::defaultPrinter()
-                                : QPrinterInfo::printerInfo(QString::fromStdString(printerName));
-  if (info.isNull()) {
-    error = {false, printerName.empty() ? std::string("there is no default printer")
-                                        : "there is no printer named " + printerName};
+  std::string why = "printing is not available";
+  std::unique_ptr<QPagedPaintDevice> printer =
+      printerOpener_ ? printerOpener_(printerName, why) : nullptr;
+  if (!printer) {
+    error = {false, why};
     return nullptr;
   }
-  auto printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-  printer->setFullPage(true);
-  printer->setPageLayout(
-      QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-  return startJob(*this, std::move(printer), "the printer " + info.printerName().toStdString(),
-                  error);
+  auto job = std::make_unique<PrintJob>(*this, std::move(printer));
+  if (!job->begin()) {
+    error = {false, "cannot print on " + (printerName.empty() ? std::string("the default printer")
+                                                              : "the printer " + printerName)};
+    return nullptr;
+  }
+  error = {};
+  return job;
 }
 
 std::unique_ptr<platform::RichTextPrintJob> TextControl::startPdfJob(
     const std::string& path, platform::RichTextResult& error) {
-  auto printer = letterPrinter();
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(QString::fromStdString(path));
-  return startJob(*this, std::move(printer), path, error);
+  // Written beside the file it replaces and renamed over it at the job's end.
+  auto file = std::make_unique<QSaveFile>(QString::fromStdString(path));
+  if (!file->open(QIODevice::WriteOnly)) {
+    error = {false, "cannot write " + path + ": " + file->errorString().toStdString()};
+    return nullptr;
+  }
+  error = {};
+  return std::make_unique<PdfJob>(*this, std::move(file));
 }
 
 bool TextControl::resize(int widthTwips, int heightTwips) {

@@ -1,9 +1,12 @@
 #pragma once
 
 // The preview's rich-text control on QtGui: the RTF reader's document, laid out by
-// PageLayout, printed through QPrinter. The Qt shell draws its pages with paintPage().
+// PageLayout, printed page by page on a paged paint device: a PDF file of its own, or a
+// printer that the installed opener opens (richtext/printers.h, QtPrintSupport, which the
+// control itself does without). The Qt shell draws its pages with paintPage().
 // Layout needs the font database: a QGuiApplication must exist while it is used.
 
+#include <QPagedPaintDevice>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,11 +21,16 @@ class QPainter;
 namespace richtext {
 
 class PageLayout;
+class PageCanvas;
 
 class TextControl : public platform::RichTextControl {
  public:
   // The user's font choice; the dialog gets the current one and returns false on cancel.
   using FontDialog = std::function<bool(std::string& font, double& points)>;
+  // Opens the printer named `printerName` (empty: the system's default) as a device of
+  // US Letter pages at a known resolution; null with `error` saying why it cannot.
+  using PrinterOpener = std::function<std::unique_ptr<QPagedPaintDevice>(
+      const std::string& printerName, std::string& error)>;
 
   // `clipboard` may be null: copy() then fails.
   explicit TextControl(platform::Clipboard* clipboard);
@@ -38,6 +46,7 @@ class TextControl : public platform::RichTextControl {
   bool setFontSize(double points) override;
   bool fontDialog() override;
   void setFontDialog(FontDialog dialog) { fontDialog_ = std::move(dialog); }
+  void setPrinterOpener(PrinterOpener opener) { printerOpener_ = std::move(opener); }
 
   int zoom() const override { return zoom_; }
   bool setZoom(int percent) override;
@@ -61,6 +70,7 @@ class TextControl : public platform::RichTextControl {
 
   // Paints page `page` (from 1) in twips, (0, 0) at its top left corner.
   void paintPage(QPainter& painter, int page) const;
+  void drawPage(PageCanvas& canvas, int page) const;
   const Document& document() const { return doc_; }
 
  private:
@@ -78,6 +88,7 @@ class TextControl : public platform::RichTextControl {
   int width_ = 0;
   int height_ = 0;
   FontDialog fontDialog_;
+  PrinterOpener printerOpener_;
 };
 
 }  // namespace richtext

@@ -21,7 +21,7 @@ TEST(BuiltDocument, ReadsBackAsWritten) {
   EXPECT_EQ(describe(read.document),
             "[L360 R8800 <fs18>Name:→Müller {\\} \U0001F600→<b fs18>$1.00]"
             "[L360 R8800 <fs18>(<i fs18>cont'd<fs18>)][L360 R8800 <fs6> ]"
-            "[page <>Case]");
+            "[page L360 R8800 |<fs6>][<>Case]");
   EXPECT_EQ(read.document.margins.top, 720);
   EXPECT_EQ(read.document.margins.bottom, 900);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // A one-line picture of a read document, so a test row can state what it expects:
-// paragraphs in "[...]", their settings first ("qc", "page", tab stops "R5000", "C3000",
-// "L720"), then runs as "<format>text" where the format lists what differs from plain
-// 12-point Times New Roman ("b", "i", "ul", "fs18", "cf#ff0000", "f:Arial"). Tabs show as
-// "→", line breaks as "↵"; an empty paragraph shows its mark's format after "|".
+// paragraphs in "[...]", their settings first ("qc", "page", "sb240", "sa120", "keepn", "keep",
+// "widow", tab stops "R5000", "C3000", "L720"), then runs as "<format>text" where the format lists
+// what differs from plain 12-point Times New Roman ("b", "i", "ul", "fs18", "cf#ff0000",
+// "f:Arial"). Tabs show as "→", line breaks as "↵"; an empty paragraph shows its mark's format
+// after "|".
 
 #include <cstdio>
 #include <string>
@@ -37,6 +38,11 @@ inline std::string describe(const Document& doc) {
     auto add = [&settings](const std::string& w) { settings += w + " "; };
     if (p.pageBreakBefore) add("page");
     if (p.align == Align::kCenter) add("qc");
+    if (p.spaceBefore > 0) add("sb" + std::to_string(p.spaceBefore));
+    if (p.spaceAfter > 0) add("sa" + std::to_string(p.spaceAfter));
+    if (p.keepWithNext) add("keepn");
+    if (p.keepTogether) add("keep");
+    if (p.widowControl) add("widow");
     for (const TabStop& t : p.tabs) {
       add((t.kind == TabKind::kRight    ? "R"
            : t.kind == TabKind::kCenter ? "C"

@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QFont>
 #include <QProcess>
+#include <QRawFont>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "describe.h"
+#include "richtext/printers.h"
 #include "richtext/rtf_reader.h"
 
 namespace richtext {
@@ -74,7 +78,8 @@ TEST_F(TextControlTest, LoadsFailsAndClears) {
   EXPECT_NE(notRtf.message.find("not an RTF file"), std::string::npos) << notRtf.message;
 
   load(kThreePages);
-  EXPECT_EQ(control_.text(), "First page\nGross\t$1,234.50\nSecond page\nThird page");
+  // Each page break opens its page with an empty paragraph.
+  EXPECT_EQ(control_.text(), "First page\nGross\t$1,234.50\n\nSecond page\n\nThird page");
   EXPECT_EQ(control_.pageCount(), 3);
   control_.clear();
   EXPECT_EQ(control_.text(), "");
@@ -161,7 +166,7 @@ TEST_F(TextControlTest, FontNameAndSizeApplyToTheSelection) {
   EXPECT_TRUE(control_.fontDialog());
   control_.setSelection(0, 0);
   EXPECT_EQ(control_.fontName(), "Liberation Mono");
-  EXPECT_EQ(control_.text(), "First page\nGross\t$1,234.50\nSecond page\nThird page");
+  EXPECT_EQ(control_.text(), "First page\nGross\t$1,234.50\n\nSecond page\n\nThird page");
 }
 
 TEST_F(TextControlTest, ZoomSelectionAndSizeRefuseWhatIsOutOfRange) {
@@ -235,9 +240,69 @@ TEST_F(TextControlTest, PrintsEachPageInOrderToAPdf) {
   EXPECT_NE(pages[2].find("Third page"), std::string::npos);
 }
 
+// The output of one of poppler's tools on a file, "" when it is not installed.
+std::string popplerTool(const char* name, const QStringList& arguments) {
+  const QString tool = QStandardPaths::findExecutable(name);
+  if (tool.isEmpty()) return "";
+  QProcess process;
+  process.start(tool, arguments);
+  process.waitForFinished(60000);
+  return process.readAllStandardOutput().toStdString();
+}
+
+TEST_F(TextControlTest, ThePdfEmbedsItsFontsAndReadsBackAsWritten) {
+  // Characters of the documents' fonts, and one that only another font has (the scales).
+  load(
+      "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\fs18 "
+      "caf\\'e9 \\'80 12 \\lquote Smith & Lee\\rquote\\par\\b bold\\b0  \\i italic\\i0\\par"
+      "\\u9878?\\par}");
+  platform::RichTextResult result;
+  auto job = control_.startPdfJob(path("fonts.pdf"), result);
+  ASSERT_TRUE(job) << result.message;
+  ASSERT_TRUE(job->printPage(1).ok);
+  ASSERT_TRUE(job->finish().ok);
+  const std::string fonts = popplerTool("pdffonts", {QString::fromStdString(path("fonts.pdf"))});
+  if (fonts.empty()) GTEST_SKIP() << "pdffonts is not installed";
+  for (const char* face :
+       {"LiberationSerif-Regular", "LiberationSerif-Bold", "LiberationSerif-Italic"}) {
+    const std::size_t at = fonts.find(face);
+    ASSERT_NE(at, std::string::npos) << face << "\n" << fonts;
+    const std::string line = fonts.substr(at, fonts.find('\n', at) - at);
+    EXPECT_NE(line.find("CID TrueType"), std::string::npos) << line;
+    EXPECT_NE(line.find("yes yes yes"), std::string::npos)
+        << "embedded, a subset, mapped: " << line;
+  }
+  const std::string text =
+      popplerTool("pdftotext", {QString::fromStdString(path("fonts.pdf")), "-"});
+  EXPECT_NE(text.find("caf\u00e9 \u20ac 12 \u2018Smith & Lee\u2019"), std::string::npos) << text;
+  EXPECT_NE(text.find("bold italic"), std::string::npos) << text;
+  if (QRawFont::fromFont(QFont("DejaVu Sans")).supportsCharacter(char32_t{0x2696})) {
+    EXPECT_NE(text.find("\u2696"), std::string::npos) << "from a font that has it: " << text;
+  }
+}
+
+TEST_F(TextControlTest, APdfThatCannotBeWrittenFailsAndLeavesNoFile) {
+  load(kThreePages);
+  platform::RichTextResult result;
+  EXPECT_EQ(control_.startPdfJob(path("no/such/folder/out.pdf"), result), nullptr);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.message.find("no/such/folder/out.pdf"), std::string::npos) << result.message;
+
+  auto job = control_.startPdfJob(path("kept.pdf"), result);
+  ASSERT_TRUE(job);
+  ASSERT_TRUE(job->printPage(1).ok);
+  EXPECT_FALSE(std::filesystem::exists(path("kept.pdf")))
+      << "written whole at the end, or not at all";
+  ASSERT_TRUE(job->finish().ok);
+  EXPECT_TRUE(std::filesystem::exists(path("kept.pdf")));
+}
+
 TEST_F(TextControlTest, AnUnknownPrinterIsRefused) {
   load(kThreePages);
   platform::RichTextResult result;
+  EXPECT_EQ(control_.startPrintJob("", result), nullptr) << "no printers without an opener";
+  EXPECT_EQ(result.message, "printing is not available");
+  control_.setPrinterOpener(openPrinter);
   EXPECT_EQ(control_.startPrintJob("No Such Printer \"x\"", result), nullptr);
   EXPECT_FALSE(result.ok);
   EXPECT_NE(result.message.find("No Such Printer"), std::string::npos) << result.message;
