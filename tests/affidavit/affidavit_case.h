@@ -3,6 +3,7 @@
 // petitioning with the lawyer for her, filed in Polk County; no cash medical support, so the
 // figures stay simple.
 
+#include "affidavit/affidavit_window.h"
 #include "app/results_window.h"
 #include "fakes.h"
 #include "input/main_screen.h"
@@ -24,6 +25,18 @@ inline void typeAffidavitCase(ProgramFixture& f) {
   program.Form5.represent = "Petitioner";
   program.Form5.county = "Polk";
   program.Form5.docket = "CDCD 012345";
+}
+
+// The affidavit's dates, financial status as of March 3rd and sworn on March 10th, 2009, and
+// the children's residential arrangement.
+inline void typeAffidavitDates(Form2& a) {
+  a.Combo4.setText("March");
+  a.Combo5.setText("3rd");
+  a.Combo6.setText("2009");
+  a.Combo7.setText("March");
+  a.Combo8.setText("10th");
+  a.Combo9.setText("2009");
+  a.Text11.setText("The mother, Mary Jones");
 }
 
 }  // namespace brm::test

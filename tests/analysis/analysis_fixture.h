@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analysis/analysis_report.h"
+#include "analysis/split_window.h"
 #include "common/text_value.h"
 #include "worksheet1_fixture.h"
 
@@ -40,6 +41,16 @@ struct AnalysisFixture : WorksheetFixture {
   }
   // Shared physical care ticked as the user ticks it.
   void sharedCare() { m.Check17.setValue(1); }
+  // The three-child case split, one child with the noncustodial parent and two with the
+  // custodial parent, refreshed in the split custody window; the main screen shown again.
+  void splitThreeChildren() {
+    threeChildCase();
+    m.Command20.press();
+    program.Form19.Combo1.setText("1");
+    program.Form19.Combo2.setText("2");
+    program.Form19.Command1.press();
+    m.show();
+  }
 
   // The inputs the what-if runs change, as they stand.
   std::vector<std::string> inputs() const {

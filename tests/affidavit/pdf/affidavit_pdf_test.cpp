@@ -34,13 +34,7 @@ struct PrintedAffidavit : ProgramFixture {
     r.remp1name = "Acme Tool & Die";
     r.pemp1name = "Des Moines Freight";
     m.firmname = "Smith & Lee, P.C.";
-    a.Combo4.setText("March");
-    a.Combo5.setText("3rd");
-    a.Combo6.setText("2009");
-    a.Combo7.setText("March");
-    a.Combo8.setText("10th");
-    a.Combo9.setText("2009");
-    a.Text11.setText("The mother, Mary Jones");
+    typeAffidavitDates(a);
   }
 
   // Assets in four categories and other debts, expenses in three, two installments, the

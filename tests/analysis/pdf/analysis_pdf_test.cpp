@@ -96,16 +96,7 @@ TEST(AnalysisPdf, OrdinarySharedCareAndSplitCustodyReportsReadWhole) {
              "EFFECTS OF CLAIMING THE CHILDREN AS TAX DEPENDENTS",
              "Cash medical support for 3 children"};
        }},
-      {"split-custody",
-       [](PrintedAnalysis& f) {
-         f.threeChildCase();
-         f.m.Command20.press();
-         f.program.Form19.Combo1.setText("1");
-         f.program.Form19.Combo2.setText("2");
-         f.program.Form19.Command1.press();
-         f.m.show();
-       },
-       2,
+      {"split-custody", [](PrintedAnalysis& f) { f.splitThreeChildren(); }, 2,
        [](PrintedAnalysis&) {
          return std::vector<std::string>{"Split Custody Analysis goes here",
                                          "This analysis is not provided for split custody.",
