@@ -116,18 +116,20 @@ void signatureBlock(AffidavitText& t) {
   const std::string affiant = affidavitParties(p).affiant;
   const Form2& a = p.Form2;
 
+  // The signatures and the notary's block stay whole on the last page.
   doc.par().crlf();
-  doc.pard({TabStop::left(5000)}).plain().tab().text(underscores(32)).par().crlf();
-  doc.pard({TabStop::left(5000)}).plain().tab().text(affiant).par().par().par().crlf();
-  doc.pard({TabStop::left(360)}).plain().tab();
+  doc.pard({TabStop::left(5000)}).keepWithNext().plain().tab().text(underscores(32)).par().crlf();
+  doc.pard({TabStop::left(5000)}).keepWithNext().plain().tab().text(affiant).par().par().par();
+  doc.crlf();
+  doc.pard({TabStop::left(360)}).keepWithNext().plain().tab();
   doc.text("Subscribed and sworn to before me by the said " + affiant + " on this " +
            a.Combo8.text() + " day of " + a.Combo7.text() + ", " + a.Combo9.text() + ".");
   doc.par().par().par().crlf();
-  doc.pard({TabStop::left(5000)}).plain().tab().text(underscores(34)).par().crlf();
+  doc.pard({TabStop::left(5000)}).keepWithNext().plain().tab().text(underscores(34)).par().crlf();
   doc.plain().tab().text("Notary Public in the State of Iowa").par().crlf();
   doc.par().par().par().crlf();
 
-  doc.pard().plain().qc().text(underscores(91)).par().crlf();
+  doc.pard().keepWithNext().plain().qc().text(underscores(91)).par().crlf();
   if (!t.incomeOnly) doc.plain().text("Prepared by " + p.Form1.firmname.str()).par().crlf();
 }
 

@@ -47,7 +47,8 @@ void incomePart(AffidavitText& t, int which) {
   const bool custodial = which == 2;
   const bool withOtherIncome = !t.incomeOnly;
 
-  doc.pard({TabStop::left(360)}).plain().text(custodial ? "A." : "B.").tab();
+  // The heading keeps with the first source.
+  doc.pard({TabStop::left(360)}).keepWithNext().plain().text(custodial ? "A." : "B.").tab();
   doc.text((custodial ? "Income sources for " : "Income Sources for ") +
            parent::parentname(p, which).text());
   doc.par().crlf().par().crlf();
@@ -113,7 +114,9 @@ void incomePart(AffidavitText& t, int which) {
 void residence(AffidavitText& t) {
   common::RtfBuilder& doc = t.doc;
   const Form2& a = t.p.Form2;
-  doc.pard({TabStop::left(360)}).plain().text("C.").tab().text("Residential Arrangements");
+  // The questions keep with their answers, and with what follows them.
+  doc.pard({TabStop::left(360)}).keepWithNext().plain().text("C.").tab();
+  doc.text("Residential Arrangements");
   doc.par().par().crlf();
   doc.plain().tab().text("Are both spouses living in the same dwelling? " + a.Combo2.text());
   doc.par().par().crlf();
@@ -205,7 +208,8 @@ void incomeParts(AffidavitText& t) {
   if (t.incomeOnly) {
     t.step = kIncomeStep;
   } else {
-    doc.plain().qc().text("DIVISION II - CURRENT INCOME AND EXPENSES").par().par().crlf();
+    doc.keepWithNext().plain().qc().text("DIVISION II - CURRENT INCOME AND EXPENSES");
+    doc.par().par().crlf();
   }
   doc.pard().delimit().ql().crlf();
   incomePart(t, 2);

@@ -199,7 +199,9 @@ void summaryStart(AnalysisText& t, const Parents& f) {
 common::RtfHeader reportHeader() {
   common::RtfHeader h;
   h.family = common::RtfHeader::Family::Swiss;
-  h.numberedFont = false;
+  // The shared custody and cash medical lines ask for font 1: both fonts are declared, and
+  // numbered, since a table of one unnumbered font and a font 1 loses font 0 to word processors.
+  h.fonts = 2;
   h.oneLine = true;
   h.marginTop = 1440;
   h.colours = {0x000080, 0xFF0000};  // 1 navy, 2 red
@@ -243,9 +245,14 @@ void AnalysisText::row(const std::string& label, const std::string& value) {
 
 void AnalysisText::note(const std::string& text) { doc.text(text).par().crlf(); }
 
-void AnalysisText::separator() { doc.text(std::string(kSeparatorLength, '_')).par().crlf(); }
+// A section's separator and heading keep with its first line.
+void AnalysisText::separator() {
+  doc.keepWithNext().text(std::string(kSeparatorLength, '_')).par().crlf();
+}
 
-void AnalysisText::heading(const std::string& text) { doc.b().text(text).b0().par().crlf(); }
+void AnalysisText::heading(const std::string& text) {
+  doc.keepWithNext().b().text(text).b0().par().crlf();
+}
 
 void AnalysisText::emptyParagraph() { doc.par().crlf(); }
 

@@ -50,11 +50,13 @@ void warnings(RtfBuilder& s, int children, double nmi1) {
     warning(s, std::string("low income exemption ") + row.words);
 }
 
-// The heading and the paragraph's two stops.
+// The heading and the paragraph's two stops. The section keeps together, and with the empty
+// lines that close the report, so that they never make a page of their own.
 void heading(RtfBuilder& s) {
-  s.text(" ").par().par().par().b().text("Analyzing Cash Medical Support and NCP Income ").b0();
+  s.text(" ").par().par().par().keepWithNext().b();
+  s.text("Analyzing Cash Medical Support and NCP Income ").b0();
   s.text("as number of children entitled to support changes ").par().par().crlf();
-  s.pard({TabStop::explicitLeft(1200), TabStop::explicitLeft(3300)});
+  s.pard({TabStop::explicitLeft(1200), TabStop::explicitLeft(3300)}).keepWithNext();
 }
 
 // One number of children's line: the noncustodial parent's cash medical support, and under

@@ -42,7 +42,7 @@ RtfBuilder analysissharedcare(Program& p) {
   r.tfhh = "";
   if (r.Check3.value() != 1) return s;
 
-  s.text(std::string(71, '_')).par().crlf();
+  s.keepWithNext().text(std::string(71, '_')).par().crlf();
   s.text(" ").b().text("SHARED CUSTODY ANALYSIS ").b0().par().par().crlf();
   setting(s);
   s.text(" A. ").tab().text("Adjusted Net Monthly Income   ").tab().text(dollars(r.anmi1)).tab();

@@ -1,5 +1,7 @@
 #include "common/rtf_builder.h"
 
+#include <algorithm>
+
 #include "common/code_page.h"
 #include "common/rtf.h"
 
@@ -16,8 +18,8 @@ std::string margins(const RtfHeader& h) {
          "\\sbknone\\headery1440\\footery1440\\endnhere\\endnhere";
 }
 
-std::string fontEntry(const RtfHeader& h) {
-  std::string entry = h.numberedFont ? "{\\f0" : "{";
+std::string fontEntry(const RtfHeader& h, int number) {
+  std::string entry = h.numberedFont || number > 0 ? "{\\f" + std::to_string(number) : "{";
   entry += h.family == RtfHeader::Family::Roman ? "\\froman" : "\\fswiss";
   return entry + " \\fcharset0 \\fprq2 Times New Roman;}";
 }
@@ -37,10 +39,16 @@ RtfBuilder::RtfBuilder(std::string begun) : out_(std::move(begun)) {}
 
 RtfBuilder& RtfBuilder::header(const RtfHeader& h) {
   std::vector<std::string> pieces{"{\\rtf1\\ansi \\deflang1033\\deff0"};
+  std::vector<std::string> fonts;
+  for (int n = 0; n < std::max(1, h.fonts); ++n) fonts.push_back(fontEntry(h, n));
   if (h.oneLine) {
-    pieces.push_back("{\\fonttbl" + fontEntry(h) + "}");
+    std::string table = "{\\fonttbl";
+    for (const std::string& font : fonts) table += font;
+    pieces.push_back(table + "}");
   } else {
-    pieces.insert(pieces.end(), {"{\\fonttbl", fontEntry(h), "}"});
+    pieces.push_back("{\\fonttbl");
+    pieces.insert(pieces.end(), fonts.begin(), fonts.end());
+    pieces.push_back("}");
   }
   pieces.push_back(margins(h));
   if (!h.colours.empty()) pieces.push_back(colourTable(h.colours));
@@ -138,6 +146,8 @@ RtfBuilder& RtfBuilder::tx(int twips) { return word("tx", twips); }
 RtfBuilder& RtfBuilder::par() { return word("par"); }
 RtfBuilder& RtfBuilder::qc() { return word("qc"); }
 RtfBuilder& RtfBuilder::ql() { return word("ql"); }
+RtfBuilder& RtfBuilder::keepWithNext() { return word("keep").word("keepn"); }
+RtfBuilder& RtfBuilder::keepLines() { return word("keep"); }
 
 RtfBuilder& RtfBuilder::plain(int halfPoints) { return plainOnly().fs(halfPoints).f(0); }
 RtfBuilder& RtfBuilder::plainOnly() { return word("plain"); }

@@ -42,10 +42,13 @@ struct TabStop {
 //   }                                         CR LF
 //   \margl1440\margr1440\margt720\margb900\hyphhotz936...\endnhere\endnhere  CR LF
 // With `oneLine` the font table is one piece ("{\fonttbl{...}}") and nothing ends a line.
+// A document that names font 1 declares it too: `fonts` 2 adds
+// "{\f1\froman \fcharset0 \fprq2 Times New Roman;}" after font 0.
 struct RtfHeader {
   enum class Family { Roman, Swiss };
   Family family = Family::Roman;
   bool numberedFont = true;  // "{\f0\froman ..." rather than "{\froman ..."
+  int fonts = 1;             // entries in the font table, each Times New Roman
   bool oneLine = false;
   int marginLeft = 1440, marginRight = 1440, marginTop = 720, marginBottom = 900;
   // 0xRRGGBB of colours 1, 2, ...; none: no colour table. Colour 0 is the automatic one.
@@ -87,6 +90,11 @@ class RtfBuilder {
   RtfBuilder& par();
   RtfBuilder& qc();
   RtfBuilder& ql();
+  // A block that stays whole on one page, as a closing block or a heading with its first
+  // line: each of its paragraphs but the last keeps with the next and keeps its lines together
+  // ("\keep\keepn"), the last keeps its lines together ("\keep"). Both last to the next \pard.
+  RtfBuilder& keepWithNext();
+  RtfBuilder& keepLines();
 
   // Characters: "\plain\fs18\f0" (9 points, font 0), "\plain" alone (RTF's 12 points).
   RtfBuilder& plain(int halfPoints = 18);

@@ -124,8 +124,9 @@ TEST_F(AffidavitDocumentTest, TheCaptionAndTheAffiantFollowThePartyRoles) {
                         " in the above-entitled matter, being first duly sworn"),
               std::string::npos);
     const std::string signed_ = row.affiant.empty() ? "" : " " + row.affiant;
-    EXPECT_NE(text.find("\\pard \\tx5000" + P.substr(0, P.size() - 1) + "\\tab" + signed_ +
-                        "\\par\\par\\par"),
+    // The signature and notary block is kept whole on its page.
+    EXPECT_NE(text.find("\\pard \\tx5000\\keep\\keepn" + P.substr(0, P.size() - 1) + "\\tab" +
+                        signed_ + "\\par\\par\\par"),
               std::string::npos);
     EXPECT_NE(text.find("sworn to before me by the said " + row.affiant + " on this "),
               std::string::npos);
@@ -420,8 +421,8 @@ TEST_F(AffidavitDocumentTest, TheAffiantsRequests) {
 TEST_F(AffidavitDocumentTest, TheFullFormEndsWithTheFirm) {
   m.firmname = "Smith & Lee, P.C.";
   const std::string text = full();
-  const std::string ending = "\\pard\\plain\\fs18\\f0\\qc " + std::string(91, '_') + "\\par\r\n" +
-                             P + "Prepared by Smith & Lee, P.C.\\par\r\n}";
+  const std::string ending = "\\pard\\keep\\keepn\\plain\\fs18\\f0\\qc " + std::string(91, '_') +
+                             "\\par\r\n" + P + "Prepared by Smith & Lee, P.C.\\par\r\n}";
   EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
 }
 
@@ -451,10 +452,12 @@ TEST_F(AffidavitDocumentTest, TheIncomeOnlyFormStatesTheIncomeAlone) {
   for (const char* absent : {"DIVISION I", "DIVISION II", "ASSETS", "including", "D.\\tab ",
                              "E.\\tab ", "AFFIANT REQUESTS", "Prepared by"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
-  EXPECT_NE(text.find("\\pard \\ql\r\n\\pard \\tx360" + P + "A.\\tab Income sources for Mary"),
+  // Each part's heading is kept with its first source.
+  EXPECT_NE(text.find("\\pard \\ql\r\n\\pard \\tx360\\keep\\keepn" + P +
+                      "A.\\tab Income sources for Mary"),
             std::string::npos);
   EXPECT_NE(text.find("\\tab Disability and Unemployment Insurance\\par\r\n\\par\r\n\\pard "
-                      "\\tx360" +
+                      "\\tx360\\keep\\keepn" +
                       P + "B."),
             std::string::npos)
       << "part A ends with one empty paragraph";

@@ -45,8 +45,9 @@ TEST_F(AnalysisReportTest, OpensWithTheHeaderColumnsNamesAndTotalIncome) {
   m.Text1.setText("  Robert Jones ");
   const std::string text = report();
   EXPECT_EQ(
-      text.rfind("{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\fswiss \\fcharset0 \\fprq2 Times "
-                 "New Roman;}}\\margl1440\\margr1440\\margt1440\\margb900",
+      text.rfind("{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\f0\\fswiss \\fcharset0 \\fprq2 "
+                 "Times New Roman;}{\\f1\\fswiss \\fcharset0 \\fprq2 Times New Roman;}}"
+                 "\\margl1440\\margr1440\\margt1440\\margb900",
                  0),
       0u);
   expectFragments(
@@ -56,8 +57,9 @@ TEST_F(AnalysisReportTest, OpensWithTheHeaderColumnsNamesAndTotalIncome) {
        "\\pard \\tqr\\tx5000\\tqr\\tx7500\\plain\\fs18\\f0\\tab Robert Jones\\tab Mary "
        "Jones\\par",
        "\\f0\\b TOTAL INCOME\\b0:\\tab " + analysisamount(r.ti1) + "\\tab " + analysisamount(r.ti2),
-       "\\pard __________________________________________________________________________\\par"
-       "\r\n\\pard\\b FEDERAL TAX ANALYSIS\\b0\\par"},
+       "\\pard\\keep\\keepn "
+       "__________________________________________________________________________\\par"
+       "\r\n\\pard\\keep\\keepn\\b FEDERAL TAX ANALYSIS\\b0\\par"},
       {"Robert Jones \\tab"});
   EXPECT_EQ(text.substr(text.size() - 7), "\\par\r\n}");
   EXPECT_EQ(r.v, 6);

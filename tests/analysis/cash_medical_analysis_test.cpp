@@ -45,11 +45,12 @@ TEST_F(CashMedicalTest, OneChildIsOneLineAndTheCaseRecomputedOnceMore) {
   m.Combo13.setText("1");
   recordRuns();
   const std::string text = notShared();
-  EXPECT_EQ(text,
-            " \\par\\par\\par\\b Analyzing Cash Medical Support and NCP Income \\b0 as number of "
-            "children entitled to support changes \\par\\par\r\n\\pard \\tql\\tx1200\\tql\\tx3300  "
-            "Cash medical support for 1 child \\tab " +
-                common::format(r.cmms1, "$##,##0.00") + " \\par\r\n\\par");
+  EXPECT_EQ(
+      text,
+      " \\par\\par\\par\\keep\\keepn\\b Analyzing Cash Medical Support and NCP Income \\b0 as "
+      "number of children entitled to support changes \\par\\par\r\n\\pard "
+      "\\tql\\tx1200\\tql\\tx3300\\keep\\keepn  Cash medical support for 1 child \\tab " +
+          common::format(r.cmms1, "$##,##0.00") + " \\par\r\n\\par");
   EXPECT_EQ(runs, (std::vector<std::string>{"1:0/2", "1:0/2"}));
 }
 
@@ -146,12 +147,12 @@ TEST_F(CashMedicalTest, UnderSharedCareEachLineShowsBothParentsAndTheOffset) {
     t.overrides.Text9.setText(row.noncustodial);
     t.overrides.Text10.setText(row.custodial);
     const std::string text = t.shared();
-    expectFragments(
-        row.amounts, text,
-        {"\\pard \\tql\\tx1200\\tql\\tx3300 Cash medical support for 2 children \\tab " +
-             std::string(row.amounts),
-         "\\par Cash medical support for 1 child \\tab " + std::string(row.amounts)},
-        {});
+    expectFragments(row.amounts, text,
+                    {"\\pard \\tql\\tx1200\\tql\\tx3300\\keep\\keepn Cash medical support for 2 "
+                     "children \\tab " +
+                         std::string(row.amounts),
+                     "\\par Cash medical support for 1 child \\tab " + std::string(row.amounts)},
+                    {});
   }
 }
 
@@ -176,10 +177,11 @@ TEST_F(CashMedicalTest, TheReportCarriesTheSectionOfItsKindOfCare) {
                   {" / $"});
   sharedCare();
   text = report();
-  expectFragments("shared care", text,
-                  {"\\par\r\n\\par\r\n \\par\\par\\par\\b Analyzing Cash Medical Support",
-                   "Cash medical support for 3 children \\tab $0.00 / $0.00"},
-                  {"\\tx3300  Cash"});
+  expectFragments(
+      "shared care", text,
+      {"\\par\r\n\\par\r\n \\par\\par\\par\\keep\\keepn\\b Analyzing Cash Medical Support",
+       "Cash medical support for 3 children \\tab $0.00 / $0.00"},
+      {"\\tx3300  Cash"});
 }
 
 }  // namespace

@@ -39,6 +39,17 @@ TEST(RtfBuilder, HeadersOfEachDocumentKind) {
        std::string("{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\f0\\fswiss \\fcharset0 "
                    "\\fprq2 Times New Roman;}}\\margl1440\\margr1440\\margt1440\\margb900") +
            kMargins + "\\fs18\\qc TITLE\\par"},
+      {"a second font declared as the first",
+       [](RtfBuilder& d) {
+         RtfHeader two;
+         two.fonts = 2;
+         d.header(two);
+       },
+       std::string("{\\rtf1\\ansi \\deflang1033\\deff0\r\n{\\fonttbl\r\n"
+                   "{\\f0\\froman \\fcharset0 \\fprq2 Times New Roman;}\r\n"
+                   "{\\f1\\froman \\fcharset0 \\fprq2 Times New Roman;}\r\n}\r\n"
+                   "\\margl1440\\margr1440\\margt720\\margb900") +
+           kMargins},
       {"a colour table after the margins, the font unnumbered",
        [&](RtfBuilder& d) { d.header(coloured).plain().cf(2).text("red"); },
        std::string("{\\rtf1\\ansi \\deflang1033\\deff0{\\fonttbl{\\fswiss \\fcharset0 "
@@ -103,6 +114,14 @@ TEST(RtfBuilder, ParagraphsTabsEmphasisAndPages) {
          d.pard().qc().ql().f(1).ul().delimit().tab().tab().ulnone().ul().ul0().lineBreak();
        },
        "\\pard\\qc\\ql\\f1\\ul \\tab\\tab\\ulnone\\ul\\ul0\\line"},
+      {"a block kept whole: its paragraphs keep with the next and their lines together, the "
+       "last its lines together; the text after a mark keeps its blanks",
+       [](RtfBuilder& d) {
+         d.text(" ").par().keepWithNext().text("STATE OF IOWA").par().par().crlf();
+         d.pard({TabStop::left(5000)}).keepLines().plain().tab().text("(Petitioner)").par();
+       },
+       " \\par\\keep\\keepn STATE OF IOWA\\par\\par\r\n\\pard \\tx5000\\keep\\plain\\fs18\\f0\\tab "
+       "(Petitioner)\\par"},
       {"the closing line", [](RtfBuilder& d) { d.end().crlf(); }, "} \r\n"},
       {"a closing brace alone", [](RtfBuilder& d) { d.end(false); }, "}"},
       {"empty text writes nothing, not even a delimiter",

@@ -77,7 +77,9 @@ int supportChildren(const Program& p) {
 }
 
 void changesHeading(RtfBuilder& doc) {
-  doc.text(" ").b().text("VI.  CHANGES IN CHILD SUPPORT OBLIGATION AS NUMBER OF CHILDREN ");
+  // The heading keeps with its first table's headings, which keep with the first row.
+  doc.keepWithNext().text(" ").b().text(
+      "VI.  CHANGES IN CHILD SUPPORT OBLIGATION AS NUMBER OF CHILDREN ");
   doc.text("ENTITLED TO").par();
   doc.text("      SUPPORT CHANGES ").b0();
   doc.text(
@@ -92,6 +94,7 @@ void basicObligationTable(Program& p, RtfBuilder& doc, int children,
   Form5& r = p.Form5;
   const bool cash = columns.cashMedical;
   stops(doc, columns.headings, TabStop::centre);
+  doc.keepWithNext();
   doc.tab().tab().tab().tab().text("NCP'S Cost of ").tab().text("Extraordinary ").tab();
   lastColumn(doc, cash, "Guideline", "Cash");
   doc.par();
@@ -118,7 +121,7 @@ void basicObligationTable(Program& p, RtfBuilder& doc, int children,
 
 void jointCareTable(Program& p, RtfBuilder& doc, int children, bool shared,
                     const ChildrenColumns& columns) {
-  doc.b().text("VI-b. Joint (Equally Shared) Physical Care Obligation ").b0().par();
+  doc.keepWithNext().b().text("VI-b. Joint (Equally Shared) Physical Care Obligation ").b0().par();
   if (!shared || children == 1) {
     doc.text("         Not applicable").par();
     return;
@@ -126,6 +129,7 @@ void jointCareTable(Program& p, RtfBuilder& doc, int children, bool shared,
   Form5& r = p.Form5;
   const bool cash = columns.cashMedical;
   stops(doc, columns.headings, TabStop::centre);
+  doc.keepWithNext();
   doc.par().tab().tab().text("Guideline Amount of ").tab();
   doc.text("Guideline Amount of ").tab();
   lastColumn(doc, cash, "Net Amount of Child", "Cash");

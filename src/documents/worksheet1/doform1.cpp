@@ -55,7 +55,10 @@ std::optional<std::string> doform1(Program& p) {
 
   const bool secondOfPair = p.Form19.splitform1 == 2;
   common::RtfBuilder doc(secondOfPair ? r.fhh.str() : std::string());
-  if (!secondOfPair) doc.header({}).crlf().fs(18).delimit().crlf();
+  // Font 1 is declared as well: the noncustodial petitioner's title asks for it.
+  common::RtfHeader header;
+  header.fonts = 2;
+  if (!secondOfPair) doc.header(header).crlf().fs(18).delimit().crlf();
   if (r.petitioner.str().empty()) r.petitioner = "C";
   if (r.petitioner.str() == "C")
     cpetform1(p, doc);

@@ -33,7 +33,7 @@ void specialFindings(Program& p, RtfBuilder& doc) {
     if (letter.empty()) doc.delimit();
     doc.text(letter).tab().text(text);
   };
-  doc.plainOnly().f(0).fs(18).b().text("V. SPECIAL FINDINGS").b0().par().crlf();
+  doc.keepWithNext().plainOnly().f(0).fs(18).b().text("V. SPECIAL FINDINGS").b0().par().crlf();
   doc.par().crlf();
   finding("A.", "Income imputed to Respondent:  " + resp(p, r.incimpp, r.incimpr).str());
   doc.par().crlf();
@@ -64,7 +64,7 @@ void verification(Program& p, RtfBuilder& doc) {
   const std::string party = worksheet::representedParty(p);
   worksheet::oath(p, doc);
   doc.text(kDateLine).par();
-  doc.pard({TabStop::left(5000)});
+  doc.pard({TabStop::left(5000)}).keepLines();  // the oath's block ends with its caption
   doc.plainOnly().f(0).fs(18).tab().text("(" + party + ")").par().crlf();
   doc.par().crlf();
   doc.par().crlf();

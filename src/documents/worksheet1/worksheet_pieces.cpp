@@ -98,12 +98,13 @@ bool builtOrReported(Program& p, const std::string& errorMessage, int step,
 }
 
 void countyLine(Program& p, common::RtfBuilder& doc) {
-  doc.text("STATE OF IOWA, COUNTY OF " + common::upperText(p.Form5.county.str()) + ":   ss:");
+  doc.keepWithNext().text("STATE OF IOWA, COUNTY OF " + common::upperText(p.Form5.county.str()) +
+                          ":   ss:");
   doc.par().par().crlf();
 }
 
 void oath(Program& p, common::RtfBuilder& doc) {
-  doc.plainOnly().f(0).fs(18).tab();
+  doc.keepWithNext().plainOnly().f(0).fs(18).tab();
   doc.text("I, " + common::upperText(representedName(p)) +
            ", do hereby swear or affirm that the foregoing statement is true, complete and "
            "correct as I verily believe from all information available to me at this time.");
@@ -111,7 +112,7 @@ void oath(Program& p, common::RtfBuilder& doc) {
 }
 
 void certificate(Program& p, common::RtfBuilder& doc) {
-  doc.plainOnly().f(0).fs(18).tab();
+  doc.keepWithNext().plainOnly().f(0).fs(18).tab();
   doc.text("The undersigned attorney for the " + representedParty(p) +
            " hereby certifies that the foregoing Child Support Guidelines Worksheets were "
            "prepared by me or at my direction in good faith reliance upon information "
@@ -123,18 +124,18 @@ void attorneyLines(Program& p, common::RtfBuilder& doc, int stop) {
   const Form5& r = p.Form5;
   std::string signature = r.lawyername.str();
   if (!r.lawyerpin.str().empty()) signature += ", PIN# " + r.lawyerpin.str();
-  doc.pard({common::TabStop::left(stop)});
+  doc.pard({common::TabStop::left(stop)}).keepWithNext();
   doc.plain().delimit().tab().text(signature).par().crlf();
-  doc.pard({common::TabStop::left(stop)});
+  doc.pard({common::TabStop::left(stop)}).keepWithNext();
   doc.plain().delimit().tab().text("(Attorney for " + representedParty(p) + ")").par().crlf();
   if (!r.firmname.str().empty()) {
-    doc.pard({common::TabStop::left(stop)});
+    doc.pard({common::TabStop::left(stop)}).keepWithNext();
     doc.plainOnly().f(0).fs(18).delimit().tab().text(r.firmname.str()).par().crlf();
   }
 }
 
 void preparedBy(Program& p, common::RtfBuilder& doc) {
-  doc.pard();
+  doc.pard().keepWithNext();
   // From here on the case's firm name is the user's.
   takeFirmSetting(p);
   doc.plainOnly().f(0).fs(12).par().text("Prepared by " + p.Form1.firmname.str()).crlf();

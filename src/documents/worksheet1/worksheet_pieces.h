@@ -96,7 +96,9 @@ bool jointCarePremiums(Program& p);
 bool builtOrReported(Program& p, const std::string& errorMessage, int step,
                      const std::function<void()>& build);
 
-// The verification both worksheets close with, piece by piece:
+// The verification both worksheets close with, piece by piece, each block kept whole on a
+// page (the county line with the oath and its signature line, the certificate with the
+// attorney's lines and the "Prepared by" line):
 // "STATE OF IOWA, COUNTY OF POLK:   ss:" and an empty line, the county in capitals;
 void countyLine(Program& p, common::RtfBuilder& doc);
 // the represented party's oath, the name in capitals, then two empty lines;

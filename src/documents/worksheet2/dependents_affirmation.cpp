@@ -32,18 +32,20 @@ std::string answer(bool yes) { return yes ? "Y" : "N"; }
 
 void additionalDependents(Program& p, RtfBuilder& doc) {
   const forms::ListBox& lines = p.Form1.List2;
-  doc.pard({TabStop::left(360)});
+  // The heading keeps with its first line.
+  doc.pard({TabStop::left(360)}).keepWithNext();
   doc.plainOnly().f(0).fs(18).b().text("VII. ").tab();
   doc.text("Qualified Additional Dependent Deduction: ").b0().par().crlf();
   if (lines.listCount() == 0) {
-    doc.pard({TabStop::left(720)}).par().delimit().tab();
+    doc.pard({TabStop::left(720)}).keepWithNext().par().delimit().tab();
     doc.text("(No information about Qualified Dependent children given)").par().crlf();
     return;
   }
-  doc.pard().tx(220).tx(5200).tx(8900);
+  doc.pard().tx(220).tx(5200).tx(8900).keepWithNext();
   doc.plainOnly().f(0).fs(18).delimit().tab().tab().text("Paternity Establishment Method ");
   doc.par().par().crlf();
   childColumns(doc);
+  doc.keepWithNext();
   doc.plainOnly().f(0).fs(16).tab().delimit().tab().text("Whose ").tab().text("Date of ").tab();
   doc.text("Court/Admin. ").tab().text("In Court Stmt. ").tab().text("Paternity ").tab();
   doc.text("Child Born ").par().crlf();
@@ -69,7 +71,7 @@ void affirmation(Program& p, RtfBuilder& doc) {
   doc.pard({TabStop::left(1080)});
   const std::string party = worksheet::representedParty(p);
   worksheet::oath(p, doc);
-  doc.pard({TabStop::left(4000), TabStop::left(5200)});
+  doc.pard({TabStop::left(4000), TabStop::left(5200)}).keepWithNext();
   doc.text("Date: __________________ ").tab().text(kSignatureRule).par();
   doc.plainOnly().f(0).fs(18).tab().tab().text("(" + party + ")").par().crlf();
   doc.par().crlf();
@@ -79,7 +81,7 @@ void affirmation(Program& p, RtfBuilder& doc) {
   doc.text(" Date: __________________ ").tab().text(kSignatureRule).par();
   worksheet::attorneyLines(p, doc, 5200);
   doc.par().par().crlf();
-  doc.pard({TabStop::left(720), TabStop::left(4900)});
+  doc.pard({TabStop::left(720), TabStop::left(4900)}).keepWithNext();
   doc.text("Prepared by: __________________________________ ").tab();
   doc.text("Date: ___________________________ ").par().crlf();
   worksheet::preparedBy(p, doc);

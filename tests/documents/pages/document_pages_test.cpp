@@ -6,8 +6,10 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,86 @@ TEST(DocumentPages, EveryDocumentHasLibreOfficesPagesAndWords) {
   const std::string report = compare.readAll().toStdString();
   EXPECT_EQ(compare.exitCode(), 0) << report;
   std::cout << report;
+}
+
+// The pages of a document as printed through the control, their text one page each.
+std::vector<std::string> printedPages(PrintedCase& f, const std::string& name) {
+  const Printed printed =
+      printShownDocument(f.program, f.control, name, f.programDir.path.string());
+  EXPECT_EQ(printed.failure, "") << name;
+  std::vector<std::string> pages(1);
+  for (char c : printed.text) {
+    if (c == '\f') {
+      pages.emplace_back();
+    } else {
+      pages.back() += c;
+    }
+  }
+  if (pages.size() > 1 && pages.back().find_first_not_of(" \n") == std::string::npos)
+    pages.pop_back();  // what pdftotext writes after the last page
+  return pages;
+}
+
+// The page (from 1) that holds `text`, 0 when none does.
+int pageWith(const std::vector<std::string>& pages, const std::string& text) {
+  for (std::size_t i = 0; i < pages.size(); ++i)
+    if (pages[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
+  return 0;
+}
+
+// Documents whose data put a closing block or a heading at the foot of a page: each block
+// is whole on one page (without its marks each of these breaks across two).
+TEST(DocumentPages, ClosingBlocksStayWholeOnOnePage) {
+  struct Row {
+    const char* document;  // of documentCases()
+    const char* block;
+    const char* first;  // the block's first line and its last
+    const char* last;
+  };
+  const Row rows[] = {
+      {"form1-three-children", "the attorney's certificate", "The undersigned attorney",
+       "(Attorney for Petitioner)"},
+      {"form1-joint-two-children", "the county line with the oath and its signature line",
+       "STATE OF IOWA, COUNTY OF POLK", "(Petitioner)"},
+      {"form1-ten-children", "the oath with its signature line and caption", "do hereby swear",
+       "(Petitioner)"},
+      {"form2-joint-three-children", "heading VII. with its first line",
+       "VII. Qualified Additional Dependent Deduction", "(No information about Qualified"},
+      {"form2-three-children", "the attorney's certificate", "The undersigned attorney",
+       "(Attorney for Petitioner)"},
+      {"affidavit-six-houses", "DIVISION II with its first lines",
+       "DIVISION II - CURRENT INCOME AND EXPENSES", "Source:"},
+      {"affidavit-income-only", "the physical care question with its answer",
+       "physical care of the children?", "The mother, Mary Jones"},
+  };
+  const std::vector<DocumentCase> cases = documentCases();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.document) + ": " + row.block);
+    auto c = std::find_if(cases.begin(), cases.end(), [&](const DocumentCase& d) {
+      return d.name == std::string(row.document);
+    });
+    ASSERT_NE(c, cases.end());
+    PrintedCase f;
+    c->make(f);
+    ASSERT_TRUE(f.program.Form8.visible()) << f.dialogs.lastPrompt();
+    const std::vector<std::string> pages = printedPages(f, row.document);
+    const int first = pageWith(pages, row.first), last = pageWith(pages, row.last);
+    EXPECT_NE(first, 0) << row.first;
+    EXPECT_EQ(first, last) << row.first << " ... " << row.last;
+  }
+}
+
+TEST(DocumentPages, NoDocumentEndsWithAnEmptyPage) {
+  for (const DocumentCase& c : documentCases()) {
+    SCOPED_TRACE(c.name);
+    PrintedCase f;
+    c.make(f);
+    ASSERT_TRUE(f.program.Form8.visible()) << f.dialogs.lastPrompt();
+    const std::vector<std::string> pages = printedPages(f, c.name);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_NE(pages.back().find_first_not_of(" \n"), std::string::npos)
+        << "page " << pages.size() << " is empty";
+  }
 }
 
 }  // namespace

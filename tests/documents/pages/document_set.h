@@ -85,6 +85,7 @@ inline std::vector<DocumentCase> documentCases() {
       // Worksheet Form 1
       {"form1-custodial", [](PrintedCase& f) { f.menu(0); }},
       {"form1-one-child", [=](PrintedCase& f) { children(f, "1"), f.menu(0); }},
+      {"form1-three-children", [=](PrintedCase& f) { children(f, "3"), f.menu(0); }},
       {"form1-three-children-weekly",
        [=](PrintedCase& f) { children(f, "3"), f.r.Check2.setValue(1), f.menu(0); }},
       {"form1-noncustodial-petitioner",
@@ -116,6 +117,7 @@ inline std::vector<DocumentCase> documentCases() {
        }},
       {"form1-visitation-167",
        [](PrintedCase& f) { f.m.Combo14.setText("167 and more"), f.menu(0); }},
+      {"form1-joint-two-children", [](PrintedCase& f) { f.sharedCare(), f.menu(0); }},
       {"form1-joint-three-children",
        [=](PrintedCase& f) { children(f, "3"), f.sharedCare(), f.menu(0); }},
       {"form1-joint-four-children",
@@ -157,6 +159,8 @@ inline std::vector<DocumentCase> documentCases() {
              {"Tom Lee", "07/01/05", true, false, true, false, "123-45-6789", "Petitioner"}));
          f.menu(1);
        }},
+      {"form2-joint-three-children",
+       [=](PrintedCase& f) { children(f, "3"), f.sharedCare(), f.menu(1); }},
       {"form2-ten-children-weekly",
        [=](PrintedCase& f) { children(f, "10"), f.r.Check2.setValue(1), f.menu(1); }},
       {"form2-twenty-percent",
@@ -183,6 +187,15 @@ inline std::vector<DocumentCase> documentCases() {
       // The affidavit
       {"affidavit-full", [](PrintedCase& f) { f.affidavitData(), f.menu(3); }},
       {"affidavit-long-lists", [](PrintedCase& f) { f.affidavitData(12), f.menu(3); }},
+      {"affidavit-six-houses",
+       [](PrintedCase& f) {
+         typeAffidavitDates(f.a);
+         std::vector<std::string> houses;
+         for (int i = 1; i <= 6; ++i)
+           houses.push_back(assetline("House " + std::to_string(i), "Joint", "100.00", ""));
+         f.a.lists.assetlists[0].store(houses);
+         f.menu(3);
+       }},
       {"affidavit-empty", [](PrintedCase& f) { f.a.Command5.press(); }},
       {"affidavit-income-only",
        [](PrintedCase& f) {

@@ -29,6 +29,8 @@ constexpr const char* kHeader =
     "{\\rtf1\\ansi \\deflang1033\\deff0\r\n"
     "{\\fonttbl\r\n"
     "{\\f0\\froman \\fcharset0 \\fprq2 Times New Roman;}\r\n"
+    // Font 1 too, for the noncustodial petitioner's title.
+    "{\\f1\\froman \\fcharset0 \\fprq2 Times New Roman;}\r\n"
     "}\r\n"
     "\\margl1440\\margr1440\\margt720\\margb900\\hyphhotz936\\ftnbj\\ftnrstpg\\aftnnar"
     "\\viewkind1\\subfontbysize \\sectd \\sbknone\\headery1440\\footery1440\\endnhere"

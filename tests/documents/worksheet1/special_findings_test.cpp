@@ -51,11 +51,11 @@ TEST(SpecialFindings, FindingsOathAndCertificate) {
         "B.\\tab Estimated income of Respondent:  45000\\par",
         "\\tab Estimated income of Petitioner:  \\par",
         "\\tab I, MARY JONES, do hereby swear or affirm that the foregoing statement is true",
-        "\\pard \\tx5000\\plain\\f0\\fs18\\tab (Petitioner)\\par",
+        "\\pard \\tx5000\\keep\\plain\\f0\\fs18\\tab (Petitioner)\\par",
         "The undersigned attorney for the Petitioner hereby certifies that",
-        "\\pard \\tx4000\\plain\\fs18\\f0 \\tab Ann Brindle, PIN# AT0001234\\par",
+        "\\pard \\tx4000\\keep\\keepn\\plain\\fs18\\f0 \\tab Ann Brindle, PIN# AT0001234\\par",
         "\\tab (Attorney for Petitioner)\\par",
-        "\\pard \\tx4000\\plain\\f0\\fs18 \\tab Brindle & Hart\\par"},
+        "\\pard \\tx4000\\keep\\keepn\\plain\\f0\\fs18 \\tab Brindle & Hart\\par"},
        {}},
       {"a noncustodial petitioner: the reverse",
        [](ClosingBlocks& f) { f.r.petitioner = "NC"; },
@@ -74,6 +74,13 @@ TEST(SpecialFindings, FindingsOathAndCertificate) {
        [](ClosingBlocks& f) { f.r.requestedsupportamt = ""; },
        {"\\pard \\tx360\\tqr\\tx8800\\plain\\fs18\\f0 D.\\tab Requested amount of child support "
         "\\tab  per month\\par"},
+       {}},
+      {"each closing block keeps whole on a page: the county line with the oath and its "
+       "signature line to the caption, the certificate with the attorney's lines",
+       [](ClosingBlocks&) {},
+       {" \\par\\keep\\keepn STATE OF IOWA",
+        "\\pard \\tx1080\\keep\\keepn\\plain\\f0\\fs18\\tab I, ",
+        "\\pard \\tx720\\keep\\keepn\\plain\\f0\\fs18\\tab The undersigned attorney"},
        {}},
       {"a county in lower case prints in capitals",
        [](ClosingBlocks&) {},
@@ -100,7 +107,7 @@ TEST(SpecialFindings, FindingsOathAndCertificate) {
        {"PIN#"}},
       {"no firm in the case information: no firm line, the user's firm still prepared it",
        [](ClosingBlocks& f) { f.r.firmname = ""; },
-       {"\\pard\\plain\\f0\\fs12\\par Prepared by Brindle \\{Hart\\} Law\r\n} \r\n"},
+       {"\\pard\\keep\\keepn\\plain\\f0\\fs12\\par Prepared by Brindle \\{Hart\\} Law\r\n} \r\n"},
        {"\\plain\\f0\\fs18 \\tab"}},
   };
   for (const Row& row : rows) {

@@ -31,7 +31,7 @@ TEST(ClosingSections, SectionSixByTheNumberOfChildrenAndSharedCare) {
       "applicable guidelines\\par       calculation method):\\par \\par \\b VI-a. Basic "
       "Obligation \\b0";
   const std::string jointHeading =
-      " \\par\\b VI-b. Joint (Equally Shared) Physical Care Obligation \\b0\\par";
+      " \\par\\keep\\keepn\\b VI-b. Joint (Equally Shared) Physical Care Obligation \\b0\\par";
   struct Row {
     const char* name;
     const char* children;
@@ -66,9 +66,11 @@ TEST(ClosingSections, SectionSixByTheNumberOfChildrenAndSharedCare) {
 
 TEST(ClosingSections, TheQualifiedAdditionalDependentChildren) {
   Worksheet2Fixture none;
-  EXPECT_NE(none.form2().find("\\pard \\tx360\\plain\\f0\\fs18\\b VII. \\tab Qualified Additional "
-                              "Dependent Deduction: \\b0\\par\r\n\\pard \\tx720\\par \\tab (No "
-                              "information about Qualified Dependent children given)\\par\r\n"),
+  // The heading keeps with its first line.
+  EXPECT_NE(none.form2().find("\\pard \\tx360\\keep\\keepn\\plain\\f0\\fs18\\b VII. \\tab "
+                              "Qualified Additional Dependent Deduction: \\b0\\par\r\n\\pard "
+                              "\\tx720\\keep\\keepn\\par \\tab (No information about Qualified "
+                              "Dependent children given)\\par\r\n"),
             std::string::npos);
 
   Worksheet2Fixture two;
@@ -81,20 +83,20 @@ TEST(ClosingSections, TheQualifiedAdditionalDependentChildren) {
   const std::string columns =
       "\\pard\\tx220\\tqc\\tx3000\\tqc\\tx4000\\tqc\\tx5000\\tqc\\tx6000\\tqc\\tx7000\\tqc\\tx8000"
       "\\tqc\\tx9000";
-  EXPECT_NE(
-      text.find("\\pard\\tx220\\tx5200\\tx8900\\plain\\f0\\fs18 \\tab\\tab Paternity "
-                "Establishment Method \\par\\par\r\n" +
-                columns +
-                "\\plain\\f0\\fs16\\tab \\tab Whose \\tab Date of \\tab Court/Admin. \\tab In "
-                "Court Stmt. \\tab Paternity \\tab Child Born \\par\r\n\\plain\\f0\\fs16 "
-                "\\tab\\ul Child's Name \\tab Child \\tab Birth \\tab Order \\tab & Consent "
-                "\\tab Affidavit \\tab During Marriage \\ulnone\\par\r\n" +
-                columns +
-                "\\plain\\f0\\fs16 \\tab Ann Lee\\tab Respondent\\tab 03/15/08\\tab  N \\tab "
-                "N \\tab Y \\tab Y \\tab  \\par\r\n\\plain\\f0\\fs16 \\tab Tom "
-                "Petitioner/Lee\\tab Petitioner\\tab 11/02/05\\tab  Y \\tab Y \\tab N \\tab "
-                "N \\tab  \\par\r\n"),
-      std::string::npos)
+  EXPECT_NE(text.find("\\pard\\tx220\\tx5200\\tx8900\\keep\\keepn\\plain\\f0\\fs18 \\tab\\tab "
+                      "Paternity Establishment Method \\par\\par\r\n" +
+                      columns +
+                      "\\keep\\keepn\\plain\\f0\\fs16\\tab \\tab Whose \\tab Date of \\tab "
+                      "Court/Admin. \\tab In "
+                      "Court Stmt. \\tab Paternity \\tab Child Born \\par\r\n\\plain\\f0\\fs16 "
+                      "\\tab\\ul Child's Name \\tab Child \\tab Birth \\tab Order \\tab & Consent "
+                      "\\tab Affidavit \\tab During Marriage \\ulnone\\par\r\n" +
+                      columns +
+                      "\\plain\\f0\\fs16 \\tab Ann Lee\\tab Respondent\\tab 03/15/08\\tab  N \\tab "
+                      "N \\tab Y \\tab Y \\tab  \\par\r\n\\plain\\f0\\fs16 \\tab Tom "
+                      "Petitioner/Lee\\tab Petitioner\\tab 11/02/05\\tab  Y \\tab Y \\tab N \\tab "
+                      "N \\tab  \\par\r\n"),
+            std::string::npos)
       << Worksheet2Fixture::between(text, "VII.", "STATE OF");
   EXPECT_EQ(text.find("123-45-6789"), std::string::npos) << "no social security number";
   EXPECT_EQ(text.find("No information"), std::string::npos);
@@ -105,27 +107,29 @@ TEST(ClosingSections, TheVerification) {
       {
           {"the whole block of a represented custodial petitioner",
            [](Worksheet2Fixture&) {},
-           {"\\par\r\n \\par\\par STATE OF IOWA, COUNTY OF POLK:   ss:\\par\\par\r\n\\pard "
-            "\\tx1080\\plain\\f0\\fs18\\tab I, MARY JONES, do hereby swear or affirm that the "
-            "foregoing statement is true, complete and correct as I verily believe from all "
-            "information available to me at this time.\\par\\par\\par\r\n\\pard \\tx4000\\tx5200 "
-            "Date: "
-            "__________________ \\tab "
-            "__________________________________________\\par\\plain\\f0\\fs18"
-            "\\tab\\tab (Petitioner)\\par\r\n\\par\r\n\\par\r\n\\pard "
-            "\\tx720\\tx4000\\plain\\f0\\fs18"
+           // Each block kept whole on a page: the county line with the oath, its signature
+           // line and caption; the certificate with the attorney's lines and "Prepared by".
+           {"\\par\r\n \\par\\par\\keep\\keepn STATE OF IOWA, COUNTY OF POLK:   ss:\\par\\par\r\n"
+            "\\pard \\tx1080\\keep\\keepn\\plain\\f0\\fs18\\tab I, MARY JONES, do hereby swear or "
+            "affirm that the foregoing statement is true, complete and correct as I verily believe "
+            "from all information available to me at this time.\\par\\par\\par\r\n\\pard "
+            "\\tx4000\\tx5200\\keep\\keepn Date: __________________ \\tab "
+            "__________________________________________\\par\\plain\\f0\\fs18\\tab\\tab "
+            "(Petitioner)\\par\r\n\\par\r\n\\par\r\n\\pard "
+            "\\tx720\\tx4000\\keep\\keepn\\plain\\f0\\fs18"
             "\\tab The undersigned attorney for the Petitioner hereby certifies that the foregoing "
             "Child Support Guidelines Worksheets were prepared by me or at my direction in good "
-            "faith "
-            "reliance upon information available to me at this time.\\par\\par\\par\r\n Date: "
+            "faith reliance upon information available to me at this time.\\par\\par\\par\r\n "
+            "Date: "
             "__________________ \\tab __________________________________________\\par\\pard "
-            "\\tx5200\\plain\\fs18\\f0 \\tab Ann Brindle, PIN# AT0001234\\par\r\n\\pard "
-            "\\tx5200\\plain\\fs18\\f0 \\tab (Attorney for Petitioner)\\par\r\n\\pard "
-            "\\tx5200\\plain\\f0\\fs18 \\tab Brindle & Hart, P.C.\\par\r\n\\par\\par\r\n\\pard "
-            "\\tx720\\tx4900 Prepared by: __________________________________ \\tab Date: "
-            "___________________________ \\par\r\n\\pard\\plain\\f0\\fs12\\par Prepared by Brindle "
-            "& "
-            "Hart, P.C.\r\n} \r\n"},
+            "\\tx5200\\keep\\keepn\\plain\\fs18\\f0 \\tab Ann Brindle, PIN# "
+            "AT0001234\\par\r\n\\pard "
+            "\\tx5200\\keep\\keepn\\plain\\fs18\\f0 \\tab (Attorney for Petitioner)\\par\r\n\\pard "
+            "\\tx5200\\keep\\keepn\\plain\\f0\\fs18 \\tab Brindle & Hart, "
+            "P.C.\\par\r\n\\par\\par\r\n"
+            "\\pard \\tx720\\tx4900\\keep\\keepn Prepared by: __________________________________ "
+            "\\tab Date: ___________________________ \\par\r\n\\pard\\keep\\keepn\\plain\\f0\\fs12"
+            "\\par Prepared by Brindle & Hart, P.C.\r\n} \r\n"},
            {}},
           {"no one represented, a noncustodial petitioner: the petitioner's oath",
            [](Worksheet2Fixture& f) {

@@ -175,14 +175,14 @@ TEST(ChangingChildren, ARowOfTheBasicObligation) {
   f.twoParentCase();
   f.m.Combo13.setText("3");
   const std::string text = f.form2();
-  EXPECT_NE(
-      text.find("\\b VI-a. Basic Obligation \\b0\\par\r\n\\pard \\tqc\\tx200\\tqc\\tx1700"
-                "\\tqc\\tx3000\\tqc\\tx4500\\tqc\\tx6300\\tqc\\tx7800\\tab\\tab\\tab\\tab NCP'S "
-                "Cost of \\tab Extraordinary \\tab Guideline\\par\\tab Number of \\tab Total "
-                "\\tab NCP's Share of \\tab Children's Health \\tab Visitation Credit \\tab "
-                "Amount of\\par\\tab Children \\tab Obligation \\tab Total Obligation \\tab "
-                "Insurance \\tab\\tab Child Support\\par\\par"),
-      std::string::npos);
+  EXPECT_NE(text.find("\\b VI-a. Basic Obligation \\b0\\par\r\n\\pard \\tqc\\tx200\\tqc\\tx1700"
+                      "\\tqc\\tx3000\\tqc\\tx4500\\tqc\\tx6300\\tqc\\tx7800\\keep\\keepn\\tab\\tab"
+                      "\\tab\\tab NCP'S "
+                      "Cost of \\tab Extraordinary \\tab Guideline\\par\\tab Number of \\tab Total "
+                      "\\tab NCP's Share of \\tab Children's Health \\tab Visitation Credit \\tab "
+                      "Amount of\\par\\tab Children \\tab Obligation \\tab Total Obligation \\tab "
+                      "Insurance \\tab\\tab Child Support\\par\\par"),
+            std::string::npos);
   // Each row is the engine's run for its count: without a visitation credit the guideline
   // amount is the share of the total obligation less the noncustodial parent's premium.
   for (const char* count : {"\\tab 2\\tab ", "\\tab 1\\tab "}) {
@@ -206,13 +206,15 @@ TEST(ChangingChildren, AJointCareRowByTheParties) {
   f.m.Combo13.setText("2");
   f.r.Check3.setValue(1);
   const std::string text = f.form2();
-  EXPECT_NE(text.find(" \\par\\b VI-b. Joint (Equally Shared) Physical Care Obligation \\b0\\par"
-                      "\\pard \\tqc\\tx200\\tqc\\tx2300\\tqc\\tx4600\\tqc\\tx7300\\par\\tab\\tab "
-                      "Guideline Amount of \\tab Guideline Amount of \\tab Net Amount of Child\\par"
-                      "\\tab Number of \\tab Child Support \\tab Child Support \\tab Support For "
-                      "Joint Physical\\par\\tab Children \\tab Petitioner \\tab Respondent \\tab "
-                      "Support After Offset\\par\\par"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find(
+          " \\par\\keep\\keepn\\b VI-b. Joint (Equally Shared) Physical Care Obligation \\b0\\par"
+          "\\pard \\tqc\\tx200\\tqc\\tx2300\\tqc\\tx4600\\tqc\\tx7300\\keep\\keepn\\par\\tab\\tab "
+          "Guideline Amount of \\tab Guideline Amount of \\tab Net Amount of Child\\par"
+          "\\tab Number of \\tab Child Support \\tab Child Support \\tab Support For "
+          "Joint Physical\\par\\tab Children \\tab Petitioner \\tab Respondent \\tab "
+          "Support After Offset\\par\\par"),
+      std::string::npos);
   EXPECT_EQ(tableRowCounts(text, kJointStops), std::vector<std::string>{"1"});
   EXPECT_EQ(Worksheet2Fixture::between(text, "VI-b.", "VII.").find("Cash"), std::string::npos)
       << "no column of cash medical support";
