@@ -116,7 +116,7 @@ void visitationRows(AnalysisText& t) {
   const Form5& r = t.p.Form5;
   t.step = 53426;
   t.emptyParagraph();
-  t.heading("Extraordinary visition");
+  t.heading("Extraordinary visitation");
   t.emptyParagraph();
   t.note("Proportionate Share of Basic Obligation");
   t.doc.text("    Before Health Insurance ").tab().text(dollars(r.psobobhi)).par().crlf();

@@ -105,9 +105,10 @@ RtfBuilder analysissharedcare(Program& p) {
     amounts(s, cash1, cash2);
     s.text(" ").cf(2).f(1).tab().b().text("Net Amount of Obligation for").par().crlf();
     s.text(" ").tab().text("Cash Medical Support After Offset:");
-    // Like the support above, the net amount stands in the column of the parent who owes it.
-    if (cash1 > cash2) s.tab();
-    if (cash2 > cash1) s.tab().tab();
+    // Unlike the support above, the net amount stands in the column of the parent who owes
+    // less: the noncustodial column when the custodial parent's cash medical is the larger.
+    if (cash2 > cash1) s.tab();
+    if (cash1 > cash2) s.tab().tab();
     s.text(dollars(std::fabs(cash2 - cash1))).b0().cf(0).f(0).par().par().crlf();
   }
   r.tfhh = s.str();

@@ -286,7 +286,7 @@ TEST_F(AnalysisReportTest, SplitCustodyHoldsAPlaceForItsAnalysis) {
       "split", text,
       {"Split Custody Analysis goes here \\par\r\n\\par",
        "  This analysis is not provided for split custody."},
-      {"Adjusted Net Monthly Income", "Extraordinary visition", "change in noncustodial income"});
+      {"Adjusted Net Monthly Income", "Extraordinary visitation", "change in noncustodial income"});
 }
 
 TEST_F(AnalysisReportTest, ExtraordinaryVisitationRows) {
@@ -295,7 +295,7 @@ TEST_F(AnalysisReportTest, ExtraordinaryVisitationRows) {
   const std::string text = report();
   expectFragments(
       "visitation", text,
-      {"\\b Extraordinary visition\\b0\\par\r\n\\par\r\nProportionate Share of Basic "
+      {"\\b Extraordinary visitation\\b0\\par\r\n\\par\r\nProportionate Share of Basic "
        "Obligation\\par\r\n    Before Health Insurance \\tab " +
            common::format(r.psobobhi, "$##,##0.00"),
        "\\pard \\tqr\\tx5000 Extraordinary visitation days:\\tab 148 to 166\\par",

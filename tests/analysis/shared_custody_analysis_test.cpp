@@ -111,17 +111,19 @@ TEST_F(SharedCustodyTest, ThePremiumsCountOnlyWhenBothParentsReachTheThreshold) 
   }
 }
 
-TEST_F(SharedCustodyTest, TheNetCashMedicalSupportStandsWithTheParentWhoOwesIt) {
+// The net cash medical amount stands in the column of the parent who owes the smaller amount:
+// $40.00 and $25.00 give $15.00 after two tabs, in the custodial column.
+TEST_F(SharedCustodyTest, TheNetCashMedicalSupportStandsInTheOtherParentsColumn) {
   struct Row {
     const char* name;
     double noncustodial, custodial;
     std::string net;  // "" for no line N
   };
   const Row rows[] = {
-      {"the noncustodial parent owes more", 40, 25,
-       " \\tab Cash Medical Support After Offset:\\tab $15.00\\b0\\cf0\\f0\\par\\par"},
-      {"the custodial parent owes more", 25, 40,
+      {"the noncustodial parent owes more: the custodial column", 40, 25,
        " \\tab Cash Medical Support After Offset:\\tab\\tab $15.00\\b0\\cf0\\f0\\par\\par"},
+      {"the custodial parent owes more: the noncustodial column", 25, 40,
+       " \\tab Cash Medical Support After Offset:\\tab $15.00\\b0\\cf0\\f0\\par\\par"},
       {"equal amounts", 30, 30,
        " \\tab Cash Medical Support After Offset:$0.00\\b0\\cf0\\f0\\par\\par"},
       {"neither owes", 0, 0, ""},
