@@ -310,3 +310,58 @@ TEST_F(TextControlTest, AnUnknownPrinterIsRefused) {
 
 }  // namespace
 }  // namespace richtext
+
+namespace richtext {
+namespace {
+
+// The pages of a PDF that the control wrote: its page tree's count.
+int pdfPageCount(const std::string& pdf) {
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  const std::size_t tree = bytes.rfind("/Type /Pages ");
+  const std::size_t count = tree == std::string::npos ? tree : bytes.find("/Count ", tree);
+  return count == std::string::npos ? 0 : std::atoi(bytes.c_str() + count + 7);
+}
+
+// rtf2pdf succeeds only with every page in the file, and otherwise says why.
+TEST(Rtf2Pdf, PrintsEveryPageOrFailsSayingWhy) {
+  QTemporaryDir dir;
+  const std::string long_ = dir.filePath("pages2125.rtf").toStdString();
+  {
+    std::ofstream out(long_, std::ios::binary);
+    out << "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}}\\f0\\fs24 Page 1";
+    for (int page = 2; page <= 2125; ++page) out << "\\page Page " << page;
+    out << "\\par}";
+  }
+  const std::string notRtf = dir.filePath("notes.txt").toStdString();
+  std::ofstream(notRtf) << "plain text\n";
+  struct Row {
+    const char* name;
+    std::string in, out;
+    int exitCode;
+    std::string says;  // on standard output when it succeeds, in its message otherwise
+  };
+  const Row rows[] = {
+      {"2,125 pages", long_, dir.filePath("out.pdf").toStdString(), 0, "2125\n"},
+      {"a PDF that cannot be written", long_, dir.filePath("no/folder/out.pdf").toStdString(), 1,
+       "cannot write"},
+      {"not an RTF file", notRtf, dir.filePath("notes.pdf").toStdString(), 1, "not an RTF file"},
+  };
+  for (const Row& row : rows) {
+    QProcess run;
+    run.start(BRM_RTF2PDF, {QString::fromStdString(row.in), QString::fromStdString(row.out)});
+    ASSERT_TRUE(run.waitForFinished(300000)) << row.name;
+    EXPECT_EQ(run.exitCode(), row.exitCode) << row.name;
+    if (row.exitCode == 0) {
+      EXPECT_EQ(run.readAllStandardOutput().toStdString(), row.says) << row.name;
+      EXPECT_EQ(pdfPageCount(row.out), 2125) << row.name;
+    } else {
+      EXPECT_NE(run.readAllStandardError().toStdString().find(row.says), std::string::npos)
+          << row.name;
+      EXPECT_FALSE(std::filesystem::exists(row.out)) << row.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace richtext
