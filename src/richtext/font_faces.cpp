@@ -153,7 +153,11 @@ int FontFaces::faceOf(const CharFormat& format) {
     face.raw = same->second;
     face.raw.setPixelSize(pixels);
   } else {
-    face.raw = QRawFont::fromFont(font);
+    // The font itself, without the fonts that would stand in for characters it lacks: the
+    // shaper finds those when a text needs them.
+    QFont alone = font;
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    face.raw = QRawFont::fromFont(alone);
     resolved_.emplace(sameFont, face.raw);
   }
   face.pixels = pixels;
