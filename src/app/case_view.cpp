@@ -175,6 +175,7 @@ CaseView makeCaseView(Program& p) {
             m.Label40.visible = true;
           },
       .recalc = [&p] { p.Form5.calc(); },
+      .schedule = {},
   };
 }
 

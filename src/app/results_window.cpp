@@ -1,6 +1,7 @@
 #include "app/results_window.h"
 
 #include <exception>
+#include <memory>
 
 #include "analysis/analysis_report.h"
 #include "analysis/children_table.h"
@@ -25,8 +26,10 @@ Form5::Form5(Program& program)
 void Form5::calc() {
   Form1& m = p.Form1;
   if (m.silentload.num() == 1) return;
-  // A failed run leaves the record as the last good run left it.
-  const common::ResultsRecord before = *this;
+  // A failed run leaves the record as the last good run left it. Beyond running out of
+  // memory only the schedule fails a run, so the record is kept aside only when it can.
+  std::unique_ptr<common::ResultsRecord> before;
+  if (refreshSchedule(p.caseView)) before = std::make_unique<common::ResultsRecord>(*this);
   try {
     m.Label95.setCaption("");
     p.Form16.Command1.press();
@@ -37,7 +40,7 @@ void Form5::calc() {
   } catch (const std::exception&) {
     // Ending here would lose the unsaved case: the message, then the calculation is
     // abandoned and the program goes on.
-    static_cast<common::ResultsRecord&>(*this) = before;
+    if (before) static_cast<common::ResultsRecord&>(*this) = *before;
     m.Label95.setCaption("");
     p.msgbox(majorErrorMessage(p.ap));
   }

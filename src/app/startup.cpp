@@ -190,7 +190,8 @@ void testRichText(Program& p) {
 // entered.
 bool scheduleReadable(Program& p) {
   try {
-    lookupSchedule(p.ap + "brmnoc.txt", 1e12, 1);
+    refreshSchedule(p.caseView);
+    p.caseView.schedule.lookup(1e12, 1);
     return true;
   } catch (const std::exception&) {
     p.msgbox(majorErrorMessage(p.ap));

@@ -2,6 +2,7 @@
 // to the results record and the main screen's support label.
 
 #include <cctype>
+#include <functional>
 #include <string>
 
 #include "engine/case_view.h"
@@ -36,7 +37,8 @@ void totalDeductions(CaseView& v) {
 }
 
 void netIncome(CaseView& v) {
-  ParentFields parents[] = {v.noncustodial, v.custodial};
+  // The views themselves, not copies of them.
+  const std::reference_wrapper<ParentFields> parents[] = {v.noncustodial, v.custodial};
   // Every other income above 0 counts here, whatever its flags.
   for (ParentFields& f : parents) f.ti = plusOtherIncomes(baseIncome(f), f, true, true);
   for (ParentFields& f : parents) {

@@ -6,6 +6,7 @@
 //     -> the engine's steps -> the results record `r`, the computed boxes and labels
 //   a message for the user -> tell; the notice of income beyond the guidelines -> beyond
 //   a step that needs a whole recalculation as its callers run it -> recalc (Form5::calc)
+//   the guideline schedule, kept between calculations while its file is unchanged -> schedule
 
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "common/results_record.h"
 #include "common/variant.h"
 #include "engine/parent_fields.h"
+#include "engine/schedule.h"
 #include "forms/forms.h"
 
 namespace brm {
@@ -76,6 +78,9 @@ struct CaseView {
   std::function<void(bool)> beyond;
   // The whole recalculation as the program's callers run it.
   std::function<void()> recalc;
+
+  // The guideline schedule of the program folder as last read (refreshSchedule).
+  GuidelineSchedule schedule;
 };
 
 }  // namespace brm

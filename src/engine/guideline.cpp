@@ -1,13 +1,5 @@
 #include "engine/guideline.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdio>
-#include <memory>
-#include <string_view>
-
-#include "common/error.h"
 #include "common/text_value.h"
 #include "engine/case_view.h"
 #include "engine/parent_fields.h"
@@ -28,10 +20,6 @@ int childrenRow(int children) {
   return children < 1 ? 0 : children - 1;
 }
 
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 }  // namespace
 
 bool lowIncomeFor(double children, double nmi1) {
@@ -47,71 +35,9 @@ int scheduleChildren(double count) {
 double beyondScheduleAmount(int children) { return kBeyondSchedule[childrenRow(children)]; }
 double lowIncomeThreshold(int children) { return kLowIncome[childrenRow(children)]; }
 
-ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children) {
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file)
-    throw common::Error(errno == ENOENT ? common::kFileNotFound : common::kPathAccessError,
-                        "The guideline schedule " + path + " cannot be opened");
-  const double key = std::floor(cnmi);
-  const int column = childrenRow(children) + 1;
-  int lineNumber = 0;
-  // Each complete line is checked as soon as it ends; true when it matched.
-  ScheduleMatch match;
-  auto takeLine = [&](std::string_view line) {
-    ++lineNumber;
-    if (std::count(line.begin(), line.end(), ',') < 5)
-      throw common::Error(common::kInputPastEnd, "Line " + std::to_string(lineNumber) +
-                                                     " of the guideline schedule " + path +
-                                                     " has fewer than six fields");
-    if (common::val(line.substr(0, line.find(','))) < key) return false;
-    size_t from = 0;
-    for (int k = 0; k < column; ++k) from = line.find(',', from) + 1;
-    size_t to = column < 5 ? line.find(',', from) : line.size();
-    match.cs = common::val(line.substr(from, to - from));
-    return true;
-  };
-  // Lines are read in place from each chunk; only a line cut by a chunk's end is copied.
-  char buffer[16384];
-  std::string cut;
-  bool pendingCr = false;
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
-    const std::string_view chunk(buffer, got);
-    size_t start = pendingCr && buffer[0] == '\n' ? 1 : 0;
-    pendingCr = false;
-    // The next CR and the next LF, each looked up again only once passed.
-    size_t cr = chunk.find('\r', start), lf = chunk.find('\n', start);
-    for (size_t i; (i = std::min(cr, lf)) != std::string_view::npos;) {
-      std::string_view piece = chunk.substr(start, i - start);
-      bool matched = false;
-      if (cut.empty()) {
-        matched = takeLine(piece);
-      } else {
-        cut.append(piece);
-        matched = takeLine(cut);
-        cut.clear();
-      }
-      if (matched) return match;
-      if (buffer[i] == '\r') {
-        if (i + 1 == got)
-          pendingCr = true;
-        else if (buffer[i + 1] == '\n')
-          ++i;
-      }
-      start = i + 1;
-      if (cr < start) cr = chunk.find('\r', start);
-      if (lf < start) lf = chunk.find('\n', start);
-    }
-    cut.append(buffer + start, got - start);
-  }
-  if (std::ferror(file.get()))
-    throw common::Error(common::kPathAccessError,
-                        "The guideline schedule " + path + " cannot be read");
-  // A last line without a line end still counts.
-  if (!cut.empty() && takeLine(cut)) return match;
-  match.cs = beyondScheduleAmount(children);
-  match.beyond = true;
-  return match;
+bool refreshSchedule(CaseView& v) {
+  v.schedule.refresh(v.programFolder + "brmnoc.txt");
+  return v.schedule.canFail();
 }
 
 void qualifiedAdditionalDependents(CaseView& v) {
@@ -140,7 +66,7 @@ void guidelinePercentage(CaseView& v) {
     r.lec = 1;
   }
   r.maxcs = 0;
-  ScheduleMatch match = lookupSchedule(v.programFolder + "brmnoc.txt", r.cnmi, children);
+  ScheduleMatch match = v.schedule.lookup(r.cnmi, children);
   r.cs = match.cs;
   if (match.beyond) r.maxcs = 1;
 

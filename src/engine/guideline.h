@@ -2,27 +2,19 @@
 // The guideline amount: the qualified additional dependents deduction, the combined net
 // monthly income with the noncustodial parent's low-income rule, the schedule lookup, the
 // income shares, the monthly support with the beyond-the-guidelines notice and the
-// extraordinary visitation credit.
-//
-// The schedule file brmnoc.txt has one line per income step, ascending, no header:
-// income,amount1,amount2,amount3,amount4,amount5 (monthly dollars; amount5 for five or more
-// children). A line applies to combined incomes up to its income in whole dollars.
+// extraordinary visitation credit. The schedule file brmnoc.txt: engine/schedule.h.
 
 #include <string>
+
+#include "engine/schedule.h"
 
 namespace brm {
 
 struct CaseView;
 
-struct ScheduleMatch {
-  double cs = 0;        // basic support for the number of children
-  bool beyond = false;  // no line matched: the beyond-the-schedule amount
-};
-
-// Reads the schedule at `path` from its first line to the first line whose income is at
-// least the whole-dollar part of `cnmi`. Throws common::Error when the file cannot be
-// read or a line read has fewer than five commas.
-ScheduleMatch lookupSchedule(const std::string& path, double cnmi, int children);
+// Looks at the program folder's brmnoc.txt for the lookups to come (v.schedule). True when
+// one of them can fail: the file is missing or unreadable, or has a damaged line.
+bool refreshSchedule(CaseView& v);
 
 // The message of a calculation that fails, above all for a schedule that cannot be read;
 // `programFolder` is named in it in capitals, without its trailing slash.

@@ -1,5 +1,7 @@
 #include "engine/iowa_tax.h"
 
+#include <functional>
+
 #include "common/text_value.h"
 #include "engine/case_view.h"
 #include "engine/federal_tax.h"
@@ -33,7 +35,8 @@ double schoolSurtaxRate(const std::string& district) {
 }
 
 void iowaIncomeTax(CaseView& v) {
-  ParentFields parents[] = {v.noncustodial, v.custodial};
+  // The views themselves, not copies of them.
+  const std::reference_wrapper<ParentFields> parents[] = {v.noncustodial, v.custodial};
   for (ParentFields& f : parents)
     f.syr =
         plusOtherIncomes(baseIncome(f), f, f.otherAState.value() == 1, f.otherBState.value() == 1);

@@ -109,7 +109,7 @@ void sharedAmounts(CaseView& v) {
     children = scheduleChildren(num(v.supportChildren));
   });
   numbered(3, [&] {
-    ScheduleMatch match = lookupSchedule(v.programFolder + "brmnoc.txt", r.cnmi, children);
+    ScheduleMatch match = v.schedule.lookup(r.cnmi, children);
     r.cs = match.cs;
     r.csshared1 = match.cs;
     r.csshared2 = match.cs;
@@ -130,6 +130,7 @@ void sharedAmounts(CaseView& v) {
 
 void calcshared(CaseView& v) {
   if (v.silentload.num() == 1) return;
+  refreshSchedule(v);
   try {
     sharedAmounts(v);
   } catch (const StepFailed& f) {

@@ -10,8 +10,9 @@ namespace brm {
 
 struct CaseView;
 
-// Every step of the calculation after the twenty-percent mode, in its fixed order. A step
-// that fails throws; the caller puts the record back and tells the user.
+// Every step of the calculation after the twenty-percent mode, in its fixed order, on the
+// guideline schedule as refreshSchedule (engine/guideline.h) last looked at it. A step that
+// fails throws; the caller puts the record back and tells the user.
 void calculate(CaseView& v);
 
 // The steps of calculate that other steps run on their own.

@@ -171,6 +171,19 @@ TEST_F(Guideline, ScheduleFileFailures) {
       {"LF line ends and a last line without an end", "1000,1,2,3,4,5\n2000,6,7,8,9,10", 1500, 2,
        false, 7},
       {"the fifth amount is the rest of the line", "1000,1,2,3,4,55 x", 10, 5, false, 55},
+      {"a lower line after a higher one never comes first", "3000,1,2,3,4,5\r\n1000,6,7,8,9,10\r\n",
+       900, 1, false, 1},
+      {"the higher line before it matches",
+       "3000,1,2,3,4,5\r\n1000,6,7,8,9,10\r\n5000,11,12,13,14,15", 2000, 1, false, 1},
+      {"past a lower line to the next higher",
+       "3000,1,2,3,4,5\r\n1000,6,7,8,9,10\r\n5000,11,12,13,14,15", 4000, 2, false, 12},
+      {"of two equal lines the first", "1000,1,2,3,4,5\r\n1000,6,7,8,9,10\r\n", 1000, 1, false, 1},
+      {"a damaged line after a line that cannot match still fails",
+       "5000,1,2,3,4,5\r\n1000,6,7,8,9,10\r\n7000,1\r\n9000,1,2,3,4,5\r\n", 8000, 1, true, 0},
+      {"a damaged line after the match is never reached",
+       "5000,1,2,3,4,5\r\n1000,6,7,8,9,10\r\n7000,1\r\n", 4000, 3, false, 3},
+      {"an empty line is damaged", "1000,1,2,3,4,5\r\n\r\n2000,1,2,3,4,5\r\n", 1500, 1, true, 0},
+      {"an empty file reaches beyond", "", 10, 1, false, 2174},
   };
   TempDir dir;
   for (const Row& row : rows) {
