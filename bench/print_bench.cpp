@@ -12,9 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <QStandardPaths>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -94,22 +94,45 @@ Folder& folder() {
   return f;
 }
 
-// The document the program shows after `make`, as the file it wrote.
+// The document the program shows after `make`, as the file it wrote. It is made in a
+// process of its own: a program started from this one counts this one's peak memory as its
+// own (the memory it had before it began the program), so this one stays small.
 template <class Make>
 fs::path document(const std::string& name, Make make) {
   const fs::path file = folder().path / (name + ".rtf");
   if (fs::exists(file)) return file;
-  brm::test::WorksheetFixture f;
-  f.prepareMainScreen();
-  f.writeProgramFile("brmnoc.txt", brm::test::scheduleFixture(50, 20000));
-  f.fillVisitationBands();
-  f.twoParentCase();
-  f.m.show();
-  make(f);
-  const std::string shown =
-      f.program.Form8.caption.substr(std::string(brm::Form8::kCaptionPrefix).size());
-  fs::copy_file(f.program.userp + shown, file);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    brm::test::WorksheetFixture f;
+    f.prepareMainScreen();
+    f.writeProgramFile("brmnoc.txt", brm::test::scheduleFixture(50, 20000));
+    f.fillVisitationBands();
+    f.twoParentCase();
+    f.m.show();
+    make(f);
+    const std::string shown =
+        f.program.Form8.caption.substr(std::string(brm::Form8::kCaptionPrefix).size());
+    std::error_code error;
+    fs::copy_file(f.program.userp + shown, file, error);
+    _exit(error ? 1 : 0);
+  }
+  int status = 0;
+  if (pid > 0) waitpid(pid, &status, 0);
   return file;
+}
+
+// The program `name` as the shell would find it on PATH, "" when it is not installed.
+std::string onPath(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::string folders = path ? path : "";
+  for (std::size_t at = 0; at <= folders.size();) {
+    std::size_t end = folders.find(':', at);
+    if (end == std::string::npos) end = folders.size();
+    const fs::path candidate = fs::path(folders.substr(at, end - at)) / name;
+    if (end > at && access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    at = end + 1;
+  }
+  return "";
 }
 
 fs::path worksheet() {
@@ -172,21 +195,17 @@ void rtf2pdf(benchmark::State& state, const fs::path& rtf) {
 }
 
 void libreOffice(benchmark::State& state, const fs::path& rtf) {
-  const QString soffice = QStandardPaths::findExecutable("soffice");
-  if (soffice.isEmpty()) {
+  const std::string soffice = onPath("soffice");
+  if (soffice.empty()) {
     for (auto _ : state) state.SkipWithError("LibreOffice is not installed");
     return;
   }
   const fs::path out = folder().path / "libreoffice";
   const std::vector<std::string> command{
-      soffice.toStdString(),
-      "-env:UserInstallation=file://" + (out / "profile").string(),
-      "--headless",
-      "--convert-to",
-      "pdf",
-      "--outdir",
-      out.string(),
-      rtf.string()};
+      soffice,      "-env:UserInstallation=file://" + (out / "profile").string(),
+      "--headless", "--convert-to",
+      "pdf",        "--outdir",
+      out.string(), rtf.string()};
   run(command);  // the first run makes LibreOffice's profile
   std::vector<Run> runs;
   for (auto _ : state) {
