@@ -318,9 +318,9 @@ class Reader {
     } else if (w == "sa") {
       para.spaceAfter = clampInt(p, 0, kPageHeight);
     } else if (w == "keepn") {
-      para.keepWithNext = on;
+      para.keepWithNext = true;  // a number after it changes nothing, as word processors read it
     } else if (w == "keep") {
-      para.keepTogether = on;
+      para.keepTogether = true;
     } else if (w == "widctlpar") {
       para.widowControl = true;
     } else if (w == "nowidctlpar") {
