@@ -136,8 +136,9 @@ int FontFaces::faceOf(const CharFormat& format) {
   auto found = byKey_.find(key);
   if (found != byKey_.end()) return found->second;
 
-  // Half-points to device pixels: 10 twips a half-point.
-  const int pixels = format.halfPoints * 10 * kUnitsPerTwip;
+  // Half-points to device pixels: 10 twips a half-point. The font engine takes no size above
+  // 65535 pixels (546 points): a larger font is laid out and drawn at that size.
+  const int pixels = std::min(format.halfPoints * 10 * kUnitsPerTwip, 65535);
   QFont font(QString::fromStdString(format.font));
   font.setStyleHint(QFont::Serif);
   font.setPixelSize(pixels);
@@ -158,6 +159,11 @@ int FontFaces::faceOf(const CharFormat& format) {
     QFont alone = font;
     alone.setStyleStrategy(QFont::NoFontMerging);
     face.raw = QRawFont::fromFont(alone);
+    // A family the font database cannot open is drawn in the documents' own font.
+    if (!face.raw.isValid()) {
+      alone.setFamily(QStringLiteral("Times New Roman"));
+      face.raw = QRawFont::fromFont(alone);
+    }
     resolved_.emplace(sameFont, face.raw);
   }
   face.pixels = pixels;
