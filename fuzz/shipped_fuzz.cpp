@@ -12,6 +12,7 @@
 #include "app/results_window.h"
 #include "app/startup.h"
 #include "common/error.h"
+#include "documents/document_road.h"
 #include "documents/worksheet2/confidential_form.h"
 #include "fuzz_support.h"
 #include "help/section_help.h"
@@ -52,7 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p.Form5.county = "Polk";
   p.Form1.List2.addItem("Cy Lee                  01/02/03 Y N Y N 987-65-4321 Petitioner ");
   try {
-    brm::doconfidence(p);
+    brm::DocumentContext context = brm::documentContext(p);
+    brm::doconfidence(context);
   } catch (const common::Error&) {
     // A template the form cannot be filled from is reported as the document's failure.
   }

@@ -2,10 +2,10 @@
 // The Affidavit of Financial Status, full and income-only: the sworn statement of the party
 // the lawyer represents, built as one RTF text for the documents' road.
 //
-// Data flow: calc -> the results record (Form5: taxes, net incomes, the case information)
-// with the main screen's names and incomes (Form1), the affidavit's fields (Form2) and its
-// item lists (Form2.lists) -> the sections below, in order, through one RtfBuilder ->
-// Form5.fhh and the text -> the road writes "~Financial_Affidavit.rtf" and shows it.
+// Data flow: calc (run by the documents' road) -> the results record (Form5: taxes, net incomes,
+// the case information) with the main screen's names and incomes (Form1), the affidavit's fields
+// (Form2) and its item lists (Form2.lists) -> the sections below, in order, through one RtfBuilder
+// -> Form5.fhh and the text -> the road writes "~Financial_Affidavit.rtf" and shows it.
 //
 //   full:        frame (header, caption, statement) -> Division I -> Division II A to C
 //                -> D expenses, E installments -> requests -> signature -> "Prepared by"
@@ -40,10 +40,10 @@ Document incomeAffidavit();
 
 // The full affidavit. Leaves Form5.v 5, Form5.totalassets (the net values of the assets
 // and both retainer fees), Form5.totalex ("$1,234.50", the monthly expenses) and Form5.fhh.
-std::optional<std::string> dofinancialaffidavit(Program& p);
+std::optional<std::string> dofinancialaffidavit(DocumentContext& c);
 // The income-only affidavit. Leaves Form5.v 5, Form5.totalassets 0 and Form5.fhh; keeps
 // Form5.totalex.
-std::optional<std::string> deb(Program& p);
+std::optional<std::string> deb(DocumentContext& c);
 // The name the full affidavit is written under when its own file is refused:
 // "~Financial_Affidavit_at_2-05-09PM.rtf".
 std::string affidavitFallbackName();
@@ -66,8 +66,9 @@ struct AffidavitParties {
 };
 AffidavitParties affidavitParties(Program& p);
 
-// Runs calc, sets Form5.v to 5, runs `sections`, closes the text and keeps it in Form5.fhh.
-// A failing section throws DocumentFailure with the error and its step.
+// Sets Form5.v to 5, runs `sections` on the case computed by the road, closes the text and
+// keeps it in Form5.fhh. A failing section throws DocumentFailure with the error and its
+// step.
 std::string buildAffidavit(Program& p, bool incomeOnly, void (*sections)(AffidavitText&));
 
 // Header, court caption and the affiant's statement.

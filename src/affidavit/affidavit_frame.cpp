@@ -49,15 +49,12 @@ AffidavitParties affidavitParties(Program& p) {
 std::string buildAffidavit(Program& p, bool incomeOnly, void (*sections)(AffidavitText&)) {
   AffidavitText t{p, incomeOnly, {}, 0};
   try {
-    p.Form5.calc();
     p.Form5.totalassets = 0;
     p.Form5.v = 5;
     sections(t);
     t.doc.end(false);
-  } catch (const common::Error& e) {
-    throw DocumentFailure(e.number(), t.step, e.what());
-  } catch (const std::exception& e) {
-    throw DocumentFailure(common::kInvalidCall, t.step, e.what());
+  } catch (const std::exception&) {
+    rethrowAtStep(t.step);
   }
   p.Form5.fhh = t.doc.str();
   return t.doc.str();
@@ -143,12 +140,13 @@ Document financialAffidavit() {
   // The affiant's whole finances.
   d.personal = true;
   d.errorMessage = kAffidavitError;
+  d.calculation = [](Program& p) { p.Form5.calc(); };
   d.build = dofinancialaffidavit;
   return d;
 }
 
-std::optional<std::string> dofinancialaffidavit(Program& p) {
-  return buildAffidavit(p, false, [](AffidavitText& t) {
+std::optional<std::string> dofinancialaffidavit(DocumentContext& c) {
+  return buildAffidavit(c.p, false, [](AffidavitText& t) {
     affidavitFrame(t);
     divisionOne(t);
     incomeParts(t);

@@ -17,8 +17,8 @@ Document incomeAffidavit() {
   return d;
 }
 
-std::optional<std::string> deb(Program& p) {
-  return buildAffidavit(p, true, [](AffidavitText& t) {
+std::optional<std::string> deb(DocumentContext& c) {
+  return buildAffidavit(c.p, true, [](AffidavitText& t) {
     affidavitFrame(t);
     incomeParts(t);
     signatureBlock(t);

@@ -293,12 +293,11 @@ void taxSections(AnalysisText& t) {
   summaryStart(t, f);
 }
 
-std::optional<std::string> doanalysis(Program& p) {
+std::optional<std::string> doanalysis(DocumentContext& c) {
+  Program& p = c.p;
   Form5& r = p.Form5;
   AnalysisText t{p, {}, kOpeningStep};
   try {
-    r.v = 6;
-    r.calc();
     t.doc.header(reportHeader()).crlf();
     taxSections(t);
     guidelineResults(t);
@@ -308,12 +307,8 @@ std::optional<std::string> doanalysis(Program& p) {
     cashMedicalSections(t);
     t.emptyParagraph();
     t.doc.end(false);
-  } catch (const DocumentFailure&) {
-    throw;
-  } catch (const common::Error& e) {
-    throw DocumentFailure(e.number(), t.step, e.what());
-  } catch (const std::exception& e) {
-    throw DocumentFailure(common::kInvalidCall, t.step, e.what());
+  } catch (const std::exception&) {
+    rethrowAtStep(t.step);
   }
   r.fhh = t.doc.str();
   return t.doc.str();
@@ -325,6 +320,11 @@ Document analysisReport() {
   d.title = kAnalysisTitle;
   d.fileName = "~analysis.rtf";
   d.errorMessage = "An error occured generating the analysis. Error code: ";
+  // The support label keeps the case's own amount while the analysis computes (v 6).
+  d.calculation = [](Program& p) {
+    p.Form5.v = 6;
+    p.Form5.calc();
+  };
   d.build = doanalysis;
   return d;
 }

@@ -5,8 +5,8 @@
 // thresholds and the cash medical support as the number of children changes.
 //
 // Data flow: Form5.Command8 (the main screen's "Analysis", the document menu's row,
-// the content list) -> the documents' road -> doanalysis:
-//   v 6, calc -> frame and tax sections (analysis_frame.cpp)
+// the content list) -> the documents' road: v 6, calc -> doanalysis:
+//   frame and tax sections (analysis_frame.cpp)
 //   -> guideline results, or analysissharedcare under shared care (shared_custody_analysis.cpp),
 //      or the split custody placeholder -> extraordinary visitation -> one calc per way of
 //      dividing the dependents, put back -> warnings (analysis_guideline.cpp)
@@ -38,7 +38,7 @@ void analysisCommand(Program& p);
 
 // Builds the report and leaves it in Form5.fhh; the case is as entered afterwards. A failure
 // is a DocumentFailure naming the step it happened in.
-std::optional<std::string> doanalysis(Program& p);
+std::optional<std::string> doanalysis(DocumentContext& c);
 
 // An amount column's text: "###0.00", blanks in front to 12 characters; a wider amount is
 // kept whole. 12.5 -> "       12.50", empty -> "        0.00",

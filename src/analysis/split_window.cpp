@@ -141,7 +141,7 @@ void Form19::viewWorksheet() {
     // doform1 runs the engine's split routine while the parents are reversed, which rewrites
     // sp4 and sp5 with the roles exchanged: the offset below takes the two runs above.
     const double noncustodialPays = m.sp4.num(), custodialPays = m.sp5.num();
-    if (!doform1(p)) return;
+    if (!buildDocument(p, DocumentId::Worksheet1)) return;
     m.sp4 = noncustodialPays;
     m.sp5 = custodialPays;
     splitform1 = 2;

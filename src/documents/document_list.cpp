@@ -22,7 +22,7 @@ DocumentList::DocumentList() {
   cover.menuRow = 2;
   cover.fileName = "~Cover_Page.rtf";
   cover.errorMessage = "An error occured generating the Cover Page.  Error code: ";
-  cover.build = [](Program& p) -> std::optional<std::string> { return docoverpage(p); };
+  cover.build = [](DocumentContext& c) -> std::optional<std::string> { return docoverpage(c); };
   documents.push_back(std::move(cover));
 
   documents.push_back(financialAffidavit());

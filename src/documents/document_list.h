@@ -28,6 +28,14 @@ enum class DocumentId {
   ConfidentialityForm,  // "Confidentiality Form"
 };
 
+// What a generator builds its text from: the case (the main screen, the windows that hold
+// the case's inputs and the results record, reached through Program; the engine runs on it)
+// and a way to tell the user of a step that failed while the text goes on.
+struct DocumentContext {
+  Program& p;
+  std::function<void(const std::string&)> tell;
+};
+
 struct Document {
   DocumentId id = DocumentId::Worksheet1;
   // Names the document to the user: "Worksheet Form #1".
@@ -53,11 +61,16 @@ struct Document {
   // The preview writes the document back over its file, in its own RTF, before it shows it,
   // so that the word processor gets what the preview shows.
   bool savedBackByPreview = false;
-  // Builds the text: runs the engine as the document needs, sets the results record's
-  // document values and returns the RTF. Nothing when it stopped on its own (a refusal or
-  // its own message was shown). A failure at one of its numbered steps is thrown as a
-  // DocumentFailure (document_road.h).
-  std::function<std::optional<std::string>(Program&)> build;
+  // Why the document is not made now, as the message shown instead; nothing when it may be
+  // made. The road asks first: a refused document runs nothing and writes nothing.
+  std::function<std::optional<std::string>(Program&)> refusal;
+  // The calculation the text is built on; the road runs it right before the generator.
+  std::function<void(Program&)> calculation;
+  // The generator: builds the text from its context with common::RtfBuilder, sets the
+  // results record's document values and returns the RTF; nothing when it stopped on its
+  // own. It shows no message itself and reads no window but the case's. A failure at one of
+  // its numbered steps is thrown as a DocumentFailure (document_road.h).
+  std::function<std::optional<std::string>(DocumentContext&)> build;
 };
 
 struct DocumentList {

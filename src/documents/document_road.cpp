@@ -1,6 +1,7 @@
 #include "documents/document_road.h"
 
 #include <ctime>
+#include <exception>
 #include <optional>
 
 #include "app/program.h"
@@ -52,16 +53,47 @@ void documentError(Program& p, const Document& d, int error, int step) {
   p.msgbox(d.errorMessage + std::to_string(error) + ", " + std::to_string(step));
 }
 
-void produceDocument(Program& p, const Document& d) {
-  if (!d.build) return;
-  std::optional<std::string> text;
+void rethrowAtStep(int step) {
   try {
-    text = d.build(p);
+    throw;
+  } catch (const DocumentFailure&) {
+    throw;
+  } catch (const common::Error& e) {
+    throw DocumentFailure(e.number(), step, e.what());
+  } catch (const std::exception& e) {
+    throw DocumentFailure(common::kInvalidCall, step, e.what());
+  }
+}
+
+DocumentContext documentContext(Program& p) {
+  return {p, [&p](const std::string& message) { p.msgbox(message); }};
+}
+
+std::optional<std::string> buildDocument(Program& p, const Document& d) {
+  if (!d.build) return std::nullopt;
+  if (d.refusal) {
+    if (std::optional<std::string> why = d.refusal(p)) {
+      p.msgbox(*why);
+      return std::nullopt;
+    }
+  }
+  if (d.calculation) d.calculation(p);
+  DocumentContext context = documentContext(p);
+  try {
+    return d.build(context);
   } catch (const DocumentFailure& failure) {
     documentError(p, d, failure.number(), failure.step());
-    return;
+    return std::nullopt;
   }
-  if (text) showDocument(p, d, *text);
+}
+
+std::optional<std::string> buildDocument(Program& p, DocumentId id) {
+  const Document* d = p.documents.find(id);
+  return d ? buildDocument(p, *d) : std::nullopt;
+}
+
+void produceDocument(Program& p, const Document& d) {
+  if (std::optional<std::string> text = buildDocument(p, d)) showDocument(p, d, *text);
 }
 
 void produceDocument(Program& p, DocumentId id) {

@@ -1,15 +1,20 @@
 #pragma once
-// The road every built document takes out of the program:
+// The road every document takes, from the request to the preview:
 //
-//   generator (Document::build) -> RTF text -> written whole to the user data folder
-//   (owner-only for personal data) -> the preview loads and shows it (Form8::previewfile)
-//   -> when the preview cannot take it, the word processor gets the file just written.
+//   a request by id, menu row or key -> the document's refusal (a message, and nothing
+//   runs) -> its calculation -> its generator (Document::build) on a DocumentContext ->
+//   RTF text -> written whole to the user data folder (owner-only for personal data) -> the
+//   preview loads and shows it (Form8::previewfile) -> when the preview cannot take it, the
+//   word processor gets the file just written.
 //
+// A generator's failure at a numbered step is shown as the document's failure message, and
+// nothing is written.
 // A file that could not be written is never handed on: the user sees the document's own
 // failure message instead, so no older file of the same name is shown as this one. A
 // document with a fallback name is written once more under that name when its own file is
 // refused (an older copy still open elsewhere, made read-only), and shown under it.
 
+#include <optional>
 #include <string>
 
 #include "common/error.h"
@@ -37,8 +42,21 @@ class DocumentFailure : public common::Error {
   int step_;
 };
 
-// Builds the document with its generator and, when that gives a text, shows it. A
-// DocumentFailure of the generator is reported as the document's failure message.
+// Inside a catch block of a generator: the exception being handled, thrown on as a
+// DocumentFailure at `step`, the error's number kept (kInvalidCall for an exception without
+// one); a DocumentFailure goes on as it is.
+[[noreturn]] void rethrowAtStep(int step);
+
+// The context the road builds a document in: the case of `p`, told through message boxes.
+DocumentContext documentContext(Program& p);
+
+// The document's text as the road builds it before writing it: its refusal, its calculation,
+// its generator. A refusal or a DocumentFailure is shown; either gives nothing.
+std::optional<std::string> buildDocument(Program& p, const Document& d);
+// The same for the document listed under `id`; nothing when none is.
+std::optional<std::string> buildDocument(Program& p, DocumentId id);
+
+// Builds the document and, when that gives a text, shows it.
 void produceDocument(Program& p, const Document& d);
 // The same for the document listed under `id`; nothing when none is.
 void produceDocument(Program& p, DocumentId id);

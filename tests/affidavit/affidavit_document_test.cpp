@@ -44,8 +44,10 @@ struct AffidavitDocumentTest : ::testing::Test, ProgramFixture {
 
   void SetUp() override { typeAffidavitCase(*this); }
 
-  std::string full() { return dofinancialaffidavit(program).value_or(""); }
-  std::string incomeOnly() { return deb(program).value_or(""); }
+  std::string full() { return buildDocument(program, DocumentId::FinancialAffidavit).value_or(""); }
+  std::string incomeOnly() {
+    return buildDocument(program, DocumentId::IncomeAffidavit).value_or("");
+  }
   std::string path(const std::string& name = kAffidavitFile) const { return program.userp + name; }
   std::string file(const std::string& name = kAffidavitFile) const {
     std::ifstream in(path(name), std::ios::binary);

@@ -10,13 +10,14 @@
 #include "analysis/analysis_report.h"
 #include "analysis/split_window.h"
 #include "common/text_value.h"
+#include "documents/document_road.h"
 #include "worksheet1_fixture.h"
 
 namespace brm::test {
 
 struct AnalysisFixture : WorksheetFixture {
-  // The report's text; "" when it built none (a failure is thrown on).
-  std::string report() { return doanalysis(program).value_or(""); }
+  // The report's text; "" when it built none (a failure is shown).
+  std::string report() { return buildDocument(program, DocumentId::Analysis).value_or(""); }
 
   // The same case with three children, the noncustodial parent claiming two of them and the
   // custodial parent one.

@@ -9,7 +9,7 @@
 #include "app/config_window.h"
 #include "case_info_fixture.h"
 #include "common/text_file.h"
-#include "documents/worksheet2/cover_page.h"
+#include "documents/document_road.h"
 
 namespace brm {
 namespace {
@@ -313,7 +313,10 @@ TEST_F(Lawyers, TheConfigurationWindowAddsRenamesAndRemovesLawyersAndPinsStayWit
   EXPECT_EQ(r.lawyername.str(), "Robert Brown");
   EXPECT_EQ(r.lawyerpin.str(), "PIN-BOB");
   EXPECT_EQ(w.Text1(2).text(), "PIN-BOB");
-  EXPECT_NE(docoverpage(program).find("\\tab Robert Brown, PIN-BOB\\par"), std::string::npos);
+  EXPECT_NE(buildDocument(program, DocumentId::CoverPage)
+                .value_or("")
+                .find("\\tab Robert Brown, PIN-BOB\\par"),
+            std::string::npos);
   // A name removed and added again has no PIN: it went with the name.
   c.show();
   type("Carol Cole");

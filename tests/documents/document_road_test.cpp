@@ -31,7 +31,7 @@ struct DocumentRoadTest : ::testing::Test, ProgramFixture {
     document.title = "Test Form";
     document.fileName = "~test.rtf";
     document.errorMessage = "An error occured generating the Test Form.  Error code: ";
-    document.build = [this](Program&) {
+    document.build = [this](DocumentContext&) {
       ++builds;
       return text;
     };
@@ -83,7 +83,7 @@ TEST_F(DocumentRoadTest, AGeneratorThatStoppedLeavesEverythingAlone) {
 
 TEST_F(DocumentRoadTest, AFailingStepOfTheGeneratorIsReportedWithItsNumber) {
   std::ofstream(path()) << "{\\rtf1 an older document}";
-  document.build = [](Program&) -> std::optional<std::string> {
+  document.build = [](DocumentContext&) -> std::optional<std::string> {
     throw DocumentFailure(53, 0, "the template is missing");
   };
   produceDocument(program, document);

@@ -44,7 +44,7 @@ struct ContentList : ProgramFixture {
     cover.title = "Cover Page";
     cover.menuRow = 2;
     cover.fileName = "~coverpage.rtf";
-    cover.build = [this](Program&) -> std::optional<std::string> {
+    cover.build = [this](DocumentContext&) -> std::optional<std::string> {
       ++coverPages;
       return std::nullopt;
     };

@@ -32,7 +32,7 @@ struct PreviewToolsTest : ::testing::Test, ProgramFixture {
     worksheet2.title = "Worksheet Form #2";
     worksheet2.menuRow = 1;
     worksheet2.fileName = "~form2.rtf";
-    worksheet2.build = [this](Program&) -> std::optional<std::string> {
+    worksheet2.build = [this](DocumentContext&) -> std::optional<std::string> {
       ++worksheets;
       return "{\\rtf1 Worksheet Form 2}";
     };

@@ -82,7 +82,7 @@ TEST(PreviewShell, ABuiltDocumentIsShownZoomedPrintedAndLeft) {
   document.title = "Test Form";
   document.fileName = "~test.rtf";
   document.errorMessage = "An error occured generating the Test Form.  Error code: ";
-  document.build = [](brm::Program&) { return std::optional<std::string>(threePages()); };
+  document.build = [](brm::DocumentContext&) { return std::optional<std::string>(threePages()); };
   brm::produceDocument(f.program, document);
   shell.refreshAll();
   brm::Form8& model = f.program.Form8;

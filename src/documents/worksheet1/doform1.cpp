@@ -9,6 +9,7 @@
 #include "app/program.h"
 #include "app/results_window.h"
 #include "common/rtf_builder.h"
+#include "documents/document_road.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "engine/steps.h"
@@ -36,21 +37,29 @@ Document worksheetForm1() {
   d.errorMessage = kErrorMessage;
   // A file the preview cannot load is reported; only one it cannot take at all is handed on.
   d.handOffWhenLoadFails = false;
+  d.refusal = worksheet1Refusal;
+  d.calculation = worksheet1Calculation;
   d.build = doform1;
   return d;
 }
 
-std::optional<std::string> doform1(Program& p) {
-  Form1& m = p.Form1;
+std::optional<std::string> worksheet1Refusal(Program& p) {
+  if (p.Form8.twentypercent > 0)
+    return std::string("Please use Form #2 while calculating 20% of the gross");
+  return std::nullopt;
+}
+
+void worksheet1Calculation(Program& p) {
   Form5& r = p.Form5;
-  if (p.Form8.twentypercent > 0) {
-    p.msgbox("Please use Form #2 while calculating 20% of the gross");
-    return std::nullopt;
-  }
   if (r.everyotheryear == 3) r.everyotheryear = 0;
   r.calc();
-  const double splitMode = m.split.num();
+  const double splitMode = p.Form1.split.num();
   if (splitMode == 1 || splitMode == 2) split(p.caseView);
+}
+
+std::optional<std::string> doform1(DocumentContext& c) {
+  Program& p = c.p;
+  Form5& r = p.Form5;
   r.v = 1;
 
   const bool secondOfPair = p.Form19.splitform1 == 2;
@@ -61,13 +70,16 @@ std::optional<std::string> doform1(Program& p) {
   if (!secondOfPair) doc.header(header).crlf().fs(18).delimit().crlf();
   if (r.petitioner.str().empty()) r.petitioner = "C";
   if (r.petitioner.str() == "C")
-    cpetform1(p, doc);
+    cpetform1(c, doc);
   else if (r.petitioner.str() == "NC")
-    ncpetform1(p, doc);
-  const bool built =
-      worksheet::builtOrReported(p, kErrorMessage, kPagesStep, [&] { doform1page345(p, doc); });
+    ncpetform1(c, doc);
+  try {
+    doform1page345(p, doc);
+  } catch (const std::exception&) {
+    r.fhh = doc.str();
+    rethrowAtStep(kPagesStep);
+  }
   r.fhh = doc.str();
-  if (!built) return std::nullopt;
   return doc.str();
 }
 

@@ -318,14 +318,15 @@ void respondentHeading(Program& p, RtfBuilder& doc, int which) {
 
 }  // namespace
 
-void cpetform1(Program& p, RtfBuilder& doc) {
+void cpetform1(DocumentContext& c, RtfBuilder& doc) {
+  Program& p = c.p;
   Form5& r = p.Form5;
-  // A failing step is reported and the next one runs.
-  auto step = [&p](auto&& build) {
+  // A failing step is told and the next one runs.
+  auto step = [&c](auto&& build) {
     try {
       build();
     } catch (const std::exception&) {
-      p.msgbox(kProblem);
+      c.tell(kProblem);
     }
   };
   step([&] {
@@ -354,7 +355,8 @@ void cpetform1(Program& p, RtfBuilder& doc) {
   step([&] { incomePage(p, doc, 1, false); });
 }
 
-void ncpetform1(Program& p, RtfBuilder& doc) {
+void ncpetform1(DocumentContext& c, RtfBuilder& doc) {
+  Program& p = c.p;
   Form5& r = p.Form5;
   // A failure ends both pages where they are; the worksheet goes on with page III.
   try {
@@ -375,7 +377,7 @@ void ncpetform1(Program& p, RtfBuilder& doc) {
     respondentHeading(p, doc, 2);
     incomePage(p, doc, 2, false);
   } catch (const std::exception&) {
-    p.msgbox(kProblem);
+    c.tell(kProblem);
   }
 }
 

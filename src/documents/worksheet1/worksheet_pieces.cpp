@@ -84,19 +84,6 @@ std::string representedName(Program& p) {
   return representedParty(p) == "Petitioner" ? petitionerName(p) : respondentName(p);
 }
 
-bool builtOrReported(Program& p, const std::string& errorMessage, int step,
-                     const std::function<void()>& build) {
-  try {
-    build();
-    return true;
-  } catch (const std::exception& e) {
-    const auto* numbered = dynamic_cast<const common::Error*>(&e);
-    const int number = numbered ? numbered->number() : common::kInvalidCall;
-    p.msgbox(errorMessage + std::to_string(number) + ", " + std::to_string(step));
-    return false;
-  }
-}
-
 void countyLine(Program& p, common::RtfBuilder& doc) {
   doc.keepWithNext().text("STATE OF IOWA, COUNTY OF " + common::upperText(p.Form5.county.str()) +
                           ":   ss:");

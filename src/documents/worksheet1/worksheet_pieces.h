@@ -91,11 +91,6 @@ void jointCareLines(Program& p, common::RtfBuilder& doc, const JointCareLines& f
 // Gives whether the rule holds.
 bool jointCarePremiums(Program& p);
 
-// Runs `build`; a failure shows `errorMessage` followed by its error number, ", " and `step`
-// ("...  Error code: 13, 123") and gives false.
-bool builtOrReported(Program& p, const std::string& errorMessage, int step,
-                     const std::function<void()>& build);
-
 // The verification both worksheets close with, piece by piece, each block kept whole on a
 // page (the county line with the oath and its signature line, the certificate with the
 // attorney's lines and the "Prepared by" line):

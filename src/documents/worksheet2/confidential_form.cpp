@@ -183,7 +183,8 @@ std::vector<DependentChild> confidentialChildren(Program& p) {
   return children;
 }
 
-std::optional<std::string> doconfidence(Program& p) {
+std::optional<std::string> doconfidence(DocumentContext& c) {
+  Program& p = c.p;
   p.Form5.fhh = "";
   std::vector<std::string> lines;
   try {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "caseinfo/dependent_line.h"
+#include "documents/document_list.h"
 
 namespace brm {
 
@@ -60,6 +61,6 @@ std::vector<DependentChild> confidentialChildren(Program& p);
 
 // Fills the template of the program folder; keeps the text in Form5.fhh. A template that
 // cannot be read fails with its error number at step 0 (DocumentFailure).
-std::optional<std::string> doconfidence(Program& p);
+std::optional<std::string> doconfidence(DocumentContext& c);
 
 }  // namespace brm

@@ -24,7 +24,8 @@ RtfBuilder& signatureLine(RtfBuilder& doc, bool blankBeforeTab) {
 
 }  // namespace
 
-std::string docoverpage(Program& p) {
+std::string docoverpage(DocumentContext& c) {
+  Program& p = c.p;
   Form5& r = p.Form5;
   r.v = 3;
   // Any value but "C", the empty one included, has the noncustodial parent petition.

@@ -9,11 +9,11 @@
 
 #include <string>
 
+#include "documents/document_list.h"
+
 namespace brm {
 
-class Program;
-
 // Builds the cover page's RTF, keeps it in Form5.fhh and sets Form5.v to 3.
-std::string docoverpage(Program& p);
+std::string docoverpage(DocumentContext& c);
 
 }  // namespace brm

@@ -1,12 +1,14 @@
 // The generator of Worksheet Form 2 and its entry in the documents' list: it recomputes the
 // case, writes the title block and has the section builders append to it.
 
+#include <exception>
 #include <optional>
 #include <string>
 
 #include "app/program.h"
 #include "app/results_window.h"
 #include "common/rtf_builder.h"
+#include "documents/document_road.h"
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "documents/worksheet2/worksheet2.h"
 #include "input/main_screen.h"
@@ -95,23 +97,30 @@ Document worksheetForm2() {
   d.key = forms::key::F10;
   d.fileName = "~form2.rtf";
   d.errorMessage = kErrorMessage;
+  // The shared-care amounts depend on who petitions: an empty petitioner is the custodial
+  // parent before the case is computed.
+  d.calculation = [](Program& p) {
+    if (p.Form5.petitioner.str().empty()) p.Form5.petitioner = "C";
+    p.Form5.calc();
+  };
   d.build = doform2;
   return d;
 }
 
-std::optional<std::string> doform2(Program& p) {
+std::optional<std::string> doform2(DocumentContext& c) {
+  Program& p = c.p;
   Form5& r = p.Form5;
-  if (r.petitioner.str().empty()) r.petitioner = "C";
-  r.calc();
   r.v = 2;
   RtfBuilder doc;
   titleBlock(p, doc);
-  const bool built = worksheet::builtOrReported(p, kErrorMessage, kTextStep, [&] {
+  try {
     adjustedIncome(p, doc);
     doform2page234(p, doc);
-  });
+  } catch (const std::exception&) {
+    r.fhh = doc.str();
+    rethrowAtStep(kTextStep);
+  }
   r.fhh = doc.str();
-  if (!built) return std::nullopt;
   return doc.str();
 }
 

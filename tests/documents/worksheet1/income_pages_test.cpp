@@ -37,10 +37,11 @@ struct IncomePages : WorksheetFixture {
   std::string pages(const char* petitioner) {
     r.petitioner = petitioner;
     common::RtfBuilder doc;
+    DocumentContext context = documentContext(program);
     if (std::string(petitioner) == "C")
-      cpetform1(program, doc);
+      cpetform1(context, doc);
     else
-      ncpetform1(program, doc);
+      ncpetform1(context, doc);
     return doc.str();
   }
 };

@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "app/results_window.h"
+#include "documents/document_road.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "fakes.h"
 #include "input/credits_window.h"
@@ -81,7 +82,7 @@ struct WorksheetFixture : ProgramFixture {
   }
 
   // Worksheet Form 1 as the generator builds it; "" when it built nothing.
-  std::string worksheet() { return doform1(program).value_or(""); }
+  std::string worksheet() { return buildDocument(program, DocumentId::Worksheet1).value_or(""); }
 };
 
 // Each fragment of `present` stands in the text, none of `absent` does; `name` names the row.

@@ -301,7 +301,7 @@ TEST(ShippedConfidentialForm, FillsWithoutALeftoverTag) {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }());
   f.program.Form1.List2.addItem(childLine("Ann Lee", "03/15/08", "123-45-6789"));
-  std::optional<std::string> form = doconfidence(f.program);
+  std::optional<std::string> form = buildDocument(f.program, DocumentId::ConfidentialityForm);
   ASSERT_TRUE(form);
   EXPECT_EQ(form->find('<'), std::string::npos) << *form;
   EXPECT_NE(form->find("(1) "), std::string::npos);

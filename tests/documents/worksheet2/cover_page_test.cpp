@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "app/results_window.h"
+#include "documents/document_road.h"
 #include "fakes.h"
 #include "input/main_screen.h"
 #include "preview/preview_window.h"
@@ -41,7 +42,7 @@ struct CoverCase : ProgramFixture {
 struct CoverPageTest : ::testing::Test, CoverCase {};
 
 TEST_F(CoverPageTest, OpensWithItsOwnHeaderAndTheCourt) {
-  const std::string page = docoverpage(program);
+  const std::string page = buildDocument(program, DocumentId::CoverPage).value_or("");
   EXPECT_EQ(page.substr(0, page.find("\\hyphhotz936")),
             "{\\rtf1\\ansi \\deflang1033\\deff0\r\n{\\fonttbl\r\n"
             "{\\f0\\fswiss \\fcharset0 \\fprq2 Times New Roman;}\r\n}\r\n"
@@ -156,7 +157,7 @@ TEST_F(CoverPageTest, Cases) {
   for (const Row& row : rows) {
     CoverCase fixture;
     row.change(fixture.program);
-    const std::string page = docoverpage(fixture.program);
+    const std::string page = buildDocument(fixture.program, DocumentId::CoverPage).value_or("");
     for (const std::string& s : row.shows)
       EXPECT_NE(page.find(s), std::string::npos) << row.name << "\nwants: " << s << "\n" << page;
     for (const std::string& s : row.leavesOut)

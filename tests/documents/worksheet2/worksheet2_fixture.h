@@ -16,7 +16,7 @@ namespace brm::test {
 
 struct Worksheet2Fixture : WorksheetFixture {
   // Worksheet Form 2 as the generator builds it; "" when it built nothing.
-  std::string form2() { return doform2(program).value_or(""); }
+  std::string form2() { return buildDocument(program, DocumentId::Worksheet2).value_or(""); }
 
   // What the user sees of the case: every box, choice, tick, list and label of the main
   // screen and of the windows whose inputs the worksheet's tables change, with whether each
