@@ -3,10 +3,10 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/split_custody.h"
 #include "app/program.h"
 #include "app/results_window.h"
 #include "common/text_value.h"
-#include "documents/document_road.h"
 #include "documents/worksheet1/worksheet1.h"
 #include "engine/case_guard.h"
 #include "engine/reverse.h"
@@ -92,19 +92,20 @@ void Form19::refresh() {
     // The case comes back however the runs end: the parents in place, its own number of
     // children, one run.
     CaseGuard guard(p.caseView, {m.Combo13, m.Combo4, m.Combo5});
-    noncustodialRun();
+    Label4.setCaption(dollars(noncustodialRun(p)));
     nccs = m.sp4;
     Label10.setCaption(dollars(r.cmms1));
     nccmo = r.cmms1.num();
 
     guard.undoOnExit([this] { reverseCase(p.caseView); });
-    custodialRun();
+    Label5.setCaption(dollars(custodialRun(p)));
     ccs = m.sp5;
     Label11.setCaption(dollars(r.cmms1));
     ccmo = r.cmms1.num();
     guard.restore();
   }
-  offset(m.sp4, m.sp5, "$0.00");
+  postOffset(p, m.sp4, m.sp5);
+  showOffset(m.sp4, m.sp5, "$0.00");
   csowed = m.sp6;
   cmo = std::fabs(nccmo - ccmo);
   Label12.setCaption(dollars(cmo));
@@ -115,78 +116,41 @@ void Form19::viewWorksheet() {
   load();
   if (refused()) return;
   Form1& m = p.Form1;
-  Form5& r = p.Form5;
   // As the document menu does, so that Reverse keeps the same party petitioning.
-  if (r.petitioner.str().empty()) r.petitioner = "C";
+  if (p.Form5.petitioner.str().empty()) p.Form5.petitioner = "C";
   m.split = 2;
-  splitform1 = 1;
   m.splitx = common::val(Combo2.text());
   m.splity = common::val(Combo1.text());
-  bool reversed = false;
-  {
-    CaseGuard guard(p.caseView, {m.Combo13, m.Combo4, m.Combo5});
-    // The pair ends with the second worksheet, or wherever the building stops.
-    guard.undoOnExit([this] { splitform1 = 0; });
-    noncustodialRun();
-
-    guard.undoOnExit([this, &reversed] {
-      if (!reversed) return;
-      reversed = false;
-      reverseCase(p.caseView);
-    });
-    reversed = true;
-    custodialRun();
-
-    // The custodial parent's worksheet for the children living with the noncustodial parent.
-    // doform1 runs the engine's split routine while the parents are reversed, which rewrites
-    // sp4 and sp5 with the roles exchanged: the offset below takes the two runs above.
-    const double noncustodialPays = m.sp4.num(), custodialPays = m.sp5.num();
-    if (!buildDocument(p, DocumentId::Worksheet1)) return;
-    m.sp4 = noncustodialPays;
-    m.sp5 = custodialPays;
-    splitform1 = 2;
-    reversed = false;
-    reverseCase(p.caseView);
-    // The noncustodial parent's worksheet is for the children living with the custodial
-    // parent.
-    m.Combo13.setText(m.splitx.str());
-    r.calc();
-    offset(m.sp4, m.sp5, "Cancels Out");
-    produceDocument(p, DocumentId::Worksheet1);
+  SplitRuns runs;
+  // The window shows what the pair's runs gave, however far they got.
+  auto showRuns = [this, &runs] {
+    splitform1 = 0;
+    if (runs.noncustodial) Label4.setCaption(dollars(*runs.noncustodial));
+    if (runs.custodial) Label5.setCaption(dollars(*runs.custodial));
+    if (runs.offsetPosted) showOffset(*runs.noncustodial, *runs.custodial, "Cancels Out");
+  };
+  splitform1 = 1;
+  bool built = false;
+  try {
+    built = produceSplitPair(p, summary(), runs);
+  } catch (...) {
+    showRuns();
+    throw;
   }
-  m.List1.setFocus();
+  showRuns();
+  if (built) m.List1.setFocus();
 }
 
-void Form19::noncustodialRun() {
-  Form1& m = p.Form1;
-  m.Combo13.setText(m.splitx.str());
-  p.Form5.calc();
-  m.sp4 = p.Form5.msa.num();
-  Label4.setCaption(dollars(m.sp4));
-}
+SplitSummary Form19::summary() const { return {nccs, ccs, csowed, nccmo, ccmo, cmo}; }
 
-void Form19::custodialRun() {
-  Form1& m = p.Form1;
-  reverseCase(p.caseView);
-  m.Combo13.setText(m.splity.str());
-  for (int run = 0; run < 3; ++run) p.Form5.calc();
-  m.sp5 = p.Form5.msa.num();
-  Label5.setCaption(dollars(m.sp5));
-}
-
-void Form19::offset(double noncustodial, double custodial, const char* cancelsOut) {
-  Form1& m = p.Form1;
-  m.sp6 = std::fabs(noncustodial - custodial);
-  m.splitowe1 = dollars(m.sp6);
-  m.splitowe = "";
+void Form19::showOffset(double noncustodial, double custodial, const char* cancelsOut) {
+  const std::string amount = dollars(std::fabs(noncustodial - custodial));
   if (noncustodial > custodial) {
-    m.splitowe = "NC";
     Label7.setCaption(Label1.caption() + " owes:");
-    Label6.setCaption(m.splitowe1.str());
+    Label6.setCaption(amount);
   } else if (custodial > noncustodial) {
-    m.splitowe = "C";
     Label7.setCaption(Label2.caption() + " owes:");
-    Label6.setCaption(m.splitowe1.str());
+    Label6.setCaption(amount);
   } else {
     Label6.setCaption(cancelsOut);
   }

@@ -1,14 +1,15 @@
 #pragma once
 // Form19: the split custody window. The user picks how many children live with each parent;
 // Refresh computes what each parent owes for the children living with the other, and the
-// offset, and View Worksheet builds the pair of split custody worksheets as one document.
+// offset, and View Worksheet has the documents' road make the pair of split custody
+// worksheets as one document. The rest of split custody is in split_custody.h.
 //
-// Data flow: Combo2 (children with the custodial parent) -> Form1.splitx -> Combo13 -> calc
-// -> nccs, nccmo; Reverse, Combo1 -> Form1.splity -> calc -> ccs, ccmo; Reverse back, the
-// case's own number of children -> calc -> csowed, cmo, Form1.splitowe and the labels. View
-// Worksheet: the same two runs, doform1 for the reversed parents (splitform1 1), then for the
-// case itself (splitform1 2, the split summary from the last Refresh) -> the documents' road.
-// Both put the case back through the what-if guard, a failing run included.
+// Data flow: Combo2 (children with the custodial parent) -> Form1.splitx -> noncustodialRun
+// -> nccs, nccmo; Combo1 -> Form1.splity -> custodialRun (the parents reversed) -> ccs, ccmo;
+// Reverse back, the case's own number of children -> calc -> csowed, cmo, Form1.splitowe and
+// the labels. View Worksheet: produceSplitPair with the summary of the last Refresh -> the
+// same two runs and both worksheets -> the labels show its runs. Both put the case back
+// through the what-if guard, a failing run included.
 //
 // While it is open Form1.split is 1 (2 once a computation ran); closing it ends split
 // custody: split and splitform1 0, the main screen's Split button reads "Split" again.
@@ -19,6 +20,7 @@
 namespace brm {
 
 class Program;
+struct SplitSummary;
 
 struct Form19 : forms::Form {
   explicit Form19(Program& program);
@@ -53,7 +55,7 @@ struct Form19 : forms::Form {
   forms::Label Label14{*this, "Label14"};
   forms::Label Label13{*this, "Label13"};
 
-  // The split custody worksheet being built: 1 the first of the pair, 2 the second, 0 none.
+  // 1 while the pair of split custody worksheets is being made, else 0.
   common::Variant splitform1;
   // Monthly support and cash medical support of the last Refresh: the noncustodial parent's
   // for the children with the custodial parent (nccs, nccmo), the custodial parent's for the
@@ -62,6 +64,9 @@ struct Form19 : forms::Form {
   // 1 while the window is open; kept in the case file, which reopens it.
   common::Variant form19visible;
 
+  // The last Refresh's amounts, as the pair's summary prints them.
+  SplitSummary summary() const;
+
  private:
   // The geometry, captions and looks (split_window_layout.cpp).
   void layOut();
@@ -69,14 +74,9 @@ struct Form19 : forms::Form {
   bool refused();
   void refresh();
   void viewWorksheet();
-  // The two runs of both: the noncustodial parent's support for the children with the
-  // custodial parent (sp4, Label4); then, the parents reversed, the custodial parent's for
-  // the children with the noncustodial parent (sp5, Label5). The caller puts the case back.
-  void noncustodialRun();
-  void custodialRun();
-  // The support offset and who owes, into Form1 and the offset row; `cancelsOut` is the
-  // offset's caption when nobody owes.
-  void offset(double noncustodial, double custodial, const char* cancelsOut);
+  // The offset row for the two households' support: who owes and how much; `cancelsOut` is
+  // the amount's caption when nobody owes.
+  void showOffset(double noncustodial, double custodial, const char* cancelsOut);
   void help();
   void closing();
 };

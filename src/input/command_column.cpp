@@ -5,7 +5,7 @@
 
 #include "affidavit/affidavit_window.h"
 #include "analysis/children_table.h"
-#include "analysis/split_window.h"
+#include "analysis/split_custody.h"
 #include "app/config_window.h"
 #include "app/program.h"
 #include "app/results_window.h"
@@ -117,7 +117,7 @@ CommandColumn::CommandColumn(Form1& window) : f1(window), p(window.p) {
   f1.Command17.Click = [this] { reverseCommand(p); };
   f1.Command4.Click = [this] { f1.files.showPanel(); };
   f1.Command3.Click = [this] { startOver(p); };
-  f1.Command20.Click = [this] { splitButton(); };
+  f1.Command20.Click = [this] { splitCommand(p); };
   f1.Command8.Click = [this] { cashmedicalinfo(p.caseView); };
   f1.Command1.Click = [this] {
     if (f1.chooserWaits()) return;
@@ -218,15 +218,7 @@ void CommandColumn::documentMenu(int row) {
 
 void CommandColumn::menuRow(int row) {
   if (const Document* document = p.documents.atMenuRow(row)) {
-    if (p.Form19.visible() && document->id == DocumentId::Worksheet1) {
-      // The split custody pair, with amounts computed afresh.
-      p.Form19.Command1.press();
-      p.Form19.Command2.press();
-    } else if (p.Form19.visible() && document->id == DocumentId::Worksheet2) {
-      p.msgbox("Form #2 is not yet configured for split custody.  Please use Form #1");
-    } else {
-      produceDocument(p, *document);
-    }
+    if (!splitMenuRequest(p, document->id)) produceDocument(p, *document);
     return;
   }
   // The rows that start no listed document; the others (empty rows, documents not built)
@@ -349,17 +341,7 @@ void CommandColumn::activated() {
     setWeeklyRow();
     f1.List1.enabled = true;
     f1.List1.setFocus();
-    std::optional<int> splitState = common::toInt(f1.split.num());
-    if (splitState == 1 || splitState == 2) {
-      split(p.caseView);
-      std::string owe = f1.splitowe.str();
-      if (owe == "C")
-        f1.Label8.setCaption("Owed by " +
-                             (f1.Text2.text().empty() ? "Custodial Parent" : f1.Text2.text()));
-      else if (owe == "NC")
-        f1.Label8.setCaption("Owed by " +
-                             (f1.Text1.text().empty() ? "Noncustodial Parent" : f1.Text1.text()));
-    }
+    splitActivation(p);
   } catch (const std::exception&) {
     // The activation ends at the failing step.
   }
@@ -368,21 +350,6 @@ void CommandColumn::activated() {
 void CommandColumn::deactivated() {
   p.svc.clipboard.clear();
   f1.Frame13.visible = false;
-}
-
-void CommandColumn::splitButton() {
-  Form19& window = p.Form19;
-  if (window.visible()) {
-    window.splitform1 = 0;
-    f1.Command20.caption = "Split";
-    window.form19visible = 0;
-    window.unload();
-  } else {
-    window.form19visible = 1;
-    f1.Command20.caption = "UNSPLIT";
-    window.Command1.press();
-    window.show();
-  }
 }
 
 void CommandColumn::ipers() { brm::ipers(p, ipersSettings); }

@@ -56,8 +56,6 @@ class CommandColumn {
   void calculatorMenu(int row);
   // The weekly support lines of the worksheets on or off (document menu row 8).
   void switchWeekly();
-  // Split custody on or off (the Split button).
-  void splitButton();
 
  private:
   // From the case information and affidavit rows the screen comes back to the first one.
@@ -72,8 +70,8 @@ class CommandColumn {
   void sectionHelpKey();
   // F9 and F10: the document listed for the key, without the document menu's tests.
   void produceKeyDocument(int keyCode);
-  // A document menu row: its listed document (in split custody Worksheet Form #1 is the
-  // split window's pair and Form #2 is refused), or the row's own action below.
+  // A document menu row: its listed document (split custody may answer for it), or the
+  // row's own action below.
   void menuRow(int row);
   // The shipped client questionnaire to the word processor; says so when the file is
   // missing or the word processor cannot start.

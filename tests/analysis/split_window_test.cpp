@@ -264,6 +264,24 @@ TEST_F(SplitWindow, ViewWorksheetMakesOnePairOfWorksheetsInOneDocument) {
   EXPECT_EQ(alone.rfind('}'), alone.size() - 6);
 }
 
+TEST_F(SplitWindow, TheTwentyPercentModeRefusesThePairBeforeAnyRun) {
+  w.show();
+  w.Combo1.setText("2");
+  w.Combo2.setText("1");
+  w.Command1.press();
+  const std::vector<std::string> before = shown();
+  program.Form8.twentypercent = 1;
+  runs.clear();
+  dialogs.messages.clear();
+  w.Command2.press();
+  EXPECT_EQ(dialogs.lastPrompt(), "Please use Form #2 while calculating 20% of the gross");
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(runs.empty()) << "a refused pair computes nothing";
+  EXPECT_EQ(shown(), before) << "the window keeps the amounts of its last Refresh";
+  EXPECT_FALSE(std::filesystem::exists(program.userp + "~form1.rtf"));
+  EXPECT_EQ(w.splitform1.num(), 0);
+}
+
 TEST_F(SplitWindow, TheDocumentMenuRefreshesAndBuildsThePairWhileTheWindowIsShown) {
   w.show();
   m.show();

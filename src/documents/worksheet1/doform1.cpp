@@ -1,6 +1,6 @@
-// The generator of Worksheet Form 1 and its entry in the documents' list: it recomputes the
-// case, starts the document (or goes on with the first worksheet of a split custody pair)
-// and has the page builders append to it.
+// The generator of Worksheet Form 1 and its entry in the documents' list: the document's
+// header, then the page builders append to it (the split custody pair builds two worksheets
+// into one document the same way, analysis/split_pair.cpp).
 
 #include <optional>
 #include <string>
@@ -58,29 +58,36 @@ void worksheet1Calculation(Program& p) {
 }
 
 std::optional<std::string> doform1(DocumentContext& c) {
-  Program& p = c.p;
-  Form5& r = p.Form5;
-  r.v = 1;
+  Form5& r = c.p.Form5;
+  common::RtfBuilder doc;
+  try {
+    worksheet1(c, doc, WorksheetPart::Whole, nullptr);
+  } catch (const DocumentFailure&) {
+    r.fhh = doc.str();
+    throw;
+  }
+  r.fhh = doc.str();
+  return doc.str();
+}
 
-  const bool secondOfPair = p.Form19.splitform1 == 2;
-  common::RtfBuilder doc(secondOfPair ? r.fhh.str() : std::string());
+void worksheet1(DocumentContext& c, common::RtfBuilder& doc, WorksheetPart part,
+                const SplitSummary* summary) {
+  Form5& r = c.p.Form5;
+  r.v = 1;
   // Font 1 is declared as well: the noncustodial petitioner's title asks for it.
   common::RtfHeader header;
   header.fonts = 2;
-  if (!secondOfPair) doc.header(header).crlf().fs(18).delimit().crlf();
+  if (part != WorksheetPart::SecondOfPair) doc.header(header).crlf().fs(18).delimit().crlf();
   if (r.petitioner.str().empty()) r.petitioner = "C";
   if (r.petitioner.str() == "C")
     cpetform1(c, doc);
   else if (r.petitioner.str() == "NC")
     ncpetform1(c, doc);
   try {
-    doform1page345(p, doc);
+    doform1page345(c.p, doc, part, summary);
   } catch (const std::exception&) {
-    r.fhh = doc.str();
     rethrowAtStep(kPagesStep);
   }
-  r.fhh = doc.str();
-  return doc.str();
 }
 
 }  // namespace brm

@@ -134,7 +134,7 @@ void guidelineSection(Program& p, RtfBuilder& doc) {
   worksheet::guidelineLines(p, doc, {"III.a.", true, true});
 }
 
-void doform1page345(Program& p, RtfBuilder& doc) {
+void doform1page345(Program& p, RtfBuilder& doc, WorksheetPart part, const SplitSummary* summary) {
   Form5& r = p.Form5;
   worksheet::guidelineHeading(doc, "III.", yearMark(p));
   if (r.Check3.value() == 1) {
@@ -143,14 +143,13 @@ void doform1page345(Program& p, RtfBuilder& doc) {
   } else {
     guidelineSection(p, doc);
   }
-  const double pair = p.Form19.splitform1.num();
-  if (pair == 1) {
-    // The first worksheet of a split custody pair: the second one closes the document.
+  if (part == WorksheetPart::FirstOfPair) {
+    // The second worksheet of the pair closes the document.
     doc.page().crlf();
     return;
   }
-  if (pair == 2) {
-    splitSummary(p, doc);
+  if (part == WorksheetPart::SecondOfPair) {
+    splitSummary(p, doc, *summary);
     doc.page().crlf();
   }
   specialFindings(p, doc);

@@ -136,8 +136,7 @@ void sharedCareSection(Program& p, RtfBuilder& doc) {
   worksheet::jointCareLines(p, doc, {"IV.", "M.  ", true});
 }
 
-void splitSummary(Program& p, RtfBuilder& doc) {
-  Form19& w = p.Form19;
+void splitSummary(Program& p, RtfBuilder& doc, const SplitSummary& w) {
   const std::string first = nameOr(p.Form1.Text1.text(), "Noncustodial Parent");
   const std::string second = nameOr(p.Form1.Text2.text(), "Custodial Parent");
   const std::string owes = p.Form1.splitowe.str();

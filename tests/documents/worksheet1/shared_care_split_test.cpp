@@ -135,7 +135,7 @@ struct SplitPair : WorksheetFixture {
   }
   std::string summary() {
     common::RtfBuilder doc;
-    splitSummary(program, doc);
+    splitSummary(program, doc, program.Form19.summary());
     return doc.str();
   }
 };
@@ -206,9 +206,11 @@ TEST(SplitSummary, WhereSectionsFourAndTheSummaryStand) {
     f.m.Combo13.setText("1");
     f.m.Combo14.setText(row.shared ? "0 to 127" : "128 to 147");
     f.r.Check3.setValue(row.shared);
-    f.program.Form19.splitform1 = row.pair;
+    const WorksheetPart parts[] = {WorksheetPart::Whole, WorksheetPart::FirstOfPair,
+                                   WorksheetPart::SecondOfPair};
+    const SplitSummary summary = f.program.Form19.summary();
     common::RtfBuilder doc;
-    doform1page345(f.program, doc);
+    doform1page345(f.program, doc, parts[row.pair], &summary);
     const std::string text = doc.str();
     size_t at = 0;
     for (const std::string& fragment : row.inOrder) {
