@@ -30,6 +30,7 @@ void Form16::layOut() {
   // A fixed dialog frame without minimise and maximise boxes, not listed in the taskbar.
   sizable = false, minButton = false, maxButton = false;
   showInTaskbar = false;
+  Command3.cancel = true;  // Esc is "Close Window"
 
   const forms::Color orange = forms::rgb(255, 224, 192);
   const forms::Color custodial = forms::rgb(243, 203, 192);

@@ -10,6 +10,7 @@ void Form15::layOut() {
   // A fixed dialog frame without minimise and maximise boxes, not listed in the taskbar.
   sizable = false, minButton = false, maxButton = false;
   showInTaskbar = false;
+  Command2.cancel = true;  // Esc is "Close Window"
 
   const forms::Color brown = forms::bgr(0x00004080);
   const forms::Color blue = forms::bgr(0x00C00000);

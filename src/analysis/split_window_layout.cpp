@@ -6,6 +6,7 @@ namespace brm {
 
 void Form19::layOut() {
   left = 6945, width = 6375, height = 2790;
+  Command4.cancel = true;  // Esc is "Exit"
   backColor = forms::rgb(189, 219, 187);
   const forms::Color ground = backColor;
   const forms::Look heading{

@@ -8,6 +8,7 @@ void Form14::layOut() {
   width = 5200;
   height = 4300;
   sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
+  escapeCloses = true;  // the close box is its only way out
   backColor = forms::colour::kInputWindow;
   constexpr forms::Rows buttons{240, 560};
   constexpr int kNewsletter = 2480;

@@ -15,6 +15,7 @@ void Form10::layOut() {
   width = 8280;
   height = 3915;
   sizable = minButton = maxButton = false;
+  Command3.cancel = true;  // Esc is "RETURN"
   backColor = kWindowColour;
 
   const forms::Look title{.back = kTitleColour, .align = forms::Align::Centre, .oneLine = true};

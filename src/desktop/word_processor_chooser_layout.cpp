@@ -16,6 +16,7 @@ void WordProcessorChooser::layOut() {
       {Command2,  3840, 2950, 1200,  400},
   });
   // clang-format on
+  Command2.cancel = true;
 }
 
 }  // namespace brm

@@ -379,11 +379,24 @@ bool Form::moveFocus(Control& target) {
   return true;
 }
 
+bool Form::escape() {
+  for (Control* c : controls_) {
+    if (c->kind() != Kind::CommandButton || !static_cast<CommandButton*>(c)->cancel) continue;
+    if (!c->canFocus()) continue;
+    static_cast<CommandButton*>(c)->press();
+    return true;
+  }
+  if (!escapeCloses) return false;
+  userClose();
+  return true;
+}
+
 void Form::userType(const std::string& characters) {
   for (char32_t code : common::fromUtf8(characters)) typeChar(active_, static_cast<int>(code));
 }
 
 void Form::userPress(int keyCode, int shift, const std::string& typed) {
+  if (keyCode == key::Escape && escape()) return;
   // The character of a key stroke goes to the control that had the focus when the key went
   // down, even when KeyDown moved the focus on.
   Control* target = active_;
@@ -392,6 +405,7 @@ void Form::userPress(int keyCode, int shift, const std::string& typed) {
 }
 
 void Form::typeChar(Control* target, int keyAscii) {
+  if (keyAscii == key::Escape && escape()) return;
   if (keyPreview && KeyPress) KeyPress(keyAscii);
   if (keyAscii == 0 || !target) return;
   if (target->KeyPress) target->KeyPress(keyAscii);
@@ -444,6 +458,7 @@ void Form::typeChar(Control* target, int keyAscii) {
 }
 
 void Form::userKey(int keyCode, int shift) {
+  if (keyCode == key::Escape && escape()) return;
   if (keyPreview && KeyDown) KeyDown(keyCode, shift);
   if (keyCode == 0) return;
   Control* target = active_;

@@ -154,6 +154,9 @@ class CommandButton : public Control {
   // Pressing in code runs Click.
   void press() { fire(Click); }
   std::string caption;
+  // The window's Cancel button: Esc anywhere in the window presses it while it can be
+  // pressed, and the focused control never sees the key.
+  bool cancel = false;
 };
 
 class CheckBox : public Control {
@@ -342,6 +345,9 @@ class Form {
   bool controlBox = true;
   // Whether the desktop's taskbar lists the window.
   bool showInTaskbar = true;
+  // Esc anywhere in the window closes it as its close box does: for a window that has no
+  // button to leave by (a window with one names it its Cancel button).
+  bool escapeCloses = false;
   bool hasTitleBar() const { return controlBox || minButton || maxButton || !caption.empty(); }
 
   // Moves and sizes the window in code; a new size runs Resize once the window is loaded.
@@ -413,6 +419,9 @@ class Form {
   // The new text of an edited box and its caret; Change fires when the text changed.
   void putEdit(Control* target, std::string text, int selStart);
   bool moveFocus(Control& target);
+  // Esc as the window's way out: its Cancel button pressed, or the window closed as by its
+  // close box. False when the window has neither and the key goes on to its handlers.
+  bool escape();
 
   Desktop& desktop_;
   std::string name_;

@@ -31,6 +31,7 @@ void Form12::layOut() {
   // A fixed border without minimise and maximise boxes, not listed in the taskbar.
   sizable = false, minButton = false, maxButton = false;
   showInTaskbar = false;
+  Command1.cancel = true;  // Esc is "OK"
   backColor = forms::kWhite;
   // clang-format off
   forms::layOut({

@@ -196,6 +196,7 @@ void FormWindow::build() {
   if (!form_.menuBar().empty()) {
     // The menu bar stands above the controls: their tops count from its lower edge.
     menuBar_ = new QMenuBar(this);
+    menuBar_->installEventFilter(this);
     for (forms::MenuItem* item : form_.menuBar()) buildMenu(menuBar_, *item);
     client_ = new QWidget(this);
     client_->setMouseTracking(true);
@@ -459,6 +460,11 @@ bool FormWindow::forwardKey(forms::Control* control, QKeyEvent* event) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The menu bar that holds the keyboard, with no menu open, is part of the window: its Esc is
+  // the window's too (the menu bar leaves the keyboard as well).
+  if (watched == menuBar_ && event->type() == QEvent::KeyPress && !refreshing_ &&
+      static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && !QApplication::activePopupWidget())
+    forwardKey(nullptr, static_cast<QKeyEvent*>(event));
   auto it = controlOf_.find(watched);
   if (it == controlOf_.end() || refreshing_) return QWidget::eventFilter(watched, event);
   forms::Control* c = it->second;

@@ -209,6 +209,59 @@ TEST_F(FormsTest, AKeyStrokesCharacterGoesWhereTheKeyWentDown) {
   EXPECT_EQ(f.activeControl(), &f.Text2);
 }
 
+// Esc presses the window's Cancel button wherever the focus stands, and no control sees the
+// key; a Cancel button that cannot be pressed leaves Esc to the handlers.
+TEST_F(FormsTest, EscPressesTheCancelButtonWhileItCanBePressed) {
+  std::vector<std::string> keys;
+  f.keyPreview = true;
+  f.KeyDown = [&](int& code, int) { keys.push_back("form down " + std::to_string(code)); };
+  f.KeyPress = [&](int& k) { keys.push_back("form " + std::to_string(k)); };
+  f.Text1.KeyPress = [&](int& k) { keys.push_back("box " + std::to_string(k)); };
+  f.Command1.cancel = true;
+  f.Text1.setFocus();
+  f.log.clear();
+  f.userPress(forms::key::Escape, 0, "\x1b");
+  f.userType("\x1b");
+  f.userKey(forms::key::Escape);
+  EXPECT_EQ(f.log, (std::vector<std::string>(3, "Command1.Click")));
+  EXPECT_TRUE(keys.empty());
+  EXPECT_EQ(f.activeControl(), &f.Text1) << "the press leaves the focus where it was";
+
+  for (auto unavailable : {&forms::Control::visible, &forms::Control::enabled}) {
+    f.Command1.*unavailable = false;
+    f.log.clear();
+    keys.clear();
+    f.userPress(forms::key::Escape, 0, "\x1b");
+    EXPECT_EQ(f.log, std::vector<std::string>{});
+    EXPECT_EQ(keys, (std::vector<std::string>{"form down 27", "form 27", "box 27"}));
+    f.Command1.*unavailable = true;
+  }
+}
+
+// A window without a button to leave by closes at Esc as by its close box: its QueryUnload
+// hears the user's close and may refuse it.
+TEST(FormLifeCycle, EscClosesAWindowThatClosesOnEscapeAsItsCloseBoxDoes) {
+  forms::Desktop desktop;
+  forms::Form w(desktop, "W");
+  forms::TextBox box(w, "Text1");
+  std::vector<int> modes;
+  int refuse = 1;
+  w.QueryUnload = [&](int& cancel, int mode) {
+    modes.push_back(mode);
+    cancel = refuse;
+  };
+  w.show();
+  w.userPress(forms::key::Escape, 0, "\x1b");
+  EXPECT_TRUE(modes.empty()) << "an ordinary window leaves Esc to its controls";
+  w.escapeCloses = true;
+  w.userPress(forms::key::Escape, 0, "\x1b");
+  EXPECT_TRUE(w.loaded());
+  refuse = 0;
+  w.userPress(forms::key::Escape, 0, "\x1b");
+  EXPECT_FALSE(w.loaded());
+  EXPECT_EQ(modes, (std::vector<int>{0, 0}));
+}
+
 TEST_F(FormsTest, DeleteRemovesWhatFollowsTheCaretOrTheSelection) {
   struct Row {
     const char* name;

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <cstdio>
@@ -195,3 +196,41 @@ TEST(PreviewShell, TheExtraMenuShowsTheAffidavitsAndTicksTheTwentyPercentMode) {
 }
 
 }  // namespace
+
+// Esc in an open menu closes only the menu, and leaves the keyboard on the menu bar; the menu
+// bar is part of the window: Esc there closes the preview as anywhere else in it, and shows
+// the main screen.
+TEST(PreviewShell, EscOnTheMenuBarClosesThePreview) {
+  qtApp();
+  brm::test::ProgramFixture f;
+  f.prepareMainScreen();
+  PdfPrinterControl control(&f.clipboard);
+  f.program.svc.richText = &control;
+  qtshell::Shell shell(f.program);
+  f.program.Form1.show();
+  shell.refreshAll();
+  f.program.Form1.userKey(forms::key::F9);
+  shell.refreshAll();
+  brm::Form8& model = f.program.Form8;
+  qtshell::FormWindow* window = shell.window(model);
+  ASSERT_NE(window, nullptr);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QMenuBar* bar = window->menuBar();
+  ASSERT_NE(bar, nullptr);
+
+  QMenu* options = window->action(model.options)->menu();
+  ASSERT_NE(options, nullptr);
+  bar->setActiveAction(window->action(model.options));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+  QTest::keyClick(options, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(options->isVisible());
+  EXPECT_TRUE(model.visible()) << "Esc in an open menu closes only the menu";
+  ASSERT_TRUE(bar->hasFocus());
+  QTest::keyClick(bar, Qt::Key_Escape);
+  shell.refreshAll();
+  EXPECT_FALSE(model.loaded());
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_TRUE(f.program.Form1.visible());
+}
