@@ -7,9 +7,13 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +67,55 @@ TEST(DocumentPages, EveryDocumentHasLibreOfficesPagesAndWords) {
   const std::string report = compare.readAll().toStdString();
   EXPECT_EQ(compare.exitCode(), 0) << report;
   std::cout << report;
+}
+
+// The font numbers `rtf` declares in its font table, and those its text asks for.
+struct Fonts {
+  std::set<int> declared, named;
+};
+Fonts fontsOf(const std::string& rtf) {
+  Fonts fonts;
+  const std::size_t table = rtf.find("{\\fonttbl");
+  std::size_t tableEnd = table;
+  if (table != std::string::npos) {
+    for (int depth = 0; tableEnd < rtf.size(); ++tableEnd) {
+      if (rtf[tableEnd] == '\\') {
+        ++tableEnd;
+      } else if (rtf[tableEnd] == '{') {
+        ++depth;
+      } else if (rtf[tableEnd] == '}' && --depth == 0) {
+        break;
+      }
+    }
+  }
+  for (std::size_t at = 0; at + 2 < rtf.size(); ++at) {
+    if (rtf[at] != '\\') continue;
+    if (rtf[at + 1] != 'f' || !std::isdigit(static_cast<unsigned char>(rtf[at + 2]))) {
+      ++at;  // an escaped character, or another word
+      continue;
+    }
+    const int number = std::atoi(rtf.c_str() + at + 2);
+    const bool inTable = table != std::string::npos && at > table && at < tableEnd;
+    (inTable ? fonts.declared : fonts.named).insert(number);
+  }
+  return fonts;
+}
+
+std::string fileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A font the table does not declare is a word processor's guess: LibreOffice takes a
+// sans-serif face where we take the default one.
+TEST(DocumentPages, EveryFontADocumentNamesIsDeclared) {
+  TempDir temp;
+  for (const std::string& file : writeDocuments(temp.path)) {
+    SCOPED_TRACE(file);
+    const Fonts fonts = fontsOf(fileBytes(file));
+    EXPECT_FALSE(fonts.declared.empty());
+    for (int font : fonts.named) EXPECT_TRUE(fonts.declared.count(font)) << "\\f" << font;
+  }
 }
 
 // The pages of a document as printed through the control, their text one page each.
