@@ -19,6 +19,7 @@
 
 #include "caseinfo/dependent_line.h"
 #include "document_set.h"
+#include "richtext/rtf_reader.h"
 
 namespace brm::test {
 namespace {
@@ -116,6 +117,27 @@ TEST(DocumentPages, EveryFontADocumentNamesIsDeclared) {
     EXPECT_FALSE(fonts.declared.empty());
     for (int font : fonts.named) EXPECT_TRUE(fonts.declared.count(font)) << "\\f" << font;
   }
+}
+
+// The text of the client questionnaire as a word processor reads it: a quotation mark
+// written as a control word takes the blank after it as its end, so a blank the text needs
+// is written twice.
+TEST(DocumentPages, TheQuestionnaireReadsAsWritten) {
+  const richtext::ReadResult read =
+      richtext::readRtf(fileBytes(std::string(BRM_SOURCE_DIR) + "/data/questionaire.rtf"));
+  ASSERT_TRUE(read.ok) << read.message;
+  std::u32string text;
+  for (const richtext::Paragraph& p : read.document.paragraphs)
+    for (const richtext::Run& r : p.runs) text += r.text;
+  struct Row {
+    const char* name;
+    std::u32string words;
+  };
+  const Row rows[] = {
+      {"a blank after a closing single quote", U"workers\u2019 compensation"},
+      {"double quotes around a word", U"write \u201Cunknown\u201D; where"},
+  };
+  for (const Row& row : rows) EXPECT_NE(text.find(row.words), std::u32string::npos) << row.name;
 }
 
 // The pages of a document as printed through the control, their text one page each.
