@@ -42,7 +42,9 @@ void readOrCreateRemembered(Program& p) {
   if (readRemembered(p)) return;
   std::error_code ec;
   if (std::filesystem::exists(p.userp + kRememberedFile, ec)) return;
-  common::writeSettingsLines(p.userp + kRememberedFile, std::vector<std::string>(15, "  "));
+  // Blank lines: lost in a power cut, or left empty, the file reads as these do.
+  common::writeSettingsLines(p.userp + kRememberedFile, std::vector<std::string>(15, "  "),
+                             common::Durability::NoWait);
 }
 
 bool remember(Program& p) {
@@ -61,8 +63,9 @@ std::optional<std::string> readFirmName(const std::string& userp) {
   }
 }
 
-bool writeFirmName(const std::string& userp, const std::string& name) {
-  return common::writeSettingsLines(userp + kFirmNameFile, {name});
+bool writeFirmName(const std::string& userp, const std::string& name,
+                   common::Durability durability) {
+  return common::writeSettingsLines(userp + kFirmNameFile, {name}, durability);
 }
 
 void readFirmSetting(Program& p) {
@@ -76,7 +79,10 @@ void readFirmSetting(Program& p) {
   if (!stored) {
     const std::string remembered = p.Form5.firmname.str();
     stored = common::trimmed(remembered).empty() ? "" : remembered;
-    writeFirmName(p.userp, *stored);
+    // A firm taken over must last; a blank one, lost in a power cut, is written again as
+    // blank at the next start.
+    writeFirmName(p.userp, *stored,
+                  stored->empty() ? common::Durability::NoWait : common::Durability::WaitForDisk);
   }
   p.Form1.firmname = *stored;
   takeFirmSetting(p);
@@ -116,8 +122,10 @@ std::optional<int> readPasswordOption(const std::string& userp) {
   return *value == 1 ? 1 : 0;
 }
 
-void writePasswordOption(const std::string& userp, int value) {
-  common::writeSettingsNumber(userp + kPasswordOptionFile, value);
+void writePasswordOption(const std::string& userp, int value, common::Durability durability) {
+  // The option ticked at start-up from the file is written back as it stands: no write.
+  if (readPasswordOption(userp) == value) return;
+  common::writeSettingsNumber(userp + kPasswordOptionFile, value, durability);
 }
 
 std::optional<std::string> readLastFolder(const std::string& userp) {
@@ -127,7 +135,16 @@ std::optional<std::string> readLastFolder(const std::string& userp) {
 }
 
 void writeLastFolder(const std::string& userp, const std::string& folder) {
-  common::writeSettingsLines(userp + kLastFolderFile, {folder});
+  // The start-up shows the remembered folder, which writes it back: no write. A file that
+  // names no folder that is there holds nothing a power cut could lose, so its replacement
+  // need not wait for the disk.
+  const std::optional<std::string> last = readLastFolder(userp);
+  if (last == folder) return;
+  std::error_code ec;
+  const bool worthKeeping = last && std::filesystem::is_directory(*last, ec);
+  common::writeSettingsLines(
+      userp + kLastFolderFile, {folder},
+      worthKeeping ? common::Durability::WaitForDisk : common::Durability::NoWait);
 }
 
 std::vector<std::string> readSchoolDistricts(Program& p) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "common/results_record.h"
+#include "common/text_file.h"
 #include "forms/forms.h"
 
 namespace brm {
@@ -55,7 +56,8 @@ bool remember(Program& p);
 // Throws common::Error when it exists and cannot be read.
 std::optional<std::string> readFirmName(const std::string& userp);
 // Replaces brm-firmname.txt by the one line. False when it cannot be written.
-bool writeFirmName(const std::string& userp, const std::string& name);
+bool writeFirmName(const std::string& userp, const std::string& name,
+                   common::Durability durability = common::Durability::WaitForDisk);
 
 // Start-up, after brmmem.txt: Form1.firmname from brm-firmname.txt, then takeFirmSetting.
 // The first start without the file takes the remembered firm line (Form5.firmname) when it
@@ -82,8 +84,10 @@ void ccolors(Program& p);
 // brm-passcheck.txt: 1 when its first value is 1, 0 when it is another number, nullopt
 // when the file is missing or its value is not a number (" 1 " -> 1, "yes" -> nullopt).
 std::optional<int> readPasswordOption(const std::string& userp);
-// Writes the option in the number form; failures are ignored.
-void writePasswordOption(const std::string& userp, int value);
+// Writes the option in the number form unless the file already holds it; failures are
+// ignored.
+void writePasswordOption(const std::string& userp, int value,
+                         common::Durability durability = common::Durability::WaitForDisk);
 
 // brm2009f.ini: the whole first line, the folder last shown in the case-file browser;
 // nullopt when the file is missing or empty.

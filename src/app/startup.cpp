@@ -138,7 +138,8 @@ bool removeoldforms(Program& p) {
 bool binary2text(Program& p) {
   const std::string test = p.userp + "brmtest.txt";
   try {
-    common::writeLines(test, {"test"});
+    // Removed at once: nothing in it needs the disk.
+    common::writeLines(test, {"test"}, common::Durability::NoWait);
   } catch (const common::Error&) {
     if (!helpaccesserror(p)) return false;
   }
@@ -153,7 +154,8 @@ bool binary2text(Program& p) {
   }
   auto option = readPasswordOption(p.userp);
   if (!option) {
-    writePasswordOption(p.userp, 0);
+    // Lost in a power cut, it is made again holding 0 at the next start.
+    writePasswordOption(p.userp, 0, common::Durability::NoWait);
     return true;
   }
   if (*option == 1) p.Form1.Check21.setValue(1);

@@ -49,13 +49,14 @@ std::optional<std::uint32_t> colourFromSetting(const std::string& text) {
   return (red << 16) | (green << 8) | blue;
 }
 
-bool writeSettingsNumber(const std::string& path, double value) {
-  return writeSettingsLines(path, {settingsNumber(value)});
+bool writeSettingsNumber(const std::string& path, double value, Durability durability) {
+  return writeSettingsLines(path, {settingsNumber(value)}, durability);
 }
 
-bool writeSettingsLines(const std::string& path, const std::vector<std::string>& lines) {
+bool writeSettingsLines(const std::string& path, const std::vector<std::string>& lines,
+                        Durability durability) {
   try {
-    writeLines(path, lines);
+    writeLines(path, lines, durability);
     return true;
   } catch (const Error&) {
     return false;

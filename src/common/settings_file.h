@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text_file.h"
+
 namespace common {
 
 // The whole first line; nullopt when the file is missing, unreadable or empty.
@@ -19,10 +21,12 @@ std::optional<std::string> settingsFirstLine(const std::string& path);
 std::optional<double> settingsFirstValue(const std::string& path);
 
 // Replaces the file by one number in the number form. False when it cannot be written.
-bool writeSettingsNumber(const std::string& path, double value);
+bool writeSettingsNumber(const std::string& path, double value,
+                         Durability durability = Durability::WaitForDisk);
 
 // Replaces the file by the given text lines. False when it cannot be written.
-bool writeSettingsLines(const std::string& path, const std::vector<std::string>& lines);
+bool writeSettingsLines(const std::string& path, const std::vector<std::string>& lines,
+                        Durability durability = Durability::WaitForDisk);
 
 // The custodial colour of brm-ccolor.txt as 0xRRGGBB: "&H" text is hexadecimal, anything
 // else decimal; the value holds blue, green, red from its high to its low byte, and a set

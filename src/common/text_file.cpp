@@ -227,7 +227,10 @@ Error writeError(const std::string& path, int error) {
   return Error(number, "Cannot write " + path + ": " + why + ".");
 }
 
-void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly) {
+int (*syncFile)(int fd) = ::fsync;
+
+void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly,
+                Durability durability) {
   // Through a symbolic link, the file it leads to is replaced and the link stays.
   const std::string file = writeTarget(path);
   struct stat target {};
@@ -260,7 +263,7 @@ void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnl
     if (n <= 0) error = n < 0 ? errno : ENOSPC;
     if (n > 0) done += static_cast<size_t>(n);
   }
-  if (!error && ::fsync(fd) != 0) error = errno;
+  if (!error && durability == Durability::WaitForDisk && syncFile(fd) != 0) error = errno;
   if (::close(fd) != 0 && !error) error = errno;
   if (!error) {
     // An existing file keeps its permissions, unless only its owner may read it now.
@@ -278,10 +281,11 @@ void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnl
   }
 }
 
-void writeLines(const std::string& path, const std::vector<std::string>& lines) {
+void writeLines(const std::string& path, const std::vector<std::string>& lines,
+                Durability durability) {
   std::string bytes;
   for (const auto& line : lines) bytes += cp1252FromUtf8(line) + "\r\n";
-  writeBytes(path, bytes);
+  writeBytes(path, bytes, false, durability);
 }
 
 }  // namespace common

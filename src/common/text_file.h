@@ -37,17 +37,30 @@ std::size_t countLines(std::string_view bytes);
 // "Polk" -> "\"Polk\"".
 std::string quotedLine(std::string_view line);
 
+// Whether a write waits until its file is on the disk before it replaces the old one. A
+// write that does not wait is still whole or not there, but a power cut soon after it may
+// leave the old file, or on some file systems an empty one: only for what the program can
+// make again, or whose loss costs nothing the user typed.
+enum class Durability { WaitForDisk, NoWait };
+
+// How a write waits for the disk: ::fsync on the open file. Tests put their own in its place
+// to see which writes wait.
+extern int (*syncFile)(int fd);
+
 // Writes the lines (UTF-8 in, Windows-1252 out), each ended by CR LF, to a temporary file
-// in the same folder, flushes it and renames it over `path`. Throws common::Error saying why
+// in the same folder, flushes it to the disk (unless `durability` says not to wait) and
+// renames it over `path`. Throws common::Error saying why
 // ("Cannot write /x/a.brm: the disk is full."; 61 disk full, 75 access refused, 76 no such
 // folder) and leaves an existing file untouched. A file that the user may not write, or that
 // nobody may write (mode 444), is refused, not replaced. A symbolic link stays: the file it
 // leads to is replaced, in its own folder.
-void writeLines(const std::string& path, const std::vector<std::string>& lines);
+void writeLines(const std::string& path, const std::vector<std::string>& lines,
+                Durability durability = Durability::WaitForDisk);
 
 // Writes bytes as they are, atomically like writeLines. With `ownerOnly` the file is readable
 // by its owner alone, also when it replaces a file that others could read.
-void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly = false);
+void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly = false,
+                Durability durability = Durability::WaitForDisk);
 
 // The file that a write to `path` replaces: `path` itself, or the file its symbolic links
 // lead to, also one that does not exist yet (a relative link is taken from its own folder).

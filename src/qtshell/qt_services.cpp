@@ -1,5 +1,9 @@
 #include "qtshell/qt_services.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -315,14 +319,17 @@ std::string QtSystem::programFolder() {
 bool QtSystem::acquireSingleInstance() {
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (dir.isEmpty()) dir = QDir::tempPath();
-  lock = std::make_unique<QLockFile>(dir + "/brindlemark-2009.lock");
-  lock->setStaleLockTime(0);
-  return lock->tryLock(0);
+  // A lock the kernel holds for the open file and drops when the process ends, however it
+  // ends: nothing is written, so nothing waits for the disk, and no stale lock is left.
+  const QByteArray path = QFile::encodeName(dir + "/brindlemark-2009.lock");
+  if (lock < 0) lock = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+  return lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) == 0;
 }
 
-void QtSystem::endProgram() {
-  if (lock) lock->unlock();
-  std::exit(0);
+void QtSystem::endProgram() { std::exit(0); }
+
+QtSystem::~QtSystem() {
+  if (lock >= 0) ::close(lock);
 }
 
 }  // namespace qtshell

@@ -2,7 +2,8 @@
 // The desktop's services on Qt: message and input boxes, file dialogs, clipboard, printers,
 // starting programs, web pages, the single-instance lock and ending the program.
 
-#include <QLockFile>
+#include <QString>
+#include <functional>
 #include <memory>
 
 #include "platform/services.h"
@@ -43,13 +44,18 @@ struct QtLauncher : platform::Launcher {
 };
 
 struct QtSystem : platform::System {
+  QtSystem() = default;
+  QtSystem(const QtSystem&) = delete;
+  QtSystem& operator=(const QtSystem&) = delete;
+  ~QtSystem() override;
   std::optional<std::string> homeFolder() override;
   std::string programFolder() override;
   bool acquireSingleInstance() override;
   void endProgram() override;
   std::optional<std::string> findProgram(const std::string& name) override;
   std::optional<std::string> environment(const std::string& name) override;
-  std::unique_ptr<QLockFile> lock;
+  // The open lock file of this copy; the lock goes with the process.
+  int lock = -1;
 };
 
 // The primary screen's size in twips, at the scale the windows are drawn with.

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "affidavit/affidavit_window.h"
 #include "app/program.h"
@@ -149,6 +150,39 @@ TEST_F(SettingsTest, TheLastFolderIsTheWholeFirstLine) {
   EXPECT_EQ(readLastFolder(program.userp), std::nullopt);
   writeLastFolder(program.userp, "/home/user/Cases 2009 ");
   EXPECT_EQ(readLastFolder(program.userp), "/home/user/Cases 2009 ");
+}
+
+// What the user chose waits for the disk; writing what a file already holds writes nothing,
+// and a file naming a folder that is gone is replaced without the wait.
+TEST_F(SettingsTest, TheUsersChoicesWaitForTheDisk) {
+  const std::string cases = (homeDir.path / "Cases").string(), other = homeDir.str();
+  fs::create_directories(cases);
+  struct Row {
+    const char* name;
+    std::function<void()> write;
+    int waits;
+  } rows[] = {
+      {"the first folder", [&] { writeLastFolder(program.userp, cases); }, 0},
+      {"the same folder again", [&] { writeLastFolder(program.userp, cases); }, 0},
+      {"another folder", [&] { writeLastFolder(program.userp, other); }, 1},
+      {"a folder after one that is gone",
+       [&] {
+         write(kLastFolderFile, cases + "/gone\r\n");
+         writeLastFolder(program.userp, cases);
+       },
+       0},
+      {"the password option", [&] { writePasswordOption(program.userp, 1); }, 1},
+      {"the same password option", [&] { writePasswordOption(program.userp, 1); }, 0},
+      {"the firm name", [&] { writeFirmName(program.userp, "Lawyer & Co"); }, 1},
+      {"the remembered details", [&] { remember(program); }, 1},
+  };
+  fs::create_directories(program.userp);
+  for (const Row& r : rows) {
+    test::DiskWaits waits;
+    r.write();
+    EXPECT_EQ(waits.count(), r.waits) << r.name;
+  }
+  EXPECT_EQ(readLastFolder(program.userp), cases);
 }
 
 }  // namespace

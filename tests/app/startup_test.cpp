@@ -266,6 +266,38 @@ TEST_F(StartupSequenceTest, ThePasswordOptionAndTheRememberedDetailsComeBack) {
   EXPECT_EQ(program.Form5.firmfax.str(), "");
 }
 
+// The start-up waits for the disk for nothing before the main screen shows: what it writes
+// is made again at the next start, or replaces a file that holds nothing worth keeping.
+TEST_F(StartupSequenceTest, NothingWaitsForTheDiskBeforeTheMainScreenShows) {
+  struct Row {
+    const char* name;
+    std::function<void(StartupCase&)> arrange;
+  } rows[] = {
+      {"a first start", [](StartupCase&) {}},
+      {"a start after others",
+       [](StartupCase& t) {
+         fs::create_directories(t.homeDir.path / "Cases");
+         fs::create_directories(t.userp());
+         common::writeLines(t.userp() + "brmmem.txt", {"Polk", "Ann Lawyer", "Lawyer & Co"});
+         common::writeLines(t.userp() + "brm-firmname.txt", {"Lawyer & Co"});
+         common::writeLines(t.userp() + "brm-passcheck.txt", {" 1 "});
+         common::writeLines(t.userp() + "brm2009f.ini", {(t.homeDir.path / "Cases").string()});
+       }},
+      {"a start whose remembered folder is gone",
+       [](StartupCase& t) {
+         fs::create_directories(t.userp());
+         common::writeLines(t.userp() + "brm2009f.ini", {(t.homeDir.path / "Gone").string()});
+       }},
+  };
+  for (const auto& r : rows) {
+    StartupCase t;
+    r.arrange(t);
+    test::DiskWaits waits;
+    ASSERT_TRUE(startup(t.program, "")) << r.name;
+    EXPECT_EQ(waits.count(), 0) << r.name;
+  }
+}
+
 }  // namespace
 }  // namespace brm
 

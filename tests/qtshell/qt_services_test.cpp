@@ -6,6 +6,7 @@
 #include <QtGlobal>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "app/program.h"
@@ -160,6 +161,22 @@ TEST(QtWordProcessor, TheDesktopsWordProcessorIsListedAndTakesTheDocument) {
   std::string line;
   std::getline(in, line);
   EXPECT_EQ(line, "[--open][" + program.userp + "~form1.rtf]");
+}
+
+// One copy at a time: while one holds the lock a second cannot take it, and once the first
+// is gone the next can.
+TEST(QtSystem, OneCopyAtATime) {
+  qtApp();
+  brm::test::TempDir runtime;
+  fs::permissions(runtime.path, fs::perms::owner_all, fs::perm_options::replace);
+  Variables variables;
+  variables.set("XDG_RUNTIME_DIR", runtime.path.string());
+  auto first = std::make_unique<qtshell::QtSystem>();
+  qtshell::QtSystem second;
+  EXPECT_TRUE(first->acquireSingleInstance());
+  EXPECT_FALSE(second.acquireSingleInstance());
+  first.reset();
+  EXPECT_TRUE(second.acquireSingleInstance());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "fakes.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <random>
 
 #include "app/results_window.h"
+#include "common/text_file.h"
 #include "engine/steps.h"
 #include "input/main_screen.h"
 
@@ -112,6 +115,24 @@ std::unique_ptr<platform::RichTextPrintJob> FakeRichText::startPrintJob(
   error = {};
   return std::make_unique<PrintJob>(*this, jobs.size() - 1);
 }
+
+namespace {
+int diskWaits = 0;
+}
+
+DiskWaits::DiskWaits() : before_(common::syncFile) {
+  diskWaits = 0;
+  common::syncFile = [](int fd) {
+    ++diskWaits;
+    return ::fsync(fd);
+  };
+}
+
+DiskWaits::~DiskWaits() { common::syncFile = before_; }
+
+int DiskWaits::count() const { return diskWaits; }
+
+void DiskWaits::reset() { diskWaits = 0; }
 
 TempDir::TempDir() {
   // One random number for the process and a count of its folders, in digits of one width:

@@ -220,6 +220,18 @@ struct TempDir {
   std::string str() const { return path.string() + "/"; }
 };
 
+// Counts the waits for the disk of every write while it lives (the files are still synced).
+struct DiskWaits {
+  DiskWaits();
+  ~DiskWaits();
+  DiskWaits(const DiskWaits&) = delete;
+  int count() const;
+  void reset();
+
+ private:
+  int (*before_)(int);
+};
+
 // A fresh program with fakes, a program folder and a user data folder of its own.
 struct ProgramFixture {
   ProgramFixture();
