@@ -18,6 +18,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -136,10 +137,15 @@ int FormWindow::px(int twips) const { return toPixels(twips, scale_); }
 
 int FormWindow::twipsOf(int pixels) const { return toTwips(pixels, scale_); }
 
-QWidget* FormWindow::widget(const std::string& controlName) const {
+QWidget* FormWindow::widget(const std::string& controlName) {
   forms::Control* c = form_.control(controlName);
-  auto it = widgets_.find(c);
-  return it == widgets_.end() ? nullptr : it->second;
+  if (!c) return nullptr;
+  if (widgets_.count(c)) return widgets_[c];
+  QWidget* w = built(*c);
+  refreshing_ = true;
+  refreshControl(*c, w);
+  refreshing_ = false;
+  return w;
 }
 
 QAction* FormWindow::action(const forms::MenuItem& item) const {
@@ -207,25 +213,42 @@ void FormWindow::build() {
     layout->addWidget(client_);
   }
 
-  // Frames first, so that the controls inside them find their parent.
-  std::vector<forms::Control*> ordered;
+  // The order of building as if every widget were built now: the frames first, then the
+  // controls, each stacked over the ones before it.
   for (forms::Control* c : form_.controls())
-    if (c->kind() == forms::Kind::Frame) ordered.push_back(c);
+    if (c->kind() == forms::Kind::Frame) stacks_[frameOf(*c)].push_back(c);
   for (forms::Control* c : form_.controls())
-    if (c->kind() != forms::Kind::Frame) ordered.push_back(c);
+    if (c->kind() != forms::Kind::Frame) stacks_[frameOf(*c)].push_back(c);
+}
 
-  for (forms::Control* c : ordered) {
-    QWidget* parent = client_;
-    if (c->container && widgets_.count(c->container)) parent = widgets_[c->container];
-    std::unique_ptr<Binder> binder = bind(*c, parent, *this);
-    QWidget* w = binder->widget();
-    w->setObjectName(q(c->name()));
-    w->installEventFilter(this);
-    w->setMouseTracking(true);
-    widgets_[c] = w;
-    controlOf_[w] = c;
-    binders_[c] = std::move(binder);
-  }
+forms::Control* FormWindow::frameOf(const forms::Control& c) const {
+  forms::Control* frame = c.container;
+  return frame && &frame->form() == &form_ && frame->kind() == forms::Kind::Frame ? frame : nullptr;
+}
+
+QWidget* FormWindow::built(forms::Control& c) {
+  auto it = widgets_.find(&c);
+  if (it != widgets_.end()) return it->second;
+  forms::Control* frame = frameOf(c);
+  QWidget* parent = frame ? built(*frame) : client_;
+  std::unique_ptr<Binder> binder = bind(c, parent, *this);
+  QWidget* w = binder->widget();
+  w->setObjectName(q(c.name()));
+  w->installEventFilter(this);
+  w->setMouseTracking(true);
+  widgets_[&c] = w;
+  controlOf_[w] = &c;
+  binders_[&c] = std::move(binder);
+  // Under the first built neighbour above it, or on top.
+  const std::vector<forms::Control*>& stack = stacks_[frame];
+  QWidget* above = nullptr;
+  for (auto k = std::find(stack.begin(), stack.end(), &c); !above && k != stack.end(); ++k)
+    if (*k != &c && widgets_.count(*k)) above = widgets_[*k];
+  if (above)
+    w->stackUnder(above);
+  else
+    w->raise();
+  return w;
 }
 
 void FormWindow::watch(QObject* part, forms::Control& control) {
@@ -280,22 +303,29 @@ void FormWindow::refresh() {
   palette.setColor(QPalette::Window, QColor(colour(form_.backColor)));
   setPalette(palette);
   setAutoFillBackground(true);
-  for (auto& [c, w] : widgets_) {
-    QSignalBlocker block(w);
-    w->setGeometry(px(c->left), px(c->top), px(c->width), px(c->height));
-    w->setEnabled(c->enabled);
-    w->setToolTip(q(c->toolTipText));
-    // The layouts are the original's twips, drawn for its 8.25-point font.
-    QFont font = w->font();
-    font.setFamily(fontFamily(c->fontName));
-    font.setBold(c->fontBold);
-    font.setPointSizeF(c->fontSize);
-    w->setFont(font);
-    applyColours(*c, w);
-    binders_[c]->refresh();
+  // In the order of the controls in memory, as the widgets were always refreshed.
+  std::vector<forms::Control*> controls = form_.controls();
+  std::sort(controls.begin(), controls.end());
+  for (forms::Control* c : controls) {
+    Shown& shown = shown_[c];
     // A control that comes into view (a menu, the period chooser) lies over its neighbours.
-    if (c->visible && w->isHidden()) w->raise();
-    w->setVisible(c->visible);
+    const bool comesIntoView = c->visible && !shown.visible;
+    shown.visible = c->visible;
+    if (comesIntoView) {
+      std::vector<forms::Control*>& stack = stacks_[frameOf(*c)];
+      stack.erase(std::remove(stack.begin(), stack.end(), c), stack.end());
+      stack.push_back(c);
+    }
+    QWidget* w = nullptr;
+    if (widgets_.count(c)) {
+      w = widgets_[c];
+      if (comesIntoView) w->raise();
+    } else if (inView(*c)) {
+      w = built(*c);
+    } else {
+      continue;
+    }
+    refreshControl(*c, w);
   }
   refreshing_ = false;
   // Qt's focus follows the model's, and shows where it is as after a Tab: the model moves
@@ -310,6 +340,59 @@ void FormWindow::refresh() {
       movingFocus_ = false;
     }
   }
+}
+
+bool FormWindow::inView(const forms::Control& c) const {
+  for (const forms::Control* k = &c; k; k = frameOf(*k))
+    if (!k->visible) return false;
+  return true;
+}
+
+void FormWindow::refreshControl(forms::Control& c, QWidget* w) {
+  QSignalBlocker block(w);
+  w->setGeometry(px(c.left), px(c.top), px(c.width), px(c.height));
+  w->setEnabled(c.enabled);
+  w->setToolTip(q(c.toolTipText));
+  applyFont(c, w);
+  Shown& shown = shown_[&c];
+  if (!shown.colourSet || shown.fore != c.foreColor || shown.back != c.backColor) {
+    applyColours(c, w);
+    shown.colourSet = true;
+    shown.fore = c.foreColor;
+    shown.back = c.backColor;
+  }
+  binders_[&c]->refresh();
+  w->setVisible(c.visible);
+}
+
+void FormWindow::applyFont(const forms::Control& c, QWidget* w) {
+  // The layouts are the original's twips, drawn for its 8.25-point font.
+  const QFont application = QApplication::font();
+  auto isApplications = [&application](const forms::Control& k) {
+    return !k.fontBold && k.fontSize == application.pointSizeF() &&
+           fontFamily(k.fontName) == application.family();
+  };
+  bool inherits = isApplications(c);
+  for (const forms::Control* k = frameOf(c); inherits && k; k = frameOf(*k))
+    inherits = isApplications(*k);
+  Shown& shown = shown_[&c];
+  if (shown.fontSet && shown.explicitFont == !inherits && shown.fontName == c.fontName &&
+      shown.fontBold == c.fontBold && shown.fontSize == c.fontSize)
+    return;
+  if (inherits) {
+    if (shown.explicitFont) w->setFont(QFont());
+  } else {
+    QFont font = w->font();
+    font.setFamily(fontFamily(c.fontName));
+    font.setBold(c.fontBold);
+    font.setPointSizeF(c.fontSize);
+    w->setFont(font);
+  }
+  shown.fontSet = true;
+  shown.explicitFont = !inherits;
+  shown.fontName = c.fontName;
+  shown.fontBold = c.fontBold;
+  shown.fontSize = c.fontSize;
 }
 
 forms::Control* FormWindow::controlUnder(const QPoint& global) const {

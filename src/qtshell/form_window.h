@@ -12,6 +12,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "forms/forms.h"
 #include "qtshell/binder.h"
@@ -48,7 +50,11 @@ struct PendingActivation {
   bool awaitsOther(const forms::Form& other) const;
 };
 
-// The window of a form and its controls' binders (binder.h), one for each control.
+// The window of a form and its controls' binders (binder.h), one for each control. A
+// control's widget is built when the control first comes into view (itself and the frames it
+// sits in visible), in the place among its neighbours it would have had if every widget had
+// been built with the window: most controls of a window wait behind a section that is not
+// shown, and building them all would hold up the window's first showing.
 class FormWindow : public QWidget, private BinderHost {
  public:
   // `afterEvent` runs after every user action fed to the model (it refreshes every window).
@@ -56,7 +62,8 @@ class FormWindow : public QWidget, private BinderHost {
              PendingActivation* pending = nullptr);
 
   forms::Form& form() const override { return form_; }
-  QWidget* widget(const std::string& controlName) const;
+  // The widget of a control, built now when it has not come into view yet.
+  QWidget* widget(const std::string& controlName);
   // The menu bar's entry for a menu item; null for a window without menus.
   QAction* action(const forms::MenuItem& item) const;
   QMenuBar* menuBar() const { return menuBar_; }
@@ -77,7 +84,19 @@ class FormWindow : public QWidget, private BinderHost {
 
  private:
   void build();
+  // The control's widget, built (and its frames first) in its place among its neighbours.
+  QWidget* built(forms::Control& control);
+  // The frame of this window that a control sits in; null for the window itself.
+  forms::Control* frameOf(const forms::Control& control) const;
+  // The control and every frame around it visible.
+  bool inView(const forms::Control& control) const;
+  // Model -> the control's widget: geometry, state, font, colours, what its binder shows.
+  void refreshControl(forms::Control& control, QWidget* w);
   void buildMenu(QWidget* into, forms::MenuItem& item);
+  // The control's font on its widget; where it is the application's font in every frame
+  // around it too, the widget keeps the font it inherits (a font of its own costs a choice
+  // box its whole list at once).
+  void applyFont(const forms::Control& control, QWidget* w);
   void refreshGeometry();
   void refreshMenus();
   void syncSelectionToModel(forms::Control& control);
@@ -109,6 +128,20 @@ class FormWindow : public QWidget, private BinderHost {
   std::map<forms::Control*, QWidget*> widgets_;
   std::map<const forms::Control*, std::unique_ptr<Binder>> binders_;
   std::map<QObject*, forms::Control*> controlOf_;
+  // Each control's place among the controls of its frame (or of the window), bottom first,
+  // built or not: the order of building, each control that came into view moved to the top.
+  std::map<const forms::Control*, std::vector<forms::Control*>> stacks_;
+  // What each control showed at the last refresh, built or not, and what its widget was given.
+  struct Shown {
+    bool visible = true;
+    bool fontSet = false, explicitFont = false;
+    std::string fontName;
+    bool fontBold = false;
+    double fontSize = 0;
+    bool colourSet = false;
+    forms::Color fore = 0, back = 0;
+  };
+  std::map<const forms::Control*, Shown> shown_;
   // The geometry last put on the window or reported from it, in pixels.
   QPoint placedAt_{-1, -1};
   QSize placedSize_;

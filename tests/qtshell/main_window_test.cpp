@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "app/results_window.h"
 #include "app/settings.h"
@@ -76,6 +77,29 @@ struct MainWindow : ::testing::Test, brm::test::ProgramFixture {
     QTest::keyClick(widget<QLineEdit>("Text3"), Qt::Key_Tab);  // leaves the box
   }
 };
+
+// The main screen shows one section at a time: a control's widget is built when the control
+// first comes into view (itself and its frames shown), and stays built after that.
+TEST_F(MainWindow, AControlIsBuiltWhenItFirstComesIntoView) {
+  auto inView = [](const forms::Control& c) {
+    for (const forms::Control* k = &c; k; k = k->container)
+      if (!k->visible) return false;
+    return true;
+  };
+  std::set<const forms::Control*> shown;
+  int waiting = 0;
+  for (int row : {2, 0, 5, 2}) {
+    f.List1.setListIndex(row);
+    shell->refreshAll();
+    for (forms::Control* c : f.controls()) {
+      if (inView(*c)) shown.insert(c);
+      const bool built = window->findChild<QWidget*>(QString::fromStdString(c->name()));
+      EXPECT_EQ(built, shown.count(c) > 0) << c->name() << ", row " << row;
+      if (!built) ++waiting;
+    }
+  }
+  EXPECT_GT(waiting, 0) << "the sections shown leave controls unbuilt";
+}
 
 TEST_F(MainWindow, WageAnsweredWithTheKeysChangesTheSupport) {
   typeWage("4000");
