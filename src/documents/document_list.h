@@ -28,12 +28,20 @@ enum class DocumentId {
   ConfidentialityForm,  // "Confidentiality Form"
 };
 
+// The twenty-percent mode a document is built in (the preview's menu switches it): on at all,
+// and for which parents.
+struct TwentyPercentMode {
+  bool on = false, custodial = false, noncustodial = false;
+};
+
 // What a generator builds its text from: the case (the main screen, the windows that hold
-// the case's inputs and the results record, reached through Program; the engine runs on it)
-// and a way to tell the user of a step that failed while the text goes on.
+// the case's inputs and the results record, reached through Program; the engine runs on it),
+// the mode it is built in and a way to tell the user of a step that failed while the text
+// goes on.
 struct DocumentContext {
   Program& p;
   std::function<void(const std::string&)> tell;
+  TwentyPercentMode twentyPercent;
 };
 
 struct Document {
@@ -63,12 +71,13 @@ struct Document {
   bool savedBackByPreview = false;
   // Why the document is not made now, as the message shown instead; nothing when it may be
   // made. The road asks first: a refused document runs nothing and writes nothing.
-  std::function<std::optional<std::string>(Program&)> refusal;
+  std::function<std::optional<std::string>(const DocumentContext&)> refusal;
   // The calculation the text is built on; the road runs it right before the generator.
   std::function<void(Program&)> calculation;
   // The generator: builds the text from its context with common::RtfBuilder, sets the
   // results record's document values and returns the RTF; nothing when it stopped on its
-  // own. It shows no message itself and reads no window but the case's. A failure at one of
+  // own. It shows no message itself and reads no window but the case's: the preview's mode
+  // comes in its context. A failure at one of
   // its numbered steps is thrown as a DocumentFailure (document_road.h).
   std::function<std::optional<std::string>(DocumentContext&)> build;
 };

@@ -66,19 +66,23 @@ void rethrowAtStep(int step) {
 }
 
 DocumentContext documentContext(Program& p) {
-  return {p, [&p](const std::string& message) { p.msgbox(message); }};
+  const Form8& preview = p.Form8;
+  return {p,
+          [&p](const std::string& message) { p.msgbox(message); },
+          {preview.twentypercent > 0, preview.twentypercentc.num() == 1,
+           preview.twentypercentnc.num() == 1}};
 }
 
 std::optional<std::string> buildDocument(Program& p, const Document& d) {
   if (!d.build) return std::nullopt;
+  DocumentContext context = documentContext(p);
   if (d.refusal) {
-    if (std::optional<std::string> why = d.refusal(p)) {
+    if (std::optional<std::string> why = d.refusal(context)) {
       p.msgbox(*why);
       return std::nullopt;
     }
   }
   if (d.calculation) d.calculation(p);
-  DocumentContext context = documentContext(p);
   try {
     return d.build(context);
   } catch (const DocumentFailure& failure) {

@@ -47,7 +47,8 @@ class DocumentFailure : public common::Error {
 // one); a DocumentFailure goes on as it is.
 [[noreturn]] void rethrowAtStep(int step);
 
-// The context the road builds a document in: the case of `p`, told through message boxes.
+// The context the road builds a document in: the case of `p`, told through message boxes, in
+// the twenty-percent mode of the preview.
 DocumentContext documentContext(Program& p);
 
 // The document's text as the road builds it before writing it: its refusal, its calculation,

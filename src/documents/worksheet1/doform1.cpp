@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "analysis/split_window.h"
 #include "app/program.h"
 #include "app/results_window.h"
 #include "common/rtf_builder.h"
@@ -14,7 +13,6 @@
 #include "documents/worksheet1/worksheet_pieces.h"
 #include "engine/steps.h"
 #include "input/main_screen.h"
-#include "preview/preview_window.h"
 
 namespace brm {
 
@@ -43,8 +41,8 @@ Document worksheetForm1() {
   return d;
 }
 
-std::optional<std::string> worksheet1Refusal(Program& p) {
-  if (p.Form8.twentypercent > 0)
+std::optional<std::string> worksheet1Refusal(const DocumentContext& c) {
+  if (c.twentyPercent.on)
     return std::string("Please use Form #2 while calculating 20% of the gross");
   return std::nullopt;
 }

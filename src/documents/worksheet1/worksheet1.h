@@ -29,8 +29,8 @@ class Program;
 // The documents' list entry: "Worksheet Form #1", document menu row 0, F9, "~form1.rtf".
 Document worksheetForm1();
 
-// Its refusal: none while the preview's twenty-percent mode is off.
-std::optional<std::string> worksheet1Refusal(Program& p);
+// Its refusal: none while the twenty-percent mode is off.
+std::optional<std::string> worksheet1Refusal(const DocumentContext& c);
 // Its calculation: the case recomputed (split custody's runs too in split mode), the
 // every-other-year mode's third state taken back to none.
 void worksheet1Calculation(Program& p);

@@ -10,7 +10,6 @@
 #include "documents/worksheet2/worksheet2.h"
 #include "engine/parent_fields.h"
 #include "input/main_screen.h"
-#include "preview/preview_window.h"
 
 namespace brm {
 
@@ -42,15 +41,14 @@ void amounts(RtfBuilder& doc, double custodial, double noncustodial) {
 
 // Under line A, for each parent whose taxes the twenty-percent mode sets: a note naming that
 // parent, set against that parent's column. Without the mode an empty line.
-void twentyPercentNotes(Program& p, RtfBuilder& doc) {
-  const Form8& preview = p.Form8;
-  if (!(preview.twentypercent > 0)) {
+void twentyPercentNotes(const TwentyPercentMode& mode, RtfBuilder& doc) {
+  if (!mode.on) {
     doc.tab().par();
     return;
   }
   doc.plainOnly().f(0).fs(14).delimit();
-  const bool custodial = preview.twentypercentc.num() == 1;
-  const bool noncustodial = preview.twentypercentnc.num() == 1;
+  const bool custodial = mode.custodial;
+  const bool noncustodial = mode.noncustodial;
   if (custodial) {
     doc.pard({TabStop::right(6400)})
         .tab()
@@ -67,7 +65,8 @@ void twentyPercentNotes(Program& p, RtfBuilder& doc) {
 
 }  // namespace
 
-void adjustedIncome(Program& p, RtfBuilder& doc) {
+void adjustedIncome(const DocumentContext& c, RtfBuilder& doc) {
+  Program& p = c.p;
   Form1& m = p.Form1;
   Form5& r = p.Form5;
   const bool shared = r.Check3.value() == 1;
@@ -84,7 +83,7 @@ void adjustedIncome(Program& p, RtfBuilder& doc) {
   doc.pard({TabStop::left(400), TabStop::left(600), TabStop::right(6400), TabStop::right(8800)});
   doc.text("A. ").tab().text("Gross Monthly Income ").tab();
   doc.text(dollars(r.ti2 / 12) + " ").tab().text(dollars(r.ti1 / 12)).par().crlf();
-  twentyPercentNotes(p, doc);
+  twentyPercentNotes(c.twentyPercent, doc);
   rowSetUp(doc);
   label(doc, "B.", "Federal Income Tax");
   amounts(doc, r.ftl2 / 12, r.ftl1 / 12);

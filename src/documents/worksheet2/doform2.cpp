@@ -114,7 +114,7 @@ std::optional<std::string> doform2(DocumentContext& c) {
   RtfBuilder doc;
   titleBlock(p, doc);
   try {
-    adjustedIncome(p, doc);
+    adjustedIncome(c, doc);
     doform2page234(p, doc);
   } catch (const std::exception&) {
     r.fhh = doc.str();

@@ -34,7 +34,7 @@ Document worksheetForm2();
 std::optional<std::string> doform2(DocumentContext& c);
 
 // The blocks of the worksheet, each group in its own file. A failure throws common::Error.
-void adjustedIncome(Program& p, common::RtfBuilder& doc);        // section I, up to "\page"
+void adjustedIncome(const DocumentContext& c, common::RtfBuilder& doc);  // section I, to "\page"
 void doform2page234(Program& p, common::RtfBuilder& doc);        // sections II to the closing
 void guidelineSupport(Program& p, common::RtfBuilder& doc);      // section II with II.a
 void jointCareSupport(Program& p, common::RtfBuilder& doc);      // section III

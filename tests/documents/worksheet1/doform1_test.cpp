@@ -83,6 +83,15 @@ TEST_F(Doform1, TheTwentyPercentModeRefusesWithoutARunOrAFile) {
   EXPECT_FALSE(program.Form8.visible());
 }
 
+// The refusal asks the mode the document is built in, whatever window set it.
+TEST_F(Doform1, TheRefusalFollowsTheTwentyPercentModeOfItsContext) {
+  DocumentContext context = documentContext(program);
+  EXPECT_FALSE(worksheet1Refusal(context));
+  context.twentyPercent.on = true;
+  EXPECT_EQ(worksheet1Refusal(context).value_or(""),
+            "Please use Form #2 while calculating 20% of the gross");
+}
+
 TEST_F(Doform1, TheEveryOtherYearMarks) {
   struct Row {
     int mode;

@@ -187,5 +187,17 @@ TEST(AdjustedIncome, TheTwentyPercentNotesNameTheirParentInItsColumn) {
   }
 }
 
+// The notes follow the mode the document is built in, whatever window set it.
+TEST(AdjustedIncome, TheTwentyPercentNotesFollowTheModeOfItsContext) {
+  Worksheet2Fixture f;
+  f.twoParentCase();
+  f.r.calc();
+  DocumentContext context = documentContext(f.program);
+  context.twentyPercent = {true, true, false};
+  const std::string text = doform2(context).value_or("");
+  EXPECT_NE(text.find("\\b Custodial: *Federal Tax"), std::string::npos);
+  EXPECT_EQ(text.find("\\b Noncustodial: *Federal Tax"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace brm::test
