@@ -156,10 +156,7 @@ void Form19::showOffset(double noncustodial, double custodial, const char* cance
   }
 }
 
-void Form19::help() {
-  if (!openWebHelp(p, "/support/common/common.html#splitcustody")) return;
-  p.Form18.move(0, 0, p.svc.screen.width(), p.svc.screen.height() - 500);
-}
+void Form19::help() { openWebHelp(p, "/support/common/common.html#splitcustody"); }
 
 void Form19::closing() {
   p.Form1.split = 0;

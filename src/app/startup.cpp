@@ -93,7 +93,7 @@ bool helpaccesserror(Program& p) {
   auto answer =
       platform::msgBox(p.svc.dialogs, text, platform::Buttons::YesNo,
                        "Unable to manage critical internal files", 0, platform::Icon::Critical);
-  if (answer == platform::Answer::Yes && !openWebHelp(p, "/help/permissions.htm")) {
+  if (answer == platform::Answer::Yes && !openWebHelp(p, "/help/permissions.htm", WebPlace::Kept)) {
     p.msgbox("Unable to load your internet browser.\r\n\r\nHowever, you can find us by visiting " +
                  p.siteaddress + " and clicking HELP",
              platform::Buttons::OK, "Brindlemark 2009 - Internet Support");
@@ -117,7 +117,7 @@ void helpviewing(Program& p) {
       "2009 Brindlemark - Incomplete Installation - the Confidentiality Form template could not "
       "be loaded",
       1, platform::Icon::Critical);
-  if (answer == platform::Answer::Yes) openWebHelp(p, "/support/");
+  if (answer == platform::Answer::Yes) openWebHelp(p, "/support/", WebPlace::Kept);
 }
 
 bool removeoldforms(Program& p) {

@@ -61,7 +61,7 @@ Form12::Form12(Program& program) : forms::Form(program.desktop, "Form12"), p(pro
   Load = [this] { layOut(); };
   Activate = [this] { activated(); };
   Label4.Click = [this] {
-    if (!openWebHelp(p, "")) unableToLoadBrowser();
+    if (!openWebHelp(p, "", WebPlace::Kept)) unableToLoadBrowser();
   };
   Label5.Click = [this] {
     if (!p.sidePrograms.openInBrowser(p.productsiteaddress)) unableToLoadBrowser();

@@ -5,8 +5,8 @@
 
 namespace brm {
 
-bool openWebHelp(Program& p, const std::string& path) {
-  return p.Form18.open(p.siteaddress + path);
+bool openWebHelp(Program& p, const std::string& path, WebPlace place) {
+  return p.Form18.open(p.siteaddress + path, place);
 }
 
 Form18::Form18(Program& program) : forms::Form(program.desktop, "Form18"), p(program) {
@@ -27,9 +27,14 @@ Form18::Form18(Program& program) : forms::Form(program.desktop, "Form18"), p(pro
   };
 }
 
-bool Form18::open(const std::string& pageAddress) {
+bool Form18::open(const std::string& pageAddress, WebPlace place) {
   if (!p.sidePrograms.openInBrowser(pageAddress)) return false;
   load();
+  if (place != WebPlace::Kept) {
+    const int screenWidth = p.svc.screen.width();
+    move(0, 0, place == WebPlace::Screen ? screenWidth : screenWidth - 200,
+         p.svc.screen.height() - 500);
+  }
   address = pageAddress;
   WebBrowser1.setText("This page is open in your web browser:\r\n\r\n" + address);
   show();

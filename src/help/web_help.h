@@ -16,9 +16,14 @@ namespace brm {
 
 class Program;
 
+// Where an opening puts the web help window: at the screen's top left corner, as wide as the
+// screen (or 200 twips less) and 500 twips less high; or where it was (the design place at the
+// main screen's top left corner when it loads).
+enum class WebPlace { Screen, ScreenLess200, Kept };
+
 // Opens siteaddress + path (path like "/support/", "" for the home page) through the web help
 // window. False when the page could not be handed to a browser.
-bool openWebHelp(Program& p, const std::string& path);
+bool openWebHelp(Program& p, const std::string& path, WebPlace place = WebPlace::Screen);
 
 // Form18: the web help window. The page itself opens in the user's web browser; the window
 // stands in for the browser it once held: it shows the address and keeps the buttons that
@@ -45,7 +50,7 @@ struct Form18 : forms::Form {
   // Open on a page: the address to the user's browser, then the window (loaded when needed)
   // shows it and comes to the front. False, and the window unchanged, when the browser could
   // not be given the address.
-  bool open(const std::string& pageAddress);
+  bool open(const std::string& pageAddress, WebPlace place = WebPlace::Kept);
 
  private:
   // The geometry, captions and looks as each load starts them (web_help_layout.cpp).

@@ -243,8 +243,6 @@ void Form1::selectSection() {
 
 void Form1::help() { showSectionHelp(p); }
 
-void Form1::openPage(const std::string& path) { openWebHelp(p, path); }
-
 void Form1::wireLinks() {
   auto helpOnly = [this] { help(); };
   for (forms::Control* c : std::initializer_list<forms::Control*>{
@@ -267,6 +265,7 @@ void Form1::wireLinks() {
   struct Page {
     forms::Label* label;
     const char* path;
+    WebPlace place = WebPlace::Screen;
   } pages[] = {
       {&Label9, "/support/july1/july1.html#qad"},
       {&Label42, "/support/july1/july1.html#extravisits"},
@@ -275,11 +274,14 @@ void Form1::wireLinks() {
       {&Label18, "/support/july1/july1.html#guidelinemethodofcomputingtaxes"},
       {&Label21, "/support/healthcashmed/healthcashmed.html#explained"},
       {&Label22, "/support/healthcashmed/healthcashmed.html#cashmedicalsupport"},
-      {&Label49, "/support/healthcashmed/healthcashmed.html#cashmedicalsupport"},
+      {&Label49, "/support/healthcashmed/healthcashmed.html#cashmedicalsupport",
+       WebPlace::ScreenLess200},
   };
   for (const Page& page : pages) {
     std::string path = page.path;
-    page.label->Click = [this, path] { openPage(path); };  // failures are ignored
+    page.label->Click = [this, path, place = page.place] {
+      openWebHelp(p, path, place);  // failures are ignored
+    };
   }
   Image4.Click = [this] {
     if (!openWebHelp(p, "/orderdownload.htm"))

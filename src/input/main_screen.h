@@ -353,7 +353,6 @@ struct Form1 : forms::Form {
   // The chooser's answer: the period's letter, then the conversion and the focus moving on.
   void choosePeriod(const std::string& letter);
   void selectSection();
-  void openPage(const std::string& path);
 };
 
 }  // namespace brm

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
+#include "app/start_window.h"
 #include "fakes.h"
+#include "help/about_window.h"
 #include "input/main_screen.h"
 
 namespace brm::test {
@@ -19,7 +24,7 @@ struct WebHelpTest : ::testing::Test, ProgramFixture {
 };
 
 TEST_F(WebHelpTest, TheFirstOpeningHandsThePageToTheBrowserAndShowsItsAddress) {
-  ASSERT_TRUE(openWebHelp(program, "/support/july1/july1.html#qad"));
+  ASSERT_TRUE(openWebHelp(program, "/support/july1/july1.html#qad", WebPlace::Kept));
   const std::string address = program.siteaddress + "/support/july1/july1.html#qad";
   EXPECT_EQ(launcher.urls, std::vector<std::string>{address});
   EXPECT_TRUE(w.visible());
@@ -27,7 +32,7 @@ TEST_F(WebHelpTest, TheFirstOpeningHandsThePageToTheBrowserAndShowsItsAddress) {
   EXPECT_EQ(w.caption, "Brindlemark - Corvantis Rivavezivi");
   EXPECT_EQ(w.address, address);
   EXPECT_EQ(w.WebBrowser1.text(), "This page is open in your web browser:\r\n\r\n" + address);
-  // At the main screen's top left corner in its design size.
+  // Not placed by its caller: at the main screen's top left corner in its design size.
   EXPECT_EQ((std::vector<int>{w.left, w.top, w.width, w.height}),
             (std::vector<int>{1200, 900, 9690, 6675}));
   EXPECT_EQ((std::vector<int>{w.WebBrowser1.left, w.WebBrowser1.top, w.WebBrowser1.width,
@@ -35,6 +40,37 @@ TEST_F(WebHelpTest, TheFirstOpeningHandsThePageToTheBrowserAndShowsItsAddress) {
             (std::vector<int>{150, 330, 9290, 5675}));
   EXPECT_EQ((std::vector<int>{w.Frame1.left, w.Frame1.top, w.Frame1.width}),
             (std::vector<int>{0, -150, 9690}));
+}
+
+// The links place the window at the screen's top left corner across the whole screen (one
+// 200 twips narrower); About and the start-up's offers leave it where it was.
+TEST_F(WebHelpTest, EachLinkPlacesTheWindowAsItsCallerAsks) {
+  const int screenWidth = screen.widthTwips, screenHeight = screen.heightTwips;
+  const std::vector<int> whole{0, 0, screenWidth, screenHeight - 500};
+  const std::vector<int> kept{1200, 900, 9690, 6675};
+  struct Case {
+    const char* link;
+    std::function<void()> click;
+    std::vector<int> place;
+  } cases[] = {
+      {"HELP", [&] { f1.userClick(f1.Command6); }, whole},
+      {"Guidelines", [&] { f1.userClick(f1.Command2); }, whole},
+      {"Qualified Additional Dependents", [&] { f1.userClick(f1.Label9); }, whole},
+      {"the picture", [&] { f1.userClick(f1.Image4); }, whole},
+      {"the cash medical result",
+       [&] { f1.userClick(f1.Label49); },
+       {0, 0, screenWidth - 200, screenHeight - 500}},
+      {"free legal forms", [&] { program.Form14.Command4.press(); }, whole},
+      {"the maker's site in About", [&] { program.Form12.Label4.Click(); }, kept},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    w.unload();
+    c.click();
+    ASSERT_TRUE(w.visible());
+    EXPECT_EQ((std::vector<int>{w.left, w.top, w.width, w.height}), c.place);
+    EXPECT_EQ(w.WebBrowser1.width, c.place[2] - 400) << "the browser follows the window";
+  }
 }
 
 TEST_F(WebHelpTest, AnAddressThatIsNoWebAddressOrABrowserThatFailsShowsNothing) {
@@ -108,18 +144,18 @@ TEST_F(WebHelpTest, TheButtonsThatStillMeanSomething) {
 }
 
 TEST_F(WebHelpTest, TheCloseBoxUnloadsAndTheNextOpeningStartsAfresh) {
-  ASSERT_TRUE(openWebHelp(program, "/support/"));
+  ASSERT_TRUE(openWebHelp(program, "/support/", WebPlace::Kept));
   w.userMove(0, 0);
   w.userResize(15360, 14860);
   w.userClick(w.Label4);
-  ASSERT_TRUE(openWebHelp(program, "/guidelines/"));
+  ASSERT_TRUE(openWebHelp(program, "/guidelines/", WebPlace::Kept));
   EXPECT_EQ((std::vector<int>{w.left, w.width}), (std::vector<int>{0, 15360}))
       << "only hidden: it keeps its place";
   f1.hide();
   EXPECT_TRUE(w.userClose());
   EXPECT_FALSE(w.loaded());
   EXPECT_FALSE(f1.visible()) << "closing it brings nothing back";
-  ASSERT_TRUE(openWebHelp(program, "/support/"));
+  ASSERT_TRUE(openWebHelp(program, "/support/", WebPlace::Kept));
   EXPECT_EQ((std::vector<int>{w.left, w.top, w.width, w.height}),
             (std::vector<int>{1200, 900, 9690, 6675}));
 }
