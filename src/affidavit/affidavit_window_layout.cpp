@@ -37,7 +37,7 @@ void Form2::layOut() {
   width = 9690;
   height = 6690;
   keyPreview = true;
-  sizable = false;  // a fixed single border without a maximise box
+  border = Border::FixedSingle;  // without a maximise box
   maxButton = false;
 
   const forms::Look amount{.align = forms::Align::Right};

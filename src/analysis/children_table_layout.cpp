@@ -28,7 +28,7 @@ void Form16::layOut() {
   left = 0, top = 0, width = 9720, height = 6645;
   backColor = forms::rgb(224, 224, 224);
   // A fixed dialog frame without minimise and maximise boxes, not listed in the taskbar.
-  sizable = false, minButton = false, maxButton = false;
+  border = Border::FixedDialog, minButton = false, maxButton = false;
   showInTaskbar = false;
   Command3.cancel = true;  // Esc is "Close Window"
 

@@ -8,7 +8,7 @@ void Form15::layOut() {
   left = 1800, top = 1500, width = 8775, height = 5700;
   backColor = forms::bgr(0x00E9E2CD);
   // A fixed dialog frame without minimise and maximise boxes, not listed in the taskbar.
-  sizable = false, minButton = false, maxButton = false;
+  border = Border::FixedDialog, minButton = false, maxButton = false;
   showInTaskbar = false;
   Command2.cancel = true;  // Esc is "Close Window"
 

@@ -6,6 +6,8 @@ namespace brm {
 
 void Form19::layOut() {
   left = 6945, width = 6375, height = 2790;
+  border = Border::FixedDialog;
+  minButton = maxButton = showInTaskbar = false;
   Command4.cancel = true;  // Esc is "Exit"
   backColor = forms::rgb(189, 219, 187);
   const forms::Color ground = backColor;

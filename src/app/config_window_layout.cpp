@@ -7,7 +7,7 @@ namespace brm {
 void Form17::layOut() {
   width = 6400;
   height = 8500;
-  sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
+  border = Border::FixedDialog, minButton = false, maxButton = false, showInTaskbar = false;
   Command1.cancel = true;  // Esc is "Close Window"
   backColor = forms::colour::kInputWindow;
   constexpr forms::Rows colours{560, 330};

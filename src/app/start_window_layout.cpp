@@ -7,7 +7,7 @@ namespace brm {
 void Form14::layOut() {
   width = 5200;
   height = 4300;
-  sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
+  border = Border::FixedDialog, minButton = false, maxButton = false, showInTaskbar = false;
   escapeCloses = true;  // the close box is its only way out
   backColor = forms::colour::kInputWindow;
   constexpr forms::Rows buttons{240, 560};

@@ -33,7 +33,7 @@ void Form4::layOut() {
   height = 6600;
   backColor = kWindowGrey;
   keyPreview = true;
-  sizable = false;  // a fixed single border without a maximise box
+  border = Border::FixedSingle;  // without a maximise box
   maxButton = false;
   forms::layOut({{List1, 75, 150, 2865, 6300, nullptr, {.back = forms::bgr(0x00C0E0FF)}}});
 

@@ -14,7 +14,8 @@ constexpr forms::Color kTitleColour = forms::rgb(254, 208, 177);
 void Form10::layOut() {
   width = 8280;
   height = 3915;
-  sizable = minButton = maxButton = false;
+  border = Border::FixedSingle;
+  minButton = maxButton = showInTaskbar = false;
   Command3.cancel = true;  // Esc is "RETURN"
   backColor = kWindowColour;
 

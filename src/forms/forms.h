@@ -334,16 +334,19 @@ class Form {
   int windowState = Normal;
   Color backColor = 0xF0F0F0;
   bool keyPreview = false;
-  // How the desktop frames the window, design properties read when it first shows: a border
-  // the user may drag to size the window, and the title bar's minimise and maximise boxes
-  // (a window without a sizable border offers no maximise).
-  bool sizable = true;
+  // How the desktop frames the window, design properties read when it first shows: its
+  // border, and the title bar's minimise and maximise boxes (a window without a sizable border
+  // offers no maximise, a fixed dialog neither). Only a sizable border may be dragged.
+  enum class Border { FixedSingle, Sizable, FixedDialog };
+  Border border = Border::Sizable;
+  bool sizable() const { return border == Border::Sizable; }
   bool minButton = true;
   bool maxButton = true;
   // The title bar's close box and window menu. A window with neither these nor minimise and
   // maximise boxes, and no caption, has no title bar at all.
   bool controlBox = true;
-  // Whether the desktop's taskbar lists the window.
+  // Whether the desktop's taskbar lists the window; one it does not list is a dialog or a tool
+  // window of the program's.
   bool showInTaskbar = true;
   // Esc anywhere in the window closes it as its close box does: for a window that has no
   // button to leave by (a window with one names it its Cancel button).

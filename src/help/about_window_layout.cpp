@@ -29,7 +29,7 @@ void Form12::layOut() {
   caption = "About the Brindlemark 2009";
   width = 9690, height = 6795;
   // A fixed border without minimise and maximise boxes, not listed in the taskbar.
-  sizable = false, minButton = false, maxButton = false;
+  border = Border::FixedSingle, minButton = false, maxButton = false;
   showInTaskbar = false;
   Command1.cancel = true;  // Esc is "OK"
   backColor = forms::kWhite;

@@ -8,7 +8,7 @@ void Form6::layOut() {
   caption = "Alphabetical Content List";
   width = 3975, height = 6765;
   // A fixed border without minimise and maximise boxes, not listed in the taskbar.
-  sizable = false, minButton = false, maxButton = false;
+  border = Border::FixedSingle, minButton = false, maxButton = false;
   showInTaskbar = false;
   keyPreview = true;
   // clang-format off

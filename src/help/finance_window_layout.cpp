@@ -11,7 +11,8 @@ void Finance::layOut() {
   left = 2250, top = 1200, width = 5925, height = 3210;
   backColor = forms::colour::kInputWindow;
   keyPreview = true;
-  minButton = maxButton = false;
+  border = Border::FixedSingle;
+  minButton = maxButton = showInTaskbar = false;
   // The calculation buttons, one every 315 twips; the table takes the area they leave and its
   // heading the place of the first button.
   constexpr forms::Rows rows{105, 315};

@@ -8,7 +8,7 @@ namespace brm {
 void Form7::layOut() {
   width = 5100;
   height = 6150;
-  sizable = false, minButton = false, maxButton = false, showInTaskbar = false;
+  border = Border::FixedDialog, minButton = false, maxButton = false, showInTaskbar = false;
   backColor = forms::colour::kInputWindow;
   keyPreview = true;
   const forms::Look window{.back = forms::colour::kInputWindow};

@@ -17,7 +17,7 @@ void Form11::layOut() {
   width = 5205;
   height = 6180;
   // A fixed dialog with no box in its title bar: Done, Esc and leaving it are the ways out.
-  sizable = false, minButton = false, maxButton = false, controlBox = false;
+  border = Border::FixedDialog, minButton = false, maxButton = false, controlBox = false;
   showInTaskbar = false;
   backColor = forms::colour::kInputWindow;
   keyPreview = true;

@@ -8,7 +8,8 @@ void Form9::layOut() {
   width = 5400;
   height = 4320;
   // A small fixed dialog without title bar, window menu or taskbar entry.
-  sizable = minButton = maxButton = controlBox = showInTaskbar = false;
+  border = Border::FixedDialog;
+  minButton = maxButton = controlBox = showInTaskbar = false;
   backColor = forms::colour::kInputWindow;
   keyPreview = true;
   // Captions on the left, the noncustodial column, the custodial column.

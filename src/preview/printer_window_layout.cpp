@@ -7,8 +7,9 @@ namespace brm {
 void Form13::layOut() {
   move(2895, 2175, 5130, 2970);
   backColor = forms::bgr(0x00C0E0FF);
-  sizable = minButton = maxButton = false;  // a fixed dialog
-  escapeCloses = true;                      // the close box is its only way out
+  border = Border::FixedDialog;
+  minButton = maxButton = showInTaskbar = false;
+  escapeCloses = true;  // the close box is its only way out
   // clang-format off
   forms::layOut({
       // control  left  top   width  height  caption / look

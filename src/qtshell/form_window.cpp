@@ -184,15 +184,21 @@ void FormWindow::buildMenu(QWidget* into, forms::MenuItem& item) {
 }
 
 void FormWindow::build() {
-  // A window the taskbar does not list is a tool window of the program's.
-  Qt::WindowFlags frame = (form_.showInTaskbar ? Qt::Window : Qt::Tool) | Qt::CustomizeWindowHint;
+  // A window the taskbar does not list is a dialog of the program's when it has a dialog's
+  // frame, a tool window otherwise; both stand over the window that opened them.
+  using Border = forms::Form::Border;
+  const bool dialog = form_.border == Border::FixedDialog;
+  Qt::WindowFlags frame = (form_.showInTaskbar ? Qt::Window
+                           : dialog            ? Qt::Dialog
+                                               : Qt::Tool) |
+                          Qt::CustomizeWindowHint;
   if (!form_.hasTitleBar()) {
     frame |= Qt::FramelessWindowHint;
   } else {
     frame |= Qt::WindowTitleHint;
     if (form_.controlBox) frame |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (form_.minButton) frame |= Qt::WindowMinimizeButtonHint;
-    if (form_.maxButton && form_.sizable) frame |= Qt::WindowMaximizeButtonHint;
+    if (form_.minButton && !dialog) frame |= Qt::WindowMinimizeButtonHint;
+    if (form_.maxButton && form_.sizable()) frame |= Qt::WindowMaximizeButtonHint;
   }
   setWindowFlags(frame);
   client_ = this;
@@ -260,7 +266,7 @@ void FormWindow::refreshGeometry() {
   QSize size(px(form_.width), px(form_.height));
   if (size != placedSize_) {
     placedSize_ = size;
-    if (form_.sizable)
+    if (form_.sizable())
       resize(size);
     else
       setFixedSize(size);

@@ -16,6 +16,7 @@
 #include "affidavit/affidavit_window.h"
 #include "analysis/children_table.h"
 #include "analysis/every_other_year.h"
+#include "analysis/split_window.h"
 #include "app/config_window.h"
 #include "app/program.h"
 #include "app/start_window.h"
@@ -178,25 +179,31 @@ TEST_F(WindowKinds, APageAreaShowsTheDocumentsPagesAtItsZoom) {
 TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
   qtApp();
   brm::test::ProgramFixture f;
+  // The taskbar lists only ordinary windows: the others are the program's dialogs (a dialog's
+  // frame) and tool windows.
+  constexpr Qt::WindowType listed = Qt::Window, dialog = Qt::Dialog, tool = Qt::Tool;
   struct Row {
     forms::Form& form;
-    bool minimise, maximise, sizable, taskbar, close = true;
+    bool minimise, maximise, sizable;
+    Qt::WindowType kind;
+    bool close = true;
   } rows[] = {
-      {f.program.Form8, true, true, true, true},      // the preview: an ordinary window
-      {f.program.Form4, true, false, false, true},    // case information: fixed, no maximise
-      {f.program.Form2, true, false, false, true},    // the affidavit: the same
-      {f.program.Form10, false, false, false, true},  // the list of lawyers: a fixed single border
-      {f.program.Form13, false, false, false, true},  // the printer choice: a fixed dialog
-      {f.program.Finance, false, false, true, true},
-      {f.program.Form6, false, false, false, false},   // the content list: a fixed tool window
-      {f.program.Form12, false, false, false, false},  // About: the same
-      {f.program.Form15, false, false, false, false},  // every other year: a fixed dialog
-      {f.program.Form16, false, false, false, false},  // the children table: the same
-      {f.program.Form18, true, true, true, true},      // the web help: an ordinary window
-      {f.program.Form11, false, false, false, false, false},  // overrides: not even a close box
-      {f.program.Form7, false, false, false, false},   // additional tax credits: a fixed dialog
-      {f.program.Form14, false, false, false, false},  // start and update: the same
-      {f.program.Form17, false, false, false, false},  // configuration: the same
+      {f.program.Form8, true, true, true, listed},    // the preview: an ordinary window
+      {f.program.Form4, true, false, false, listed},  // case information: fixed, no maximise
+      {f.program.Form2, true, false, false, listed},  // the affidavit: the same
+      {f.program.Form10, false, false, false, tool},  // the list of lawyers: a fixed single border
+      {f.program.Form13, false, false, false, dialog},  // the printer choice: a fixed dialog
+      {f.program.Finance, false, false, false, tool},
+      {f.program.Form19, false, false, false, dialog},         // split custody: a fixed dialog
+      {f.program.Form6, false, false, false, tool},            // the content list: a fixed border
+      {f.program.Form12, false, false, false, tool},           // About: the same
+      {f.program.Form15, false, false, false, dialog},         // every other year: a fixed dialog
+      {f.program.Form16, false, false, false, dialog},         // the children table: the same
+      {f.program.Form18, true, true, true, listed},            // the web help: an ordinary window
+      {f.program.Form11, false, false, false, dialog, false},  // overrides: not even a close box
+      {f.program.Form7, false, false, false, dialog},   // additional tax credits: a fixed dialog
+      {f.program.Form14, false, false, false, dialog},  // start and update: the same
+      {f.program.Form17, false, false, false, dialog},  // configuration: the same
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.form.name());
@@ -207,7 +214,7 @@ TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
     EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), r.minimise);
     EXPECT_EQ(bool(flags & Qt::WindowMaximizeButtonHint), r.maximise);
     EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), r.close);
-    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Window, r.taskbar);
+    EXPECT_EQ(flags & Qt::WindowType_Mask, r.kind);
     EXPECT_EQ(window.minimumSize() != window.maximumSize(), r.sizable);
     if (!r.sizable) {
       EXPECT_EQ(window.size(), QSize(window.px(r.form.width), window.px(r.form.height)));
@@ -224,7 +231,7 @@ TEST(WindowFrames, TheWageCalculatorHasNoTitleBar) {
   const Qt::WindowFlags flags = window.windowFlags();
   EXPECT_TRUE(flags & Qt::FramelessWindowHint);
   EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
-  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool) << "no taskbar entry";
+  EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog) << "a dialog: no taskbar entry";
   EXPECT_EQ(window.minimumSize(), window.maximumSize());
 }
 
