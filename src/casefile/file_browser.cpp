@@ -72,9 +72,10 @@ CaseFileBrowser::CaseFileBrowser(Form1& window) : f1(window), p(window.p) {
 
 void CaseFileBrowser::showPanel() {
   if (f1.chooserWaits()) return;
-  for (forms::Control* c :
-       std::initializer_list<forms::Control*>{&f1.Frame1, &f1.Frame2, &f1.Frame3, &f1.Frame4,
-                                              &f1.Frame5, &f1.Frame6, &f1.Frame7, &f1.Label32})
+  // The welcome page's pictures lie under the panel too.
+  for (forms::Control* c : std::initializer_list<forms::Control*>{
+           &f1.Frame1, &f1.Frame2, &f1.Frame3, &f1.Frame4, &f1.Frame5, &f1.Frame6, &f1.Frame7,
+           &f1.Label32, &f1.Image4, &f1.Picture1})
     c->visible = false;
   auto roots = drives();
   f1.Drive1.clear();

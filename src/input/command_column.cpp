@@ -349,7 +349,9 @@ void CommandColumn::activated() {
 
 void CommandColumn::deactivated() {
   p.svc.clipboard.clear();
+  if (!f1.Frame13.visible) return;
   f1.Frame13.visible = false;
+  f1.showSectionAgain();
 }
 
 void CommandColumn::ipers() { brm::ipers(p, ipersSettings); }

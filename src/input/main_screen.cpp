@@ -186,6 +186,11 @@ void Form1::wireNavigator() {
   List1.Click = [this] { selectSection(); };
 }
 
+void Form1::showSectionAgain() {
+  const int row = List1.listIndex();
+  if ((row >= 0 && row <= 7) || row == 9 || row == 11) selectSection();
+}
+
 void Form1::selectSection() {
   if (chooserWaits()) return;
   for (forms::Frame* fr : {&Frame1, &Frame2, &Frame3, &Frame4, &Frame5, &Frame6, &Frame7, &Frame13})

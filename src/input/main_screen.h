@@ -331,6 +331,9 @@ struct Form1 : forms::Form {
   void ident();
   // The welcome text of the first navigator row, lines ended by "\r\n".
   static std::string welcomeText();
+  // Shows again the section of the navigator's current row where something covered it (the
+  // case-file panel), for the rows that show a part of this window.
+  void showSectionAgain();
 
  private:
   void prepareInputs();

@@ -362,6 +362,32 @@ TEST_F(CommandColumnTest, LosingTheActivationClearsTheClipboard) {
   EXPECT_GT(clipboard.clears, 0);
 }
 
+// Another window of the program taking the activation closes the case-file panel, and the
+// section the navigator stands on comes back in its place.
+TEST_F(CommandColumnTest, LosingTheActivationClosesThePanelOverTheNavigatorsSection) {
+  struct Row {
+    int section;
+    std::vector<forms::Control*> shown;
+  } rows[] = {
+      {2, {&f1.Frame2, &f1.Frame7}},
+      {5, {&f1.Frame4}},
+      {0, {&f1.Label32, &f1.Image4, &f1.Picture1}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.section);
+    f1.show();
+    f1.List1.setListIndex(row.section);
+    f1.Command4.press();
+    ASSERT_TRUE(f1.Frame13.visible);
+    for (forms::Control* c : row.shown) EXPECT_FALSE(c->visible) << c->name() << " under the panel";
+    program.Form9.show();
+    EXPECT_FALSE(f1.Frame13.visible);
+    for (forms::Control* c : row.shown) EXPECT_TRUE(c->visible) << c->name();
+    program.Form9.hide();
+  }
+  EXPECT_EQ(f1.Label32.caption().rfind("Welcome to Brindlemark 2009 Revisions", 0), 0u);
+}
+
 TEST_F(CommandColumnTest, F1) {
   const std::string helpFile =
       "3 - Other Income\r\nOther Income\r\n------\r\nLine one\r\nLine two\r\n@\r\n"
