@@ -47,11 +47,24 @@ void splitCommand(Program& p) {
     window.form19visible = 0;
     window.unload();
   } else {
-    window.form19visible = 1;
-    p.Form1.Command20.caption = "UNSPLIT";
-    window.Command1.press();
-    window.show();
+    openSplitWindow(p);
   }
+}
+
+void openSplitWindow(Program& p) {
+  Form19& window = p.Form19;
+  window.form19visible = 1;
+  p.Form1.Command20.caption = "UNSPLIT";
+  window.Command1.press();
+  window.show();
+}
+
+void splitReopened(Program& p) {
+  if (p.Form19.form19visible.num() == 1) openSplitWindow(p);
+}
+
+void splitAmountChanged(Program& p) {
+  if (p.Form19.visible()) p.Form19.Command1.press();
 }
 
 void splitActivation(Program& p) {

@@ -7,7 +7,8 @@
 // Its home is here, in analysis/, beside the split window:
 //   - the main screen's Split button opens the split window (Form19, split_window.h) and
 //     ends split custody (splitCommand); while the window is open Form1.split is 1, 2 once
-//     a computation ran;
+//     a computation ran; a case saved with it open opens it again (splitReopened), and a
+//     changed amount refreshes it (splitAmountChanged);
 //   - each calculation of a worksheet in split mode, and each activation of the main screen
 //     (splitActivation), runs the engine's split routine (engine/steps.h: split), which
 //     posts the net amount and who owes it on the main screen;
@@ -39,9 +40,15 @@ double custodialRun(Program& p);
 // splitowe ("NC" or "C" for the parent who owes, "" when they cancel out).
 void postOffset(Program& p, double noncustodial, double custodial);
 
-// The main screen's Split button: the split window opens, Refresh run first, and the button
-// reads "UNSPLIT"; pressed again it closes the window, which ends split custody.
+// The main screen's Split button: the split window opens (openSplitWindow); pressed again it
+// closes the window, which ends split custody.
 void splitCommand(Program& p);
+// The split window opens, Refresh run first, and the Split button reads "UNSPLIT".
+void openSplitWindow(Program& p);
+// A case file opened that was saved with the split window open: it opens again.
+void splitReopened(Program& p);
+// An amount of the main screen changed: the open split window's amounts follow it.
+void splitAmountChanged(Program& p);
 // An activation of the main screen in split mode: the engine's split routine, and the "Owed
 // by" label naming the parent who owes ("Owed by Custodial Parent" without a name).
 void splitActivation(Program& p);

@@ -8,7 +8,7 @@
 
 #include "affidavit/affidavit_window.h"
 #include "analysis/children_table.h"
-#include "analysis/split_window.h"
+#include "analysis/split_custody.h"
 #include "app/program.h"
 #include "app/results_window.h"
 #include "app/settings.h"
@@ -388,11 +388,7 @@ void openCase(Program& p) {
   calcsharedaskidschange(p.caseView);
   f.Frame13.visible = false;
   f.Frame1.visible = true;
-  if (p.Form19.form19visible.num() == 1) {
-    f.Command20.caption = "UNSPLIT";
-    p.Form19.Command1.press();
-    p.Form19.show();
-  }
+  splitReopened(p);
   f.ident();
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "analysis/split_window.h"
+#include "analysis/split_custody.h"
 #include "app/program.h"
 #include "app/results_window.h"
 #include "common/text_value.h"
@@ -184,8 +184,7 @@ void Form1::period() {
   List3.setListIndex(0);
   p.Form5.calc();
   if (p.Form5.Check3.value() == 1) sharedCareRerun(p.caseView);
-  // The split custody amounts follow the new amount.
-  if (p.Form19.visible()) p.Form19.Command1.press();
+  splitAmountChanged(p);
 }
 
 void Form1::overlimit() { p.msgbox("Exceeds annual gross income limit for this program!"); }

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "analysis/split_window.h"
 #include "app/program.h"
 #include "app/results_window.h"
 #include "common/rtf_builder.h"
