@@ -12,9 +12,15 @@ Qt::Alignment horizontal(int alignment) {
   return alignment == 1 ? Qt::AlignRight : alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft;
 }
 
-QString wrapped(const QWidget* w, const QString& text, int width) {
-  QFontMetrics metrics(w->font());
-  if (width <= 0 || metrics.horizontalAdvance(text) <= width) return text;
+namespace {
+
+QString wrapped(const QFont& font, const QString& text, int width) {
+  QFontMetrics metrics(font);
+  // Most captions are far shorter than their button: as many of the font's widest characters
+  // would fit, so the caption need not be laid out to know it fits.
+  if (width <= 0 || text.size() * metrics.maxWidth() <= width ||
+      metrics.horizontalAdvance(text) <= width)
+    return text;
   QStringList lines;
   QString line;
   for (const QString& word : text.split(' ')) {
@@ -28,6 +34,18 @@ QString wrapped(const QWidget* w, const QString& text, int width) {
   }
   if (!line.isEmpty()) lines << line;
   return lines.join('\n');
+}
+
+}  // namespace
+
+const QString& WrappedCaption::of(const QWidget* w, const QString& text, int width) {
+  if (width_ < 0 || text != text_ || width != width_ || w->font() != font_) {
+    text_ = text;
+    width_ = width;
+    font_ = w->font();
+    shown_ = wrapped(font_, text, width);
+  }
+  return shown_;
 }
 
 std::unique_ptr<Binder> bind(forms::Control& c, QWidget* parent, BinderHost& host) {

@@ -6,6 +6,7 @@
 // hears of every control.
 
 #include <QColor>
+#include <QFont>
 #include <QPalette>
 #include <QString>
 #include <memory>
@@ -88,9 +89,18 @@ std::unique_ptr<Binder> bindPageArea(forms::PageArea& area, QWidget* parent, Bin
 // Shared by the binders (and the shell's services).
 QString q(const std::string& s);
 Qt::Alignment horizontal(int alignment);
-// A caption broken into lines that fit `width` pixels: check boxes, option buttons and
-// buttons do not wrap by themselves.
-QString wrapped(const QWidget* w, const QString& text, int width);
+// A caption broken into lines that fit `width` pixels in the widget's font: check boxes,
+// option buttons and buttons do not wrap by themselves. Measured again only when the caption,
+// the width or the font has changed since the last time.
+class WrappedCaption {
+ public:
+  const QString& of(const QWidget* w, const QString& text, int width);
+
+ private:
+  QString text_, shown_;
+  int width_ = -1;
+  QFont font_;
+};
 // A line edit's caret and selection as the model holds them.
 void editSelection(const QLineEdit& edit, int& selStart, int& selLength);
 

@@ -30,7 +30,7 @@ class CheckBinder : public Binder {
   }
 
   void refresh() override {
-    check_->setText(wrapped(check_, q(box_.caption), host_.px(box_.width) - 24));
+    check_->setText(caption_.of(check_, q(box_.caption), host_.px(box_.width) - 24));
     check_->setCheckState(box_.value() == 1   ? Qt::Checked
                           : box_.value() == 2 ? Qt::PartiallyChecked
                                               : Qt::Unchecked);
@@ -39,6 +39,7 @@ class CheckBinder : public Binder {
  private:
   forms::CheckBox& box_;
   QCheckBox* check_;
+  WrappedCaption caption_;
 };
 
 class OptionBinder : public Binder {
@@ -52,13 +53,14 @@ class OptionBinder : public Binder {
   }
 
   void refresh() override {
-    radio_->setText(wrapped(radio_, q(option_.caption), host_.px(option_.width) - 24));
+    radio_->setText(caption_.of(radio_, q(option_.caption), host_.px(option_.width) - 24));
     radio_->setChecked(option_.value());
   }
 
  private:
   forms::OptionButton& option_;
   QRadioButton* radio_;
+  WrappedCaption caption_;
 };
 
 class CommandBinder : public Binder {
@@ -71,12 +73,13 @@ class CommandBinder : public Binder {
   }
 
   void refresh() override {
-    push_->setText(wrapped(push_, q(button_.caption), host_.px(button_.width) - 8));
+    push_->setText(caption_.of(push_, q(button_.caption), host_.px(button_.width) - 8));
   }
 
  private:
   forms::CommandButton& button_;
   QPushButton* push_;
+  WrappedCaption caption_;
 };
 
 }  // namespace

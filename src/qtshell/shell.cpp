@@ -18,15 +18,18 @@ void Shell::refreshAll() {
   refreshing_ = true;
   for (forms::Form* form : program_.desktop.forms()) {
     FormWindow* w = window(*form);
+    // A window made now already shows its form.
+    bool current = false;
     if (form->visible() && !w) {
       auto made = std::make_unique<FormWindow>(
           *form, [this] { refreshAll(); }, &pending_);
       w = made.get();
       windows_[form] = std::move(made);
+      current = true;
     }
     if (!w) continue;
     if (form->visible()) {
-      w->refresh();
+      if (!current) w->refresh();
       if (!w->isVisible()) w->show();
       if (program_.desktop.activeForm() == form && !w->isActiveWindow()) {
         w->activateWindow();
