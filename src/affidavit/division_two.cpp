@@ -176,8 +176,10 @@ void installments(AffidavitText& t) {
   t.step = kInstallmentTotalStep;
   if (balances == 0) doc.text("None");
   doc.par().par().crlf();
-  doc.pard({TabStop::left(360), TabStop::right(6000)});
+  // The total's two lines stay on one page, so its label never stands apart from its amount.
+  doc.pard({TabStop::left(360), TabStop::right(6000)}).keepWithNext();
   doc.plain().tab().text("TOTAL BALANCE DUE FOR INSTALLMENT").par().crlf();
+  doc.pard({TabStop::left(360), TabStop::right(6000)}).keepLines();
   doc.plain().tab().text("PAYMENTS AND OTHER DEBTS:").tab().text(dollars(balances)).par().crlf();
   doc.par().crlf();
 }

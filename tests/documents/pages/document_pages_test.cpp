@@ -189,6 +189,8 @@ TEST(DocumentPages, ClosingBlocksStayWholeOnOnePage) {
        "DIVISION II - CURRENT INCOME AND EXPENSES", "Source:"},
       {"affidavit-income-only", "the physical care question with its answer",
        "physical care of the children?", "The mother, Mary Jones"},
+      {"affidavit-long-lists", "the installments' total with its amount",
+       "TOTAL BALANCE DUE FOR INSTALLMENT", "PAYMENTS AND OTHER DEBTS:"},
   };
   const std::vector<DocumentCase> cases = documentCases();
   for (const Row& row : rows) {
