@@ -109,11 +109,12 @@ bool paintCustodial(const std::string& userp, std::initializer_list<forms::Contr
 void ccolors(Program& p) {
   Form1& f = p.Form1;
   Form2& a = p.Form2;
-  paintCustodial(p.userp, {&f.Text2,  &f.Text4,  &f.Text6,  &f.Text8,   &f.Text10,  &f.Text19,
-                           &f.Text20, &f.Text21, &f.Text22, &f.Text23,  &f.Text24,  &f.Text25,
-                           &f.Text26, &f.Text33, &f.Text34, &f.Text35,  &f.Text36,  &f.Combo2,
-                           &f.Combo5, &f.Combo6, &f.Combo8, &f.Combo10, &f.Combo12, &f.Combo17,
-                           &a.Text20, &a.Text21, &a.Text22, &a.Text23,  &a.Text24});
+  // The custodial cash medical box keeps the grey of a computed amount, as the noncustodial's.
+  paintCustodial(p.userp,
+                 {&f.Text2,   &f.Text4,   &f.Text6,  &f.Text8,  &f.Text10, &f.Text19, &f.Text20,
+                  &f.Text21,  &f.Text23,  &f.Text24, &f.Text25, &f.Text26, &f.Text33, &f.Text34,
+                  &f.Text35,  &f.Text36,  &f.Combo2, &f.Combo5, &f.Combo6, &f.Combo8, &f.Combo10,
+                  &f.Combo12, &f.Combo17, &a.Text20, &a.Text21, &a.Text22, &a.Text23, &a.Text24});
 }
 
 std::optional<int> readPasswordOption(const std::string& userp) {

@@ -98,6 +98,8 @@ TEST_F(SettingsTest, TheCustodialColourPaintsOnlyTheCustodialBoxes) {
                               (forms::Control*)&p.Form2.Text24, (forms::Control*)&p.Form1.Text1})
       c->backColor = untouched;
     ccolors(p);
+    EXPECT_EQ(p.Form1.Text22.backColor, 0xE0E0E0)
+        << r.name << ": the custodial cash medical box stays grey, as the noncustodial one";
     EXPECT_EQ(p.Form1.Text2.backColor, r.expected) << r.name;
     EXPECT_EQ(p.Form1.Combo17.backColor, r.expected) << r.name;
     EXPECT_EQ(p.Form2.Text24.backColor, r.expected) << r.name;
