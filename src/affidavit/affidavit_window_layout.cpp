@@ -177,7 +177,8 @@ void Form2::layOut() {
       {Command1,  6090, 945,  960,  330, nullptr, bold},
       {Command2,  6090, 1260, 960,  330},
       {Label33,   3720, 1280, 2295, 255, "(Press 'U' for Unknown)", {.fore = kDarkBlue, .align = forms::Align::Centre}},
-      {Label5,    105,  1785, 6735, 225, assetListHead.c_str(), columnHead},
+      // The list's column heads reach as far as the list.
+      {Label5,    105,  1785, 7050, 225, assetListHead.c_str(), columnHead},
       {List2,     105,  1995, 7050, 2310, nullptr, fixedPitch},
       {Label23,   105,  4305, 7050, 225, "J = Joint   H = Husband   W = Wife   C = With Child   T = With 3rd Party",
        {.align = forms::Align::Centre, .oneLine = true}},
@@ -204,7 +205,7 @@ void Form2::layOut() {
       {Command12, 4515, 525,  1065, 330},
       {Command13, 4515, 840,  1065, 330},
       {Command14, 4515, 1155, 1065, 330},
-      {Label24,   210,  1575, 6525, 225, installmentListHead.c_str(), columnHead},
+      {Label24,   210,  1575, 6945, 225, installmentListHead.c_str(), columnHead},
       {List4,     105,  1785, 7050, 2760, nullptr, fixedPitch},
       {Command15, 3045, 4725, 1695, 330},
   });

@@ -305,10 +305,11 @@ void Form4::storetext1v6firminfo() {
 
 void Form4::loadqadcinfo() {
   forms::layOut({
+      // To the window's right edge, which the design's width passes.
       {create(Label1, 1),
        3100,
        450,
-       6800,
+       6515,
        500,
        "QUALIFIED ADDITONAL DEPENDENT CHILDREN INFORMATION\rThis information appears only on "
        "Form 2.",

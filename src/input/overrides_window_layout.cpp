@@ -46,7 +46,7 @@ void Form11::layOut() {
   });
   forms::layOut(Frame1, {
       {Label2,    kCaption,  200,              1800,          255, "(Yearly Amounts)"},
-      {Label3,    kNc - 130, 200,              2680,          255,
+      {Label3,    kNc - 130, 200,              2675,          255,
        "Noncustodial             Custodial", {.fore = forms::colour::kBlue, .oneLine = true}},
       {Label4,    kCaption,  tax.caption(0),   kCaptionWidth, 255, "Federal Tax Override"},
       {Text31,    kNc,       tax[0],           kBox,          285, nullptr, amount},

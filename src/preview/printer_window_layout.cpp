@@ -15,7 +15,8 @@ void Form13::layOut() {
       // control  left  top   width  height  caption / look
       {Label2,    180,  90,   3000,  450,    kDesignPrompt},
       {List1,     135,  540,  4845,  1815},
-      {Label1,    135,  2475, 5025,  390,    "", {.bold = true, .size = 8.25, .font = "MS Sans Serif"}},
+      // To the window's right edge, which the design's width passes.
+      {Label1,    135,  2475, 4995,  390,    "", {.bold = true, .size = 8.25, .font = "MS Sans Serif"}},
   });
   // clang-format on
   Label2.autoSize = true;

@@ -87,8 +87,19 @@ QString shownLines(const std::string& text) {
   return shown;
 }
 
+int titleRoom(const QWidget& window, const QString& title) {
+  constexpr int kFrameButtons = 120;  // pixels of the title bar's icon and buttons
+  QFont bold = window.font();
+  bold.setBold(true);
+  int room = QFontMetrics(bold).horizontalAdvance(title) * 5 / 4 + kFrameButtons;
+  if (QScreen* screen = window.screen())
+    room = std::min(room, screen->availableGeometry().width() - 40);
+  return room;
+}
+
 QString fontFamily(const std::string& name) {
-  // Fixedsys, the fixed-pitch system font, has no metric twin: any fixed pitch keeps columns.
+  // Fixedsys, the fixed-pitch system font, has no metric twin: any fixed pitch at its width
+  // keeps its columns.
   if (name == "Courier New" || name == "Fixedsys") return "Liberation Mono";
   if (name == "Arial" || name == "MS Sans Serif") return "Liberation Sans";
   if (name == "Times New Roman") return "Liberation Serif";
@@ -264,6 +275,9 @@ void FormWindow::watch(QObject* part, forms::Control& control) {
 
 void FormWindow::refreshGeometry() {
   QSize size(px(form_.width), px(form_.height));
+  // Where the desktop's title font is wider than the design's, the window widens.
+  if (form_.hasTitleBar() && !form_.caption.empty())
+    size.setWidth(std::max(size.width(), titleRoom(*this, windowTitle())));
   if (size != placedSize_) {
     placedSize_ = size;
     if (form_.sizable())
@@ -391,7 +405,8 @@ void FormWindow::applyFont(const forms::Control& c, QWidget* w) {
     QFont font = w->font();
     font.setFamily(fontFamily(c.fontName));
     font.setBold(c.fontBold);
-    font.setPointSizeF(c.fontSize);
+    // Fixedsys has one size, 8 pixels a character: Liberation Mono's at 10 points.
+    font.setPointSizeF(c.fontName == "Fixedsys" ? 10.0 : c.fontSize);
     w->setFont(font);
   }
   shown.fontSet = true;

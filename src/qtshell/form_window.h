@@ -30,6 +30,10 @@ namespace qtshell {
 void useProgramFont(QApplication& app);
 // A text's line breaks, CR LF or a lone CR as the model holds them, as Qt draws them ("\n").
 QString shownLines(const std::string& text);
+// The width in pixels a window needs for the desktop to draw its title whole in the frame
+// (which cuts a title where the window is narrower, "2...k"): the title in a bold face with
+// room for the frame's icon and buttons, within the screen.
+int titleRoom(const QWidget& window, const QString& title);
 // The font family that stands for a font name of the windows: the fonts-liberation family
 // with its metrics ("Courier New" -> "Liberation Mono"); other names pass unchanged.
 QString fontFamily(const std::string& name);

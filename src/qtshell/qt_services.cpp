@@ -32,16 +32,9 @@ namespace {
 
 QWidget* parentWindow() { return QApplication::activeWindow(); }
 
-// The desktop draws a box's title in its frame and cuts it where the box is narrower ("2...k"
-// for a short message): the box is made as wide as its title in a bold face, with room for the
-// frame's buttons, within the screen.
+// A short message's box is made as wide as its title needs, so that the desktop shows it whole.
 void keepTitleWhole(QMessageBox& box) {
-  constexpr int kFrameButtons = 120;  // pixels of the title bar's icon and buttons
-  QFont bold = box.font();
-  bold.setBold(true);
-  int room = QFontMetrics(bold).horizontalAdvance(box.windowTitle()) * 5 / 4 + kFrameButtons;
-  if (QScreen* screen = box.screen())
-    room = std::min(room, screen->availableGeometry().width() - 40);
+  const int room = titleRoom(box, box.windowTitle());
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());

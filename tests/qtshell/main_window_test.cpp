@@ -29,6 +29,7 @@
 #include "input/wage_calculator.h"
 #include "qt_app.h"
 #include "qtshell/shell.h"
+#include "shown_whole.h"
 
 namespace {
 
@@ -278,51 +279,6 @@ TEST_F(MainWindow, AllowedKeysOnly) {
   EXPECT_EQ(widget<QLineEdit>("Text3")->text(), "12.34");
 }
 
-// What of a widget's caption does not show, "" when all of it does: a line too wide for the
-// widget, more lines than its height holds, or a row wider than a choice box's field.
-std::string hidden(QWidget* w) {
-  QFontMetrics metrics(w->font());
-  auto lines = [&](const QString& text, int width, int height, bool wraps) -> std::string {
-    QStringList broken = text.split('\n');
-    int count = 0;
-    for (const QString& line : broken) {
-      if (!wraps && metrics.horizontalAdvance(line) > width) return line.toStdString();
-      for (const QString& word : line.split(' '))
-        if (metrics.horizontalAdvance(word) > width) return word.toStdString();
-      count +=
-          wraps ? metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, line).height() /
-                      metrics.lineSpacing()
-                : 1;
-    }
-    if (count * metrics.lineSpacing() > height + 2) return "the lines below " + text.toStdString();
-    return "";
-  };
-  if (auto* label = qobject_cast<QLabel*>(w))
-    return lines(label->text(), label->contentsRect().width(), label->contentsRect().height(),
-                 label->wordWrap());
-  if (auto* button = qobject_cast<QPushButton*>(w))
-    return lines(button->text(), button->width() - 6, button->height() - 4, false);
-  if (auto* box = qobject_cast<QCheckBox*>(w)) {
-    int indicator = box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box) + 6;
-    return lines(box->text(), box->width() - indicator, box->height(), false);
-  }
-  if (auto* combo = qobject_cast<QComboBox*>(w)) {
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    int field =
-        combo->style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
-            .width();
-    for (int k = 0; k < combo->count(); ++k)
-      if (metrics.horizontalAdvance(combo->itemText(k)) > field)
-        return combo->itemText(k).toStdString();
-    return "";
-  }
-  if (auto* frame = qobject_cast<QGroupBox*>(w))
-    return lines(frame->title(), frame->width(), frame->height(), false);
-  return "";
-}
-
 // Every caption, notice and row of the main screen shows whole, in every section and with
 // every notice in view.
 TEST(MainWindowLayout, EveryCaptionShowsWhole) {
@@ -340,7 +296,7 @@ TEST(MainWindowLayout, EveryCaptionShowsWhole) {
     ASSERT_NE(window, nullptr);
     for (forms::Control* c : f.controls()) {
       if (!c->effectivelyVisible() || c == &f.List4 || c == &f.List5) continue;
-      std::string cut = hidden(window->widget(c->name()));
+      std::string cut = brm::test::hidden(window->widget(c->name()));
       EXPECT_EQ(cut, "") << state << ": " << c->name();
     }
   };

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -217,7 +218,10 @@ TEST(WindowFrames, TheTitleBarOffersWhatTheDesignHas) {
     EXPECT_EQ(flags & Qt::WindowType_Mask, r.kind);
     EXPECT_EQ(window.minimumSize() != window.maximumSize(), r.sizable);
     if (!r.sizable) {
-      EXPECT_EQ(window.size(), QSize(window.px(r.form.width), window.px(r.form.height)));
+      // Its design size, widened where the desktop's title font needs more for the caption.
+      const int titled =
+          std::max(window.px(r.form.width), qtshell::titleRoom(window, qtshell::q(r.form.caption)));
+      EXPECT_EQ(window.size(), QSize(titled, window.px(r.form.height)));
     }
   }
 }

@@ -1,0 +1,262 @@
+// Every window of the program on the screen, with a case typed in as a user would: each page
+// of each window shows every caption whole and the rows of its lists under their headings.
+// With $BRM_SCREENSHOT_DIR set, a picture of each is kept there; on a real display (Xvfb with
+// a window manager) a second picture with the desktop's frame around the window, *_framed.png.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "affidavit/affidavit_window.h"
+#include "analysis/children_table.h"
+#include "analysis/every_other_year.h"
+#include "analysis/split_window.h"
+#include "app/config_window.h"
+#include "app/results_window.h"
+#include "app/start_window.h"
+#include "app/startup.h"
+#include "caseinfo/case_info_window.h"
+#include "caseinfo/lawyer_list.h"
+#include "common/text_file.h"
+#include "desktop/word_processor_chooser.h"
+#include "fakes.h"
+#include "help/about_window.h"
+#include "help/content_list.h"
+#include "help/finance_window.h"
+#include "help/web_help.h"
+#include "input/credits_window.h"
+#include "input/main_screen.h"
+#include "input/overrides_window.h"
+#include "input/wage_calculator.h"
+#include "preview/preview_window.h"
+#include "preview/printer_window.h"
+#include "qt_app.h"
+#include "qtshell/form_window.h"
+#include "qtshell/shell.h"
+#include "richtext/text_control.h"
+#include "shown_whole.h"
+
+namespace brm::test {
+namespace {
+
+struct EveryWindow : ::testing::Test, ProgramFixture {
+  std::unique_ptr<qtshell::Shell> shell;
+  richtext::TextControl control{&clipboard};
+  Form1& m = program.Form1;
+
+  void SetUp() override {
+    qtApp();
+    program.svc.richText = &control;
+    writeProgramFile("brmnoc.txt", scheduleFixture(50, 20000));
+    ASSERT_TRUE(brm::startup(program, ""));
+    common::writeLines(program.userp + kLawyersFile, {"Carol Cole", "Ann Brindle", "Robert Hart"});
+    shell = std::make_unique<qtshell::Shell>(program);
+    m.show();
+    typeTheCase();
+    refresh();
+  }
+
+  // Two parents with wages, interest, rental income, union dues, health insurance, child care
+  // and two children.
+  void typeTheCase() {
+    m.Text1.setText("Robert Harrington");
+    m.Text2.setText("Mary Harrington");
+    m.Text3.setText("52000.00");
+    m.Text4.setText("31000.00");
+    m.Text9.setText("1200.00");
+    m.Text27.setText("Rental income");
+    m.Text28.setText("6000.00");
+    m.Text11.setText("600.00");
+    m.Text13.setText("2400.00");
+    m.Text26.setText("5200.00");
+    m.Combo17.setText("2");
+    m.Combo13.setText("2");
+    program.Form5.calc();
+  }
+
+  void refresh() {
+    shell->refreshAll();
+    QApplication::processEvents();
+  }
+
+  // Shows what `form` shows now: its picture kept, and every caption and column checked.
+  void look(forms::Form& form, const std::string& picture) {
+    SCOPED_TRACE(picture);
+    refresh();
+    qtshell::FormWindow* w = shell->window(form);
+    ASSERT_TRUE(w && w->isVisible()) << form.name();
+    const bool onDisplay = QGuiApplication::platformName() == "xcb";
+    if (onDisplay) {
+      w->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+      QTest::qWait(150);  // the window manager frames the window
+      refresh();
+    }
+    if (form.hasTitleBar()) {
+      EXPECT_GE(w->width(), qtshell::titleRoom(*w, w->windowTitle()))
+          << "the title bar cuts " << form.caption;
+    }
+    for (forms::Control* c : form.controls()) {
+      if (!c->effectivelyVisible()) continue;
+      QWidget* widget = w->widget(c->name());
+      if (!widget || !widget->isVisible()) continue;
+      // A control wholly outside its window or frame is out of the user's reach by design (as
+      // is a bar whose top lies above it); one that the lower or right edge cuts shows a strip
+      // of itself.
+      const QRect area = widget->parentWidget()->rect(), place = widget->geometry();
+      if (!area.intersects(place)) continue;
+      EXPECT_TRUE(place.bottom() <= area.bottom() && place.right() <= area.right())
+          << c->name() << " at " << place.x() << "," << place.y() << " " << place.width() << "x"
+          << place.height() << " is cut by the edge of "
+          << widget->parentWidget()->objectName().toStdString() << ", " << area.width() << "x"
+          << area.height();
+      EXPECT_EQ(hidden(widget), "") << c->name();
+    }
+    for (auto [heading, list] : columns_) {
+      auto* label = qobject_cast<QLabel*>(w->widget(heading));
+      auto* rows = qobject_cast<QListWidget*>(w->widget(list));
+      if (label && rows && label->isVisible() && rows->isVisible() && rows->count() > 0) {
+        EXPECT_EQ(strayColumns(label, rows), "") << list;
+      }
+    }
+    const char* folder = std::getenv("BRM_SCREENSHOT_DIR");
+    if (!folder) return;
+    const QString base = QString(folder) + "/" + QString::fromStdString(picture);
+    w->grab().save(base + ".png");
+    if (onDisplay) {
+      QRect framed = w->frameGeometry();
+      w->screen()
+          ->grabWindow(0, framed.x(), framed.y(), framed.width(), framed.height())
+          .save(base + "_framed.png");
+    }
+  }
+
+  void open(forms::Form& form, const std::string& picture) {
+    form.show();
+    look(form, picture);
+  }
+
+  // The pairs of a heading label and the list whose fixed columns it heads, by window.
+  std::vector<std::pair<std::string, std::string>> columns_;
+};
+
+TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
+  // The main screen: each section, the case-file panel and the menus.
+  const char* sections[] = {"welcome",    "names", "income",     "other_income",
+                            "dependents", "tax",   "deductions", "children"};
+  for (int row = 0; row < 8; ++row) {
+    m.List1.setListIndex(row);
+    look(m, std::string("main_") + sections[row]);
+  }
+  m.List1.setListIndex(0);
+  m.files.showPanel();
+  look(m, "main_case_files");
+  m.List1.setListIndex(2);
+  m.Command5.MouseMove(0, 0, 0, 0);
+  look(m, "main_documents_menu");
+  m.Command7.MouseMove(0, 0, 0, 0);
+  look(m, "main_calculator_menu");
+  m.MouseMove(0, 0, 0, 0);
+
+  // The input windows.
+  open(program.Form11, "overrides");
+  program.Form11.hide();
+  open(program.Form7, "credits");
+  program.Form7.hide();
+  m.show();
+  open(program.Form9, "wage_calculator");
+  program.Form9.hide();
+  m.show();
+
+  // The settings windows.
+  open(program.Form14, "start");
+  program.Form14.unload();
+  open(program.Form17, "configuration");
+  open(program.WordProcessorChooser, "word_processor");
+  program.WordProcessorChooser.unload();
+  program.Form17.unload();
+  m.show();
+
+  // The case information window, page by page, and the list of lawyers.
+  Form4& info = program.Form4;
+  info.show();
+  for (int row = 0; row < info.List1.listCount(); ++row) {
+    info.List1.setListIndex(row);
+    look(info, "case_info_" + std::to_string(row));
+  }
+  open(program.Form10, "lawyers");
+  program.Form10.unload();
+  info.unload();
+  m.show();
+
+  // The affidavit, page by page, with an item in each list.
+  Form2& a = program.Form2;
+  columns_ = {{"Label5", "List2"}, {"Label14", "List3"}, {"Label24", "List4"}};
+  a.show();
+  a.List1.setListIndex(5);
+  a.Text3.setText("Family home");
+  a.Combo1.setText("Joint");
+  a.Text4.setText("150000.00");
+  a.Text5.setText("90000.50");
+  a.Command1.press();
+  a.List1.setListIndex(31);
+  a.Text14.setText("Car loan");
+  a.Text15.setText("310.00");
+  a.Text16.setText("9000.00");
+  a.Command13.press();
+  for (int row = 1; row < a.List1.listCount(); ++row) {
+    a.List1.setListIndex(row);
+    look(a, "affidavit_" + std::to_string(row));
+  }
+  a.hide();
+  m.show();
+
+  // A document in the preview and the printer choice.
+  m.userKey(forms::key::F9);
+  look(program.Form8, "preview");
+  open(program.Form13, "printers");
+  program.Form13.unload();
+  program.Form8.hide();
+  m.show();
+
+  // The what-if windows.
+  columns_ = {{"Label1", "List1"}};
+  m.Command20.press();
+  look(program.Form19, "split");
+  m.Command20.press();
+  open(program.Form16, "children_table");
+  program.Form16.unload();
+  open(program.Form15, "every_other_year");
+  program.Form15.unload();
+  m.show();
+
+  // The finance calculator's buttons and its table of payments.
+  Finance& finance = program.Finance;
+  open(finance, "finance");
+  // The amounts are not padded: a loan whose amounts keep their widths lines its rows up.
+  dialogs.inputs = {"10000", "6", "3"};
+  finance.Command9.press();
+  look(finance, "finance_table");
+  finance.unload();
+  m.show();
+
+  // Help, About and the content list.
+  columns_.clear();
+  ASSERT_TRUE(brm::openWebHelp(program, "/support/july1/july1.html#qad"));
+  look(program.Form18, "web_help");
+  program.Form18.unload();
+  open(program.Form12, "about");
+  program.Form12.unload();
+  open(program.Form6, "content_list");
+  program.Form6.unload();
+}
+
+}  // namespace
+}  // namespace brm::test
