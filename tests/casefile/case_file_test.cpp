@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <clocale>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +12,7 @@
 #include <random>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "affidavit/affidavit_window.h"
 #include "analysis/split_window.h"
@@ -26,6 +26,7 @@
 #include "common/error.h"
 #include "common/text_file.h"
 #include "common/text_value.h"
+#include "decimal_comma.h"
 #include "fakes.h"
 #include "input/credits_window.h"
 #include "input/main_screen.h"
@@ -144,14 +145,20 @@ TEST(CaseText, NumbersAndTextsAsLines) {
 }
 
 TEST(CaseText, NumbersUseAPointWhateverTheLocale) {
-  const char* found = nullptr;
-  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"})
-    if ((found = std::setlocale(LC_NUMERIC, name))) break;
-  if (!found) GTEST_SKIP() << "no locale with a decimal comma is installed";
-  std::string printed = casefile::printNumber(2.5);
-  double read = common::val(" 2.5 ");
-  std::setlocale(LC_NUMERIC, "C");
+  std::string printed, large, streamed;
+  double read = 0;
+  {
+    test::DecimalCommaLocale commas;
+    std::ostringstream stream;
+    stream << 1234.5;
+    streamed = stream.str();
+    printed = casefile::printNumber(2.5);
+    large = casefile::printNumber(1234567.125);
+    read = common::val(" 2.5 ");
+  }
+  ASSERT_EQ(streamed, "1.234,5") << "the locale with a decimal comma is in force";
   EXPECT_EQ(printed, " 2.5 ");
+  EXPECT_EQ(large, " 1234567.125 ");
   EXPECT_DOUBLE_EQ(read, 2.5);
 }
 

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+
+#include "decimal_comma.h"
 
 namespace {
 
@@ -189,15 +190,16 @@ TEST(TextValue, SettingsNumberForm) {
 }
 
 TEST(TextValue, NumbersReadAndWriteAlikeInEveryLocale) {
-  const char* previous = std::setlocale(LC_NUMERIC, nullptr);
-  std::string saved = previous ? previous : "C";
-  for (const char* name : {"de_DE.UTF-8", "fr_FR.UTF-8", "C"}) {
-    std::setlocale(LC_NUMERIC, name);
-    EXPECT_DOUBLE_EQ(common::val("12.5"), 12.5) << name;
-    EXPECT_EQ(common::plainNumber(12.5), "12.5") << name;
-    EXPECT_EQ(common::format(1234.5, "$##,##0.00"), "$1,234.50") << name;
+  auto expectPointAndCommas = [](const char* locale) {
+    EXPECT_DOUBLE_EQ(common::val("12.5"), 12.5) << locale;
+    EXPECT_EQ(common::plainNumber(12.5), "12.5") << locale;
+    EXPECT_EQ(common::format(1234.5, "$##,##0.00"), "$1,234.50") << locale;
+  };
+  {
+    brm::test::DecimalCommaLocale commas;
+    expectPointAndCommas("a decimal comma");
   }
-  std::setlocale(LC_NUMERIC, saved.c_str());
+  expectPointAndCommas("C");
 }
 
 TEST(TextValue, RoundDecimal) {
