@@ -16,7 +16,6 @@
 #include "casefile/case_lines.h"
 #include "casefile/password.h"
 #include "common/error.h"
-#include "common/letter_case.h"
 #include "common/text_file.h"
 #include "common/trim.h"
 #include "engine/steps.h"
@@ -200,13 +199,13 @@ void saveCase(Program& p) {
     p.msgbox(
         "The file name will be saved with the extension BRM.\r\n\r\nYour data file has been "
         "renamed to " +
-        common::upper(b.f2save));
+        b.f2save);
   }
 
   b.temp = b.f2save;
   std::error_code ec;
   if (fs::exists(b.temp, ec)) {
-    auto answer = p.msgbox("The file " + common::upper(b.f2save) +
+    auto answer = p.msgbox("The file " + b.f2save +
                                " aready exists.\r\n\r\nAre you absolutely sure you want to "
                                "overwrite it?",
                            Buttons::YesNo, "Overwrite file?", 1);
@@ -234,18 +233,20 @@ void saveCase(Program& p) {
 
   try {
     std::string passwordLine = b.password.empty() ? "" : casefile::protectPassword(b.password);
-    common::writeLines(b.f2save, casefile::writeCase(p, passwordLine));
+    // The case holds social security numbers: the file is the user's alone.
+    common::writeLines(b.f2save, casefile::writeCase(p, passwordLine),
+                       common::Durability::WaitForDisk, true);
   } catch (const std::exception& e) {
     // The old file is untouched: the new one replaces it only once wholly written.
-    p.msgbox("The file  " + common::upper(b.f2save) + "  has not been saved.\r\n\r\n" + e.what() +
+    p.msgbox("The file  " + b.f2save + "  has not been saved.\r\n\r\n" + e.what() +
                  "\r\n\r\nAny file of that name is unchanged.",
              Buttons::OK, "File Not Saved");
     return;
   }
   p.Form1.f7old = 0;
-  b.refreshFiles();
-  p.msgbox("The file  " + common::upper(b.f2save) + "  has been saved", Buttons::OK,
-           "File Saved Successfully");
+  // The folder saved to is the one the panel shows and the next start opens in.
+  if (!b.setFolder(fs::path(b.f2save).parent_path().string())) b.refreshFiles();
+  p.msgbox("The file  " + b.f2save + "  has been saved", Buttons::OK, "File Saved Successfully");
   b.refreshFiles();
 }
 
@@ -267,7 +268,7 @@ void openingMessage(Program& p, int number, const std::string& what, const char*
 
 void openingFailed(Program& p, int number, const std::string& what) {
   openingMessage(p, number, what, "The case has been cleared.");
-  if (number == common::kFileNotFound) p.msgbox(common::upper(p.Form1.f2open) + "  -  NOT FOUND");
+  if (number == common::kFileNotFound) p.msgbox(p.Form1.f2open + "  -  NOT FOUND");
 }
 
 // A file refused unread leaves the case on screen as it was.

@@ -176,9 +176,9 @@ void CaseFileBrowser::deleteFile() {
         "Highlight the file you wish to delete and then click delete again to delete that file.");
     return;
   }
-  auto answer = p.msgbox("Do you wish to delete the file... \r\n" +
-                             common::upper(f1.File1.list(f1.File1.listIndex())) + "?",
-                         platform::Buttons::YesNo, "DELETING FILE!", 1);
+  auto answer =
+      p.msgbox("Do you wish to delete the file... \r\n" + f1.File1.list(f1.File1.listIndex()) + "?",
+               platform::Buttons::YesNo, "DELETING FILE!", 1);
   if (answer != platform::Answer::Yes) return;
   std::error_code ec;
   if (fs::remove(path, ec)) refreshFiles();

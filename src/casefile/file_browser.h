@@ -4,8 +4,9 @@
 // case folder (remembered in brm2009f.ini), the list of case files there, and the link that
 // starts the copy of last year's files. The panel's controls are the main screen's.
 //
-// Data flow: Drive1/Dir1 -> folder (dirPath) -> brm2009f.ini and File1's rows -> the open and
-// save dialogs start there; Check21 -> brm-passcheck.txt -> saving asks for a password.
+// Data flow: Drive1/Dir1, or the folder of a case just saved -> folder (dirPath) ->
+// brm2009f.ini and File1's rows -> the open and save dialogs start there; Check21 ->
+// brm-passcheck.txt -> saving asks for a password.
 
 #include <string>
 #include <vector>

@@ -268,7 +268,7 @@ void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnl
   if (!error) {
     // An existing file keeps its permissions, unless only its owner may read it now.
     if (ownerOnly)
-      ::chmod(temp.c_str(), 0600);
+      ::chmod(temp.c_str(), exists ? target.st_mode & 0600 : 0600);
     else if (exists)
       ::chmod(temp.c_str(), target.st_mode & 07777);
     else
@@ -282,10 +282,10 @@ void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnl
 }
 
 void writeLines(const std::string& path, const std::vector<std::string>& lines,
-                Durability durability) {
+                Durability durability, bool ownerOnly) {
   std::string bytes;
   for (const auto& line : lines) bytes += cp1252FromUtf8(line) + "\r\n";
-  writeBytes(path, bytes, false, durability);
+  writeBytes(path, bytes, ownerOnly, durability);
 }
 
 }  // namespace common

@@ -53,12 +53,14 @@ extern int (*syncFile)(int fd);
 // ("Cannot write /x/a.brm: the disk is full."; 61 disk full, 75 access refused, 76 no such
 // folder) and leaves an existing file untouched. A file that the user may not write, or that
 // nobody may write (mode 444), is refused, not replaced. A symbolic link stays: the file it
-// leads to is replaced, in its own folder.
+// leads to is replaced, in its own folder. With `ownerOnly` as writeBytes has it.
 void writeLines(const std::string& path, const std::vector<std::string>& lines,
-                Durability durability = Durability::WaitForDisk);
+                Durability durability = Durability::WaitForDisk, bool ownerOnly = false);
 
 // Writes bytes as they are, atomically like writeLines. With `ownerOnly` the file is readable
-// by its owner alone, also when it replaces a file that others could read.
+// by its owner alone, also when it replaces a file that others could read; a file the owner
+// had made stricter still (mode 200) stays so. Without it a new file is 644 and a replaced
+// one keeps its mode.
 void writeBytes(const std::string& path, const std::string& bytes, bool ownerOnly = false,
                 Durability durability = Durability::WaitForDisk);
 

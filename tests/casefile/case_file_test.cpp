@@ -18,6 +18,7 @@
 #include "analysis/split_window.h"
 #include "app/program.h"
 #include "app/results_window.h"
+#include "app/settings.h"
 #include "casefile/case_commands.h"
 #include "casefile/case_lines.h"
 #include "casefile/case_text.h"
@@ -745,9 +746,8 @@ TEST_F(CaseFileTest, AMissingFileOnTheCommandLineIsNotFound) {
   fillCase();
   p.Form1.files.commandLineText = path("missing.brm");
   p.Form1.Command10.press();
-  std::string expected = path("missing.brm");
-  for (char& c : expected) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  EXPECT_EQ(dialogs.lastPrompt(), expected + "  -  NOT FOUND");
+  EXPECT_EQ(dialogs.lastPrompt(), path("missing.brm") + "  -  NOT FOUND")
+      << "the path as it is: in capitals it would name another file";
   expectCleared("missing file");
   EXPECT_EQ(p.Form1.files.commandline.num(), 1);
   EXPECT_TRUE(dialogs.fileRequests.empty()) << "the command line needs no dialog";
@@ -837,6 +837,92 @@ TEST_F(CaseFileTest, ACaseFileMadeReadOnlyIsNotReplaced) {
   EXPECT_FALSE(shown("has been saved"));
   EXPECT_EQ(common::readLines(path("kept.brm")), before);
   EXPECT_EQ(fs::status(path("kept.brm")).permissions() & fs::perms::all, readOnly);
+}
+
+TEST_F(CaseFileTest, CaseFilesAreReadableByTheirOwnerAlone) {
+  // A case holds social security numbers: whatever stood there before, only the user may
+  // read the saved file, unless the user had made it stricter still.
+  struct Row {
+    const char* name;
+    std::optional<fs::perms> before;  // nullopt: a new file
+    fs::perms after;
+  };
+  const fs::perms owner = fs::perms::owner_read | fs::perms::owner_write;
+  const Row rows[] = {
+      {"a new file", std::nullopt, owner},
+      {"a file every user could read", owner | fs::perms::group_read | fs::perms::others_read,
+       owner},
+      {"a file its group could read and write",
+       owner | fs::perms::group_read | fs::perms::group_write, owner},
+      {"a file already the owner's alone", owner, owner},
+      {"a file the owner may only write", fs::perms::owner_write, fs::perms::owner_write},
+  };
+  fillCase();
+  for (const Row& r : rows) {
+    const std::string file = path(std::string(r.name) + ".brm");
+    if (r.before) {
+      common::writeLines(file, {"TBRM09"});
+      fs::permissions(file, *r.before);
+    }
+    dialogs.messages.clear();
+    dialogs.answers = {Answer::Yes};  // overwrite
+    save(file);
+    EXPECT_TRUE(shown("has been saved")) << r.name << ": " << dialogs.lastPrompt();
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, r.after) << r.name;
+  }
+
+  // Through a symbolic link: the file it leads to, which the link keeps leading to.
+  fs::create_directory(path("2009"));
+  common::writeLines(path("2009/Linked.brm"), {"TBRM09"});
+  fs::permissions(path("2009/Linked.brm"),
+                  fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  fs::create_symlink("2009/Linked.brm", path("Linked.brm"));
+  dialogs.answers = {Answer::Yes};
+  save(path("Linked.brm"));
+  EXPECT_TRUE(fs::is_symlink(path("Linked.brm")));
+  EXPECT_EQ(fs::status(path("2009/Linked.brm")).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(CaseFileTest, SavingNamesTheFileAsItIs) {
+  // In capitals the path would name another file.
+  fs::create_directory(path("cases"));
+  const std::string chosen = path("cases/Harrington"), saved = chosen + ".brm";
+  save(chosen);
+  ASSERT_GE(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0].prompt,
+            "The file name will be saved with the extension BRM.\r\n\r\nYour data file has "
+            "been renamed to " +
+                saved);
+  EXPECT_EQ(dialogs.lastPrompt(), "The file  " + saved + "  has been saved");
+
+  dialogs.messages.clear();
+  dialogs.answers = {Answer::No};
+  save(saved);
+  EXPECT_EQ(dialogs.lastPrompt(), "The file " + saved +
+                                      " aready exists.\r\n\r\nAre you absolutely sure you "
+                                      "want to overwrite it?");
+
+  dialogs.messages.clear();
+  save(path("no such folder/Harrington.brm"));
+  EXPECT_EQ(dialogs.lastPrompt().rfind(
+                "The file  " + path("no such folder/Harrington.brm") + "  has not been saved.", 0),
+            0u)
+      << dialogs.lastPrompt();
+}
+
+TEST_F(CaseFileTest, SavingRemembersTheFolderSavedTo) {
+  fs::create_directories(path("first"));
+  fs::create_directories(path("elsewhere"));
+  ASSERT_TRUE(p.Form1.files.setFolder(path("first")));
+  save(path("elsewhere/Moved.brm"));
+  EXPECT_EQ(p.Form1.files.dirPath, path("elsewhere/").substr(0, path("elsewhere/").size() - 1));
+  EXPECT_EQ(readLastFolder(p.userp), p.Form1.files.dirPath) << "the next start opens there";
+  EXPECT_EQ(p.Form1.File1.rows(), Lines{"Moved.brm"});
+
+  // A save that fails leaves the folder where it was.
+  save(path("no such folder/Lost.brm"));
+  EXPECT_EQ(readLastFolder(p.userp), path("elsewhere/").substr(0, path("elsewhere/").size() - 1));
 }
 
 TEST_F(CaseFileTest, ACancelledConfirmationSavesNothing) {

@@ -76,7 +76,8 @@ TEST_F(FileBrowserTest, DeletingAsksForAHighlightedFileThenForConfirmation) {
   dialogs.answers = {Answer::No};
   f1.Command12.press();
   EXPECT_EQ(dialogs.messages.back().title, "DELETING FILE!");
-  EXPECT_EQ(dialogs.lastPrompt(), "Do you wish to delete the file... \r\nONE.BRM?");
+  EXPECT_EQ(dialogs.lastPrompt(), "Do you wish to delete the file... \r\none.brm?")
+      << "the name as it is: in capitals it would name another file";
   EXPECT_TRUE(fs::exists(folder.path / "one.brm"));
   dialogs.answers = {Answer::Yes};
   f1.Command12.press();
