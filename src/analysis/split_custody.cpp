@@ -63,6 +63,12 @@ void splitReopened(Program& p) {
   if (p.Form19.form19visible.num() == 1) openSplitWindow(p);
 }
 
+void splitCleared(Program& p) {
+  if (p.Form19.loaded()) p.Form19.unload();
+  p.Form1.Label8.setCaption("");
+  p.Form1.Label8.visible = false;
+}
+
 void splitAmountChanged(Program& p) {
   if (p.Form19.visible()) p.Form19.Command1.press();
 }

@@ -7,8 +7,9 @@
 // Its home is here, in analysis/, beside the split window:
 //   - the main screen's Split button opens the split window (Form19, split_window.h) and
 //     ends split custody (splitCommand); while the window is open Form1.split is 1, 2 once
-//     a computation ran; a case saved with it open opens it again (splitReopened), and a
-//     changed amount refreshes it (splitAmountChanged);
+//     a computation ran; a case saved with it open opens it again (splitReopened), a
+//     changed amount refreshes it (splitAmountChanged), and clearing the case ends split
+//     custody (splitCleared);
 //   - each calculation of a worksheet in split mode, and each activation of the main screen
 //     (splitActivation), runs the engine's split routine (engine/steps.h: split), which
 //     posts the net amount and who owes it on the main screen;
@@ -47,6 +48,9 @@ void splitCommand(Program& p);
 void openSplitWindow(Program& p);
 // A case file opened that was saved with the split window open: it opens again.
 void splitReopened(Program& p);
+// The case cleared (Start Over, a case file opened): split custody belongs to the case and
+// ends with it, its window closed and the "Owed by" label gone.
+void splitCleared(Program& p);
 // An amount of the main screen changed: the open split window's amounts follow it.
 void splitAmountChanged(Program& p);
 // An activation of the main screen in split mode: the engine's split routine, and the "Owed

@@ -159,12 +159,18 @@ void Form19::showOffset(double noncustodial, double custodial, const char* cance
 void Form19::help() { openWebHelp(p, "/support/common/common.html#splitcustody"); }
 
 void Form19::closing() {
-  p.Form1.split = 0;
+  Form1& m = p.Form1;
+  m.split = 0;
   splitform1 = 0;
-  p.Form1.Command20.caption = "Split";
+  m.Command20.caption = "Split";
   form19visible = 0;
   // A closed window is discarded: its next opening starts afresh.
   startingValues(*this);
+  // What split custody showed on the main screen goes with it: who owed, and the offset in
+  // place of the case's own support.
+  m.Label8.setCaption("");
+  m.Label8.visible = false;
+  p.Form5.calc();
 }
 
 }  // namespace brm

@@ -12,7 +12,9 @@
 // through the what-if guard, a failing run included.
 //
 // While it is open Form1.split is 1 (2 once a computation ran); closing it ends split
-// custody: split and splitform1 0, the main screen's Split button reads "Split" again.
+// custody: split and splitform1 0, the main screen's Split button reads "Split" again, its
+// "Owed by" label goes and a calculation shows the case's own support. Clearing or opening
+// a case closes it.
 
 #include "common/variant.h"
 #include "forms/forms.h"

@@ -55,6 +55,7 @@ struct LoadingFlags {
 void clear(Program& p) {
   Form1& f = p.Form1;
   Form5& r = p.Form5;
+  splitCleared(p);
   // Main screen inputs, choice boxes and flag boxes (their own defaults), the dependents.
   f.setInputDefaults();
   for (common::Variant* v :

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -34,6 +35,15 @@ struct SplitWindow : ::testing::Test, ProgramFixture {
     fillVisitationBands();
     m.move(1200, 3000, 9780, 7230);
     m.show();
+    enterCase();
+    // Each run of the engine presses the children table's "Initial": note who pays and for
+    // how many children.
+    program.Form16.Command1.Click = [this] { runs.emplace_back(m.Text1.text(), m.Combo13.text()); };
+  }
+  std::vector<std::pair<std::string, std::string>> runs;
+
+  // The fixture's case, computed.
+  void enterCase() {
     m.Text1.setText("Robert Jones");
     m.Text2.setText("Mary Jones");
     m.Text3.setText("52000.00");
@@ -42,11 +52,7 @@ struct SplitWindow : ::testing::Test, ProgramFixture {
     m.Combo4.setText("1");
     m.Combo5.setText("2");
     r.calc();
-    // Each run of the engine presses the children table's "Initial": note who pays and for
-    // how many children.
-    program.Form16.Command1.Click = [this] { runs.emplace_back(m.Text1.text(), m.Combo13.text()); };
   }
-  std::vector<std::pair<std::string, std::string>> runs;
 
   // The window's picks and figures as the user reads them.
   std::vector<std::string> shown() const {
@@ -323,6 +329,87 @@ TEST_F(SplitWindow, ASplitCaseSavedAndReopenedShowsTheSameWindow) {
   EXPECT_EQ(m.Command20.caption, "UNSPLIT");
   EXPECT_EQ(shown(), before);
   EXPECT_EQ(w.Label7.caption(), "Offset Amount") << "as each activation leaves it";
+}
+
+TEST_F(SplitWindow, WhatSplitCustodyShowedGoesWhenItEndsOrTheCaseIsClearedOrReplaced) {
+  // The case's own monthly support, as the main screen shows it outside split custody.
+  const std::string ownSupport = m.Label95.caption();
+  TempDir cases;
+  const std::string plain = cases.str() + "plain.brm", damaged = cases.str() + "damaged.brm";
+  dialogs.files.push_back(plain);
+  m.Command11.press();
+  ASSERT_TRUE(std::filesystem::exists(plain)) << dialogs.lastPrompt();
+  std::ofstream(damaged, std::ios::binary) << "TBRM09\r\nRobert Jones\r\n";
+
+  struct Row {
+    const char* name;
+    std::function<void()> end;
+    std::string support;  // the main screen's support afterwards; "" for a cleared case
+  };
+  const Row rows[] = {
+      {"UNSPLIT", [&] { m.userClick(m.Command20); }, ownSupport},
+      {"UNSPLIT, then Reverse",
+       [&] {
+         m.userClick(m.Command20);
+         dialogs.answers = {platform::Answer::Yes};
+         m.Command17.press();
+         m.Command17.press();  // the parents back in place
+       },
+       ownSupport},
+      {"opening a case without split custody",
+       [&] {
+         dialogs.files.push_back(plain);
+         m.Command10.press();
+       },
+       ownSupport},
+      {"a damaged file that cleared the case",
+       [&] {
+         dialogs.files.push_back(damaged);
+         m.Command10.press();
+       },
+       ""},
+      {"Start Over",
+       [&] {
+         dialogs.answers = {platform::Answer::Yes};
+         m.Command3.press();
+       },
+       "$10.00"},
+  };
+  for (const Row& row : rows) {
+    m.userClick(m.Command20);
+    w.Combo1.setText("2");
+    w.Combo2.setText("1");
+    w.Command1.press();
+    m.show();
+    ASSERT_TRUE(m.Label8.visible) << row.name << ": the main screen names who owes";
+    ASSERT_NE(m.Label95.caption(), ownSupport) << row.name << ": and shows the offset";
+
+    row.end();
+    EXPECT_FALSE(m.Label8.visible) << row.name;
+    EXPECT_EQ(m.Label8.caption(), "") << row.name;
+    if (!row.support.empty()) {
+      EXPECT_EQ(m.Label95.caption(), row.support) << row.name;
+    }
+    EXPECT_EQ(m.split.num(), 0) << row.name;
+    EXPECT_EQ(m.Command20.caption, "Split") << row.name;
+    EXPECT_FALSE(w.visible()) << row.name << ": split custody ended with its window";
+    m.show();
+    EXPECT_FALSE(m.Label8.visible) << row.name << ": and stays ended";
+
+    // The next split custody starts from this case: nothing of the last one shows.
+    w.show();
+    const std::vector<std::string> now = shown();
+    EXPECT_EQ(std::vector<std::string>(now.begin() + 4, now.end()), std::vector<std::string>(6, ""))
+        << row.name << ": no amounts before a Refresh";
+    const std::string noncustodial =
+        m.Text1.text().empty() ? "Noncustodial Parent" : m.Text1.text();
+    EXPECT_EQ(w.Label1.caption(), noncustodial) << row.name;
+    w.userClose();
+
+    // Back to the case of the fixture for the next row.
+    enterCase();
+    m.show();
+  }
 }
 
 }  // namespace
