@@ -1,6 +1,8 @@
 #pragma once
-// The key rule of every amount box: what a typed character may add to the box's text.
+// The key rule of every amount box: what a typed character may add to the box's text, and
+// what a paste may.
 
+#include <optional>
 #include <string>
 
 #include "forms/forms.h"
@@ -21,7 +23,18 @@ struct AmountRule {
 // beforePoint 8 -> 0, ("12345678", '.') -> '.'.
 int amountKey(const std::string& text, int keyAscii, const AmountRule& rule = {});
 
-// Makes the rule the box's KeyPress.
+// What a paste puts in place of an amount box's selection: the pasted text without the
+// blanks around it and without the commas that group its thousands, when it is a number and
+// the box's text would then be one that typing it by the rule could give, within the box's
+// maxLength; nullopt otherwise. "12,345.67" -> "12345.67"; " 250 " -> "250"; "1,5", "$5",
+// "12a" -> nullopt; "5" at the caret of "1.5" -> "5"; ".5" there -> nullopt.
+std::optional<std::string> pastedAmount(const TextBox& box, const std::string& pasted,
+                                        const AmountRule& rule = {});
+
+// Makes the rule the box's KeyPress and its PasteRule.
 void admitAmounts(TextBox& box, const AmountRule& rule = {});
+// Makes the rule only the box's PasteRule, for a box whose KeyPress applies it among steps of
+// its own.
+void admitAmountPastes(TextBox& box, const AmountRule& rule = {});
 
 }  // namespace forms

@@ -530,11 +530,11 @@ std::string pastedLines(const std::string& text, bool multiLine) {
 
 }  // namespace
 
-bool Form::admits(Control* target, int keyAscii) {
+bool Form::admits(Control* target, int keyAscii, bool askControl) {
   if (!target) return false;
   if (keyPreview && KeyPress) KeyPress(keyAscii);
   if (keyAscii == 0) return false;
-  if (target->KeyPress) target->KeyPress(keyAscii);
+  if (askControl && target->KeyPress) target->KeyPress(keyAscii);
   return keyAscii != 0 && active_ == target;
 }
 
@@ -557,10 +557,17 @@ void Form::putEdit(Control* target, std::string text, int selStart) {
 bool Form::userPaste(const std::string& text) {
   Control* target = active_;
   auto view = editView(target);
-  if (!view || view->locked || !admits(target, kPasteChar)) return false;
+  auto* box = target && target->kind() == Kind::TextBox ? static_cast<TextBox*>(target) : nullptr;
+  const bool ruled = box && box->PasteRule;
+  if (!view || view->locked || !admits(target, kPasteChar, !ruled)) return false;
   view = editView(target);  // the rule may have changed the box
   if (!view) return false;
   std::string piece = pastedLines(text, view->multiLine);
+  if (ruled) {
+    std::optional<std::string> taken = box->PasteRule(piece);
+    if (!taken) return false;
+    piece = std::move(*taken);
+  }
   int length = utf8Length(view->text);
   int start = std::clamp(*view->selStart, 0, length);
   int count = std::clamp(*view->selLength, 0, length - start);

@@ -126,6 +126,10 @@ class TextBox : public Control {
   int scrollBars = NoScrollBars;
   char passwordChar = 0;
   int alignment = 0;  // 0 left, 1 right, 2 centre
+  // Judges a paste in place of KeyPress: the pasted text (a one-line box's share of it) ->
+  // the text to put in place of the selection, or nullopt to refuse the paste, the box left
+  // as it was. Unset, KeyPress judges the paste by its control character.
+  std::function<std::optional<std::string>(const std::string& pasted)> PasteRule;
 
  private:
   std::string text_;
@@ -380,9 +384,11 @@ class Form {
   // The clipboard's edits of the focused box (its keys, its menu, a middle click, a drop).
   // Each first goes through key preview and the box's KeyPress as the control character of
   // its key (3 copy, 22 paste, 24 cut): a key rule that drops it refuses the edit, so a box
-  // takes no text by paste that its rule would refuse. A one-line box takes a paste up to its
-  // first line break, and no more than its maxLength holds; Change fires once. False, or
-  // nullopt, when the edit is refused; a copy or cut returns the selected text.
+  // takes no text by paste that its rule would refuse. A box with a PasteRule has a paste
+  // judged by that rule after key preview, in place of its KeyPress. A one-line box takes a
+  // paste up to its first line break, and no more than its maxLength holds; Change fires
+  // once. False, or nullopt, when the edit is refused; a copy or cut returns the selected
+  // text.
   bool userPaste(const std::string& text);
   std::optional<std::string> userCopy();
   std::optional<std::string> userCut();
@@ -416,9 +422,9 @@ class Form {
   friend class Desktop;
   void add(Control* control) { controls_.push_back(control); }
   void typeChar(Control* target, int keyAscii);
-  // Runs key preview and the control's KeyPress on a character; whether it survived and the
-  // control still has the focus.
-  bool admits(Control* target, int keyAscii);
+  // Runs key preview and (with `askControl`) the control's KeyPress on a character; whether
+  // it survived and the control still has the focus.
+  bool admits(Control* target, int keyAscii, bool askControl = true);
   // The new text of an edited box and its caret; Change fires when the text changed.
   void putEdit(Control* target, std::string text, int selStart);
   bool moveFocus(Control& target);

@@ -102,6 +102,7 @@ void Form1::wireDataControls() {
     if (k == forms::key::Return) cashmedicalcalc(p.caseView);
     k = forms::amountKey(Text13.text(), k);
   };
+  forms::admitAmountPastes(Text13);
   for (forms::TextBox* b : {&Text14, &Text22}) b->KeyPress = [](int& k) { k = 0; };
   Text1.KeyPress = [this](int& k) {
     if (k == forms::key::Return) Text2.setFocus();

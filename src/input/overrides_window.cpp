@@ -39,6 +39,7 @@ Form11::Form11(Program& program)
       }
       keyAscii = forms::amountKey(b->text(), keyAscii);
     };
+    forms::admitAmountPastes(*b);
     // Leaving a box shows a typed value as an amount and recalculates, also when it was
     // emptied, so removing an override takes effect at once.
     b->LostFocus = [this, b] {

@@ -464,8 +464,11 @@ void FormWindow::clipboardEdit(Edit edit, bool selection) {
   };
   switch (edit) {
     case Edit::Paste:
-      form_.userPaste(
-          clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard).toStdString());
+      // A paste the box's rule refuses leaves it as it was: the beep says so.
+      if (!form_.userPaste(
+              clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard)
+                  .toStdString()))
+        QApplication::beep();
       break;
     case Edit::Copy:
       keep(form_.userCopy());
@@ -604,7 +607,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       auto* drop = static_cast<QDropEvent*>(event);
       if (drop->mimeData()->hasText() && c->setFocus()) {
         syncSelectionToModel(*c);
-        form_.userPaste(drop->mimeData()->text().toStdString());
+        if (!form_.userPaste(drop->mimeData()->text().toStdString())) QApplication::beep();
         done();
       }
       drop->setDropAction(Qt::CopyAction);

@@ -87,4 +87,73 @@ TEST(AmountKeys, BackspaceAndDigitsPassTheRuleDecidesTheRest) {
   EXPECT_EQ(w.Text1.text(), "12.34");
 }
 
+TEST(AmountKeys, APasteIsTakenAsTheNumberTypingCouldGiveOrRefused) {
+  struct Row {
+    const char* name;
+    forms::AmountRule rule;
+    const char* before;
+    int selStart, selLength;
+    const char* pasted;
+    const char* after;  // nullptr: refused, the box unchanged
+  } rows[] = {
+      {"thousands grouped by commas", {}, "", 0, 0, "12,345.67", "12345.67"},
+      {"plain digits and a point", {}, "", 0, 0, "12345.67", "12345.67"},
+      {"millions", {}, "", 0, 0, "1,234,567", "1234567"},
+      {"blanks and a line end around it", {}, "", 0, 0, " 250.00 \r\n", "250.00"},
+      {"over the selection", {}, "12.50", 0, 5, "9,000", "9000"},
+      {"at the caret", {}, "12", 2, 0, "34", "1234"},
+      {"a comma that groups nothing", {}, "", 0, 0, "1,5", nullptr},
+      {"a group of two", {}, "", 0, 0, "12,34", nullptr},
+      {"a comma after the point", {}, "", 0, 0, "1.234,5", nullptr},
+      {"a currency sign", {}, "", 0, 0, "$1,234.50", nullptr},
+      {"letters", {}, "", 0, 0, "12a", nullptr},
+      {"a blank inside", {}, "", 0, 0, "12 345", nullptr},
+      {"nothing", {}, "", 0, 0, "", nullptr},
+      {"a point alone", {}, "", 0, 0, ".", nullptr},
+      {"a minus sign", {}, "", 0, 0, "-5", nullptr},
+      {"a minus sign where the rule takes one", {.sign = true}, "", 0, 0, "-5", "-5"},
+      {"a second point in the box", {}, "1.5", 3, 0, "2.5", nullptr},
+      {"a point replacing the selected one", {}, "1.5", 1, 2, ".25", "1.25"},
+      {"a ninth digit before the point", {.beforePoint = 8}, "", 0, 0, "123,456,789", nullptr},
+      {"eight digits and decimals", {.beforePoint = 8}, "", 0, 0, "12,345,678.5", "12345678.5"},
+      {"more than the box holds", {}, "", 0, 0, "12345678.901", nullptr},
+  };
+  forms::Desktop desktop;
+  Window w(desktop);
+  forms::admitAmounts(w.Text1);
+  w.Text1.maxLength = 10;
+  w.show();
+  int changes = 0;
+  w.Text1.Change = [&changes] { ++changes; };
+  for (const Row& r : rows) {
+    forms::admitAmounts(w.Text1, r.rule);
+    w.Text1.setText(r.before);
+    ASSERT_TRUE(w.Text1.setFocus()) << r.name;
+    w.Text1.selStart = r.selStart;
+    w.Text1.selLength = r.selLength;
+    changes = 0;
+    EXPECT_EQ(w.userPaste(r.pasted), r.after != nullptr) << r.name;
+    EXPECT_EQ(w.Text1.text(), r.after ? r.after : r.before) << r.name;
+    if (!r.after) {
+      EXPECT_EQ(changes, 0) << r.name << ": a refused paste changes nothing";
+    }
+  }
+
+  // A box whose own key steps apply the rule takes pastes by it too.
+  w.Text1.KeyPress = [&w](int& k) { k = forms::amountKey(w.Text1.text(), k); };
+  w.Text1.PasteRule = nullptr;
+  forms::admitAmountPastes(w.Text1);
+  w.Text1.setText("");
+  EXPECT_TRUE(w.userPaste("4,000"));
+  EXPECT_EQ(w.Text1.text(), "4000");
+  // Key preview still sees the paste first, and may refuse it.
+  w.keyPreview = true;
+  w.KeyPress = [](int& k) {
+    if (k == 22) k = 0;
+  };
+  w.Text1.setText("");
+  EXPECT_FALSE(w.userPaste("4,000"));
+  EXPECT_EQ(w.Text1.text(), "");
+}
+
 }  // namespace

@@ -53,29 +53,36 @@ TEST(KeyRules, WhatEachBoxTakes) {
 
 struct AmountEntry : ::testing::Test, MainScreen {};
 
-// A paste is typing by other means: an amount box refuses what it would refuse typed, so
-// nothing pasted is read as another amount; the name and description boxes take it.
-TEST_F(AmountEntry, PastingGoesThroughTheKeyRules) {
+// A paste is typing by other means: an amount box takes a pasted number typing could have
+// given (its grouping commas dropped) and asks for its period as for a typed one; it refuses
+// anything else, so nothing pasted is read as another amount. The name and description
+// boxes take the text as it is.
+TEST_F(AmountEntry, PastingGoesThroughTheAmountRule) {
   struct Row {
     const char* name;
     int section;
     forms::TextBox* box;
     const char* pasted;
     const char* expected;
+    bool periodAsked;
   } rows[] = {
-      {"an amount with a thousands separator", 2, &f.Text10, "12,345.67", ""},
-      {"an amount among letters and a sign", 2, &f.Text10, "ab-12,345.67xyz", ""},
-      {"even plain digits: the paste key is a control character", 2, &f.Text3, "4000", ""},
-      {"a name", 1, &f.Text1, "Pat Doe", "Pat Doe"},
-      {"a description", 3, &f.Text27, "Rent, $50", "Rent, $50"},
+      {"an amount with a thousands separator", 2, &f.Text10, "12,345.67", "12345.67", true},
+      {"an amount as digits", 2, &f.Text3, "12345.67", "12345.67", true},
+      {"an amount among letters and a sign", 2, &f.Text10, "ab-12,345.67xyz", "", false},
+      {"more than eight digits of wage income", 2, &f.Text3, "123456789", "", false},
+      {"the health insurance box and its own Enter step", 6, &f.Text13, "1,200", "1200", true},
+      {"a name", 1, &f.Text1, "Pat Doe", "Pat Doe", false},
+      {"a description", 3, &f.Text27, "Rent, $50", "Rent, $50", false},
   };
   for (const Row& row : rows) {
     f.List1.setListIndex(row.section);
+    row.box->setText("");
     ASSERT_TRUE(row.box->setFocus()) << row.name;
-    f.userPaste(row.pasted);
+    EXPECT_EQ(f.userPaste(row.pasted), std::string(row.expected) != "") << row.name;
     EXPECT_EQ(row.box->text(), row.expected) << row.name;
     leave();
-    EXPECT_FALSE(f.List3.visible) << row.name << ": no period is asked for a refused paste";
+    EXPECT_EQ(f.List3.visible, row.periodAsked) << row.name;
+    if (f.List3.visible) press(f.List3, 0);  // yearly
   }
   EXPECT_TRUE(prompts().empty());
 }

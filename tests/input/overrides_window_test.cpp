@@ -211,6 +211,17 @@ TEST_F(Overrides, KeyRules) {
       EXPECT_EQ(b->text(), row.after) << b->name();
     }
   }
+  // A paste goes through the same rule: a number is taken without its grouping commas, and
+  // anything else leaves the box as it was.
+  for (forms::TextBox* b : allBoxes()) {
+    if (!b->visible) continue;
+    b->setText("");
+    b->setFocus();
+    EXPECT_FALSE(o.userPaste("1.234,50")) << b->name();
+    EXPECT_EQ(b->text(), "") << b->name();
+    EXPECT_TRUE(o.userPaste("1,234.50")) << b->name();
+    EXPECT_EQ(b->text(), "1234.50") << b->name();
+  }
   // Only the tax boxes have a length limit.
   for (auto [box, kept] : {std::pair{&o.Text31, "1234567890"},
                            {&o.Text44, "1234567890"},

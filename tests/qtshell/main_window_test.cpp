@@ -19,7 +19,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "app/results_window.h"
 #include "app/settings.h"
@@ -128,25 +131,34 @@ TEST_F(MainWindow, WageAnsweredWithTheMouseChangesTheSupport) {
   EXPECT_NE(widget<QLabel>("Label95")->text(), "$50.00");
 }
 
-// Every way of pasting asks the box's key rule: the custodial interest box, an amount box,
-// takes no pasted text at all, while a name box takes it whole.
-TEST_F(MainWindow, PastingAsksTheKeyRuleWhicheverWayTheTextComes) {
+// Every way of pasting asks the box's rule: the custodial interest box, an amount box, takes
+// a pasted amount as its number and refuses other text, while a name box takes it whole.
+TEST_F(MainWindow, PastingAsksTheBoxsRuleWhicheverWayTheTextComes) {
   QGuiApplication::clipboard()->setText("12,345.67");
   auto* interest = widget<QLineEdit>("Text10");
   QTest::mouseClick(interest, Qt::LeftButton);
   ASSERT_EQ(f.activeControl(), &f.Text10);
 
-  QTest::keyClick(interest, Qt::Key_V, Qt::ControlModifier);
-  QTest::keyClick(interest, Qt::Key_Insert, Qt::ShiftModifier);
-  pasteFromMenu(interest);
-  // Text dropped onto the box.
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"Ctrl+V", [&] { QTest::keyClick(interest, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [&] { QTest::keyClick(interest, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"the box's menu", [&] { pasteFromMenu(interest); }},
+  };
+  for (const auto& [way, paste] : ways) {
+    f.Text10.setText("");
+    shell->refreshAll();
+    paste();
+    EXPECT_EQ(f.Text10.text(), "12345.67") << way;
+    EXPECT_EQ(interest->text(), "12345.67") << way << ": the widget shows what the model holds";
+  }
+  // Text dropped onto the box that is no amount leaves it as it was.
   QMimeData dropped;
   dropped.setText("ab-12,345.67xyz");
   QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
   QApplication::sendEvent(interest, &drop);
   QApplication::processEvents();
-  EXPECT_EQ(f.Text10.text(), "");
-  EXPECT_EQ(interest->text(), "") << "the widget shows what the model holds";
+  EXPECT_EQ(f.Text10.text(), "12345.67");
+  EXPECT_EQ(interest->text(), "12345.67");
 
   f.List1.setListIndex(1);
   shell->refreshAll();
