@@ -40,7 +40,8 @@ enum class Kind {
 
 // Key codes and shift bits as the program's handlers read them.
 namespace key {
-constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, Delete = 46;
+constexpr int Back = 8, Tab = 9, Return = 13, Escape = 27, Space = 32, End = 35, Home = 36;
+constexpr int Delete = 46;
 constexpr int F1 = 112, F2 = 113, F9 = 120, F10 = 121;
 constexpr int ShiftMask = 1, CtrlMask = 2, AltMask = 4;
 }  // namespace key
@@ -269,6 +270,14 @@ class PageArea : public Control {
   }
   // What it shows; nothing while null. Not owned.
   platform::RichTextControl* document = nullptr;
+  // Brings the document's start into view, its first page at the top; otherwise the view
+  // stays where the user scrolled it.
+  void showStart() { ++startAsked_; }
+  // Grows with each showStart: the shell takes its view to the start when it has changed.
+  int startAsked() const { return startAsked_; }
+
+ private:
+  int startAsked_ = 0;
 };
 
 // One entry of a window's menus: a title on the menu bar or an item of the menu under its

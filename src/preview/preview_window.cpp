@@ -18,7 +18,8 @@ constexpr int kDefaultPoints = 10;
 
 Form8::Form8(Program& program) : forms::Form(program.desktop, "Form8"), p(program) {
   layOut();
-  // The window sees keys first: Esc and Ctrl+Alt+F9 work while the pages have the focus.
+  // The window sees keys first: Esc, Ctrl+Home and Ctrl+Alt+F9 work while the pages have the
+  // focus.
   keyPreview = true;
   TXTextControl1.document = p.svc.richText;
 
@@ -54,6 +55,7 @@ Form8::Form8(Program& program) : forms::Form(program.desktop, "Form8"), p(progra
   KeyDown = [this](int& keyCode, int shift) {
     if (keyCode == forms::key::F9 && shift == (forms::key::CtrlMask | forms::key::AltMask))
       handOffAtOnce();
+    if (keyCode == forms::key::Home && shift == forms::key::CtrlMask) TXTextControl1.showStart();
   };
   Unload = [this](int&) { closing(); };
 }
@@ -67,6 +69,8 @@ Form8::Shown Form8::previewfile(const std::string& name, bool saveBack) {
   c->clear();
   const std::string path = p.userp + name;
   if (!c->loadRtf(path).ok) return Shown::NotLoaded;
+  // A new document starts at its first page, wherever the last one was scrolled to.
+  TXTextControl1.showStart();
   caption = kCaptionPrefix + name;
   userWindowState(Normal);
   if (saveBack && !c->saveRtf(path).ok) return Shown::NotSavedBack;

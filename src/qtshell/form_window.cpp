@@ -55,9 +55,9 @@ int keyCode(int qtKey) {
     case Qt::Key_Down:
       return 40;
     case Qt::Key_Home:
-      return 36;
+      return forms::key::Home;
     case Qt::Key_End:
-      return 35;
+      return forms::key::End;
     default:
       if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
       if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return '0' + (qtKey - Qt::Key_0);

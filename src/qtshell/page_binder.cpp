@@ -1,5 +1,6 @@
 // The page area: the pages of the document it shows, drawn again at each refresh (the
-// document may have changed), on the model's grey.
+// document may have changed), on the model's grey, scrolled to the start when the model
+// asks.
 #include "qtshell/binder.h"
 #include "qtshell/page_view.h"
 
@@ -16,7 +17,12 @@ class PageBinder : public Binder {
   }
 
   void refresh() override {
-    if (area_.visible) view_->showPages(area_.document, host_.scale() / 15);
+    if (!area_.visible) return;
+    view_->showPages(area_.document, host_.scale() / 15);
+    if (area_.startAsked() != startAsked_) {
+      startAsked_ = area_.startAsked();
+      view_->showStart();
+    }
   }
 
   void paint(QPalette& palette, const QColor&, const QColor& back) override {
@@ -26,6 +32,7 @@ class PageBinder : public Binder {
  private:
   forms::PageArea& area_;
   PageView* view_;
+  int startAsked_ = 0;  // the model's count the view last went to the start for
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 #include "platform/rich_text_control.h"
 #include "richtext/rtf_document.h"
@@ -77,5 +78,10 @@ void PageView::showPages(const platform::RichTextControl* document, double pixel
 QRect PageView::pageRect(int page) const { return canvas_->pageRect(page); }
 
 int PageView::pageCount() const { return canvas_->pageCount(); }
+
+void PageView::showStart() {
+  verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+  horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+}
 
 }  // namespace qtshell

@@ -19,6 +19,8 @@ class PageView : public QScrollArea {
   // Where page `page` (from 1) stands on the canvas, in pixels.
   QRect pageRect(int page) const;
   int pageCount() const;
+  // Scrolls to the top of the first page.
+  void showStart();
 
  private:
   class Canvas;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "fakes.h"
 #include "input/main_screen.h"
@@ -125,6 +126,40 @@ TEST_F(PreviewTest, ASecondDocumentReplacesTheFirst) {
   EXPECT_EQ(richText.loaded, userp() + "~form1.rtf");
   EXPECT_EQ(placement(), (Placement{500, 400, 9000, 7000}));
   EXPECT_EQ(richText.clears, 2);
+}
+
+// Each document opens at its start, not where the last one was scrolled to, and Ctrl+Home
+// goes back there; other keys and commands leave the view where the user scrolled it.
+TEST_F(PreviewTest, ANewDocumentAndCtrlHomeShowTheStart) {
+  forms::PageArea& pages = w.TXTextControl1;
+  writeDocument("~form1.rtf", 4);
+  ASSERT_EQ(w.previewfile("~form2.rtf"), Form8::Shown::Yes);
+  struct Row {
+    const char* name;
+    std::function<void()> act;
+    bool start;
+  };
+  const Row rows[] = {
+      {"another document", [&] { w.previewfile("~form1.rtf"); }, true},
+      {"the same document again", [&] { w.previewfile("~form1.rtf"); }, true},
+      {"Ctrl+Home", [&] { w.userKey(forms::key::Home, forms::key::CtrlMask); }, true},
+      {"Home alone", [&] { w.userKey(forms::key::Home); }, false},
+      {"Ctrl+Shift+Home",
+       [&] { w.userKey(forms::key::Home, forms::key::CtrlMask | forms::key::ShiftMask); }, false},
+      {"Ctrl+End", [&] { w.userKey(forms::key::End, forms::key::CtrlMask); }, false},
+      {"Zoom In", [&] { w.userMenu(w.Zoomin); }, false},
+      {"a file that is no document",
+       [&] {
+         writeUserFile("~bad.rtf", "not rich text");
+         w.previewfile("~bad.rtf");
+       },
+       false},
+  };
+  for (const Row& r : rows) {
+    const int before = pages.startAsked();
+    r.act();
+    EXPECT_EQ(pages.startAsked() != before, r.start) << r.name;
+  }
 }
 
 TEST_F(PreviewTest, ResizingSizesThePages) {

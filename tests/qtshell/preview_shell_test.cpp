@@ -7,10 +7,12 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/results_window.h"
@@ -65,6 +67,16 @@ std::string threePages() {
   return doc.end().crlf().str();
 }
 
+// threePages through the documents' road, into "~test.rtf".
+brm::Document threePageDocument() {
+  brm::Document document;
+  document.title = "Test Form";
+  document.fileName = "~test.rtf";
+  document.errorMessage = "An error occured generating the Test Form.  Error code: ";
+  document.build = [](brm::DocumentContext&) { return std::optional<std::string>(threePages()); };
+  return document;
+}
+
 TEST(PreviewShell, ABuiltDocumentIsShownZoomedPrintedAndLeft) {
   qtApp();
   brm::test::ProgramFixture f;
@@ -79,11 +91,7 @@ TEST(PreviewShell, ABuiltDocumentIsShownZoomedPrintedAndLeft) {
 
   std::ofstream(f.program.userp + "brmtxfont.txt") << "Times New Roman\r\n110\r\n";
 
-  brm::Document document;
-  document.title = "Test Form";
-  document.fileName = "~test.rtf";
-  document.errorMessage = "An error occured generating the Test Form.  Error code: ";
-  document.build = [](brm::DocumentContext&) { return std::optional<std::string>(threePages()); };
+  brm::Document document = threePageDocument();
   brm::produceDocument(f.program, document);
   shell.refreshAll();
   brm::Form8& model = f.program.Form8;
@@ -150,6 +158,59 @@ TEST(PreviewShell, ABuiltDocumentIsShownZoomedPrintedAndLeft) {
   qtshell::FormWindow* main = shell.window(f.program.Form1);
   ASSERT_NE(main, nullptr);
   EXPECT_TRUE(main->isVisible());
+}
+
+// A document shown in the preview while another was scrolled down opens at its first page,
+// and Ctrl+Home on the pages goes back there.
+TEST(PreviewShell, EachDocumentOpensAtItsFirstPageAndCtrlHomeGoesBackThere) {
+  qtApp();
+  brm::test::ProgramFixture f;
+  f.prepareMainScreen();
+  richtext::TextControl control(&f.clipboard);
+  f.program.svc.richText = &control;
+  qtshell::Shell shell(f.program);
+  f.program.Form1.show();
+  shell.refreshAll();
+  brm::Document document = threePageDocument();
+  brm::produceDocument(f.program, document);
+  shell.refreshAll();
+  qtshell::FormWindow* window = shell.window(f.program.Form8);
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  auto* pages = dynamic_cast<qtshell::PageView*>(window->widget("TXTextControl1"));
+  ASSERT_NE(pages, nullptr);
+  QScrollBar* down = pages->verticalScrollBar();
+  ASSERT_GT(down->maximum(), 0) << "three pages are more than the window shows";
+
+  struct Row {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Row rows[] = {
+      {"a new document",
+       [&] {
+         document.fileName = "~other.rtf";
+         brm::produceDocument(f.program, document);
+       }},
+      {"the same document built again", [&] { brm::produceDocument(f.program, document); }},
+      {"Ctrl+Home", [&] { QTest::keyClick(pages, Qt::Key_Home, Qt::ControlModifier); }},
+  };
+  for (const Row& r : rows) {
+    down->setValue(down->maximum());  // the user scrolled to the last page
+    r.act();
+    shell.refreshAll();
+    QApplication::processEvents();
+    EXPECT_EQ(down->value(), 0) << r.name;
+    EXPECT_EQ(pages->horizontalScrollBar()->value(), pages->horizontalScrollBar()->minimum())
+        << r.name;
+  }
+  // Elsewhere the view stays where the user scrolled it.
+  down->setValue(down->maximum() / 2);
+  shell.refreshAll();
+  QTest::keyClick(pages, Qt::Key_End, Qt::ControlModifier);
+  window->action(f.program.Form8.Zoomout)->trigger();
+  shell.refreshAll();
+  EXPECT_GT(down->value(), 0);
 }
 
 TEST(PreviewShell, TheExtraMenuShowsTheAffidavitsAndTicksTheTwentyPercentMode) {
