@@ -63,7 +63,7 @@ double listBlock(common::RtfBuilder& doc, const char* title, const ItemList& lis
     none(doc, title);
     return 0;
   }
-  doc.plain().text(title).par().crlf();
+  doc.keepWithNext().plain().text(title).par().crlf();  // with its first line
   double total = 0;
   for (int n = 1; n <= list.count; ++n) total += assetRow(doc, list.entry(n));
   return total;
@@ -78,7 +78,7 @@ double retainerBlock(AffidavitText& t, const char* title) {
     none(doc, title);
     return 0;
   }
-  doc.plain().text(title).par().crlf();
+  doc.keepWithNext().plain().text(title).par().crlf();
   doc.pard({TabStop::left(1500), TabStop::right(5800), TabStop::right(7500), TabStop::right(9200)});
   double total = 0;
   for (int which : {1, 2}) {
@@ -124,7 +124,8 @@ void divisionOne(AffidavitText& t) {
   t.step = kTotalsStep;
   doc.pard().delimit();
   totalLine(doc, "TOTAL ASSETS:", assets);
-  doc.plain().text("Less Other Debts").par().crlf().par().crlf();
+  // The heading keeps with the first debt, or with the rule and total when there is none.
+  doc.keepWithNext().plain().text("Less Other Debts").par().crlf().par().crlf();
   // A debt is entered as an encumbrance: its negative net value raises the debts.
   double debts = 0;
   const ItemList& other = lists.assetlists[kOtherDebts];

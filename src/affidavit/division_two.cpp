@@ -29,10 +29,10 @@ std::string dollars(double amount) { return common::format(amount, "$##,##0.00")
 // Shown in the document when rounded to cents it is above zero.
 bool shown(double amount) { return common::roundDecimal(amount, 2) > 0; }
 
-void deductionLine(common::RtfBuilder& doc, double amount, const std::string& label) {
-  doc.pard({TabStop::right(2300), TabStop::left(2450)});
-  doc.plain().tab().text(common::format(amount, "##,##0.00")).tab().text(label).par().crlf();
-}
+struct Deduction {
+  double amount;
+  std::string label;
+};
 
 void otherIncomeLine(common::RtfBuilder& doc, const std::string& description,
                      const std::string& amount, const char* of) {
@@ -47,14 +47,14 @@ void incomePart(AffidavitText& t, int which) {
   const bool custodial = which == 2;
   const bool withOtherIncome = !t.incomeOnly;
 
-  // The heading keeps with the first source.
+  // The part stays whole on one page, from its heading to its last deduction.
   doc.pard({TabStop::left(360)}).keepWithNext().plain().text(custodial ? "A." : "B.").tab();
   doc.text((custodial ? "Income sources for " : "Income Sources for ") +
            parent::parentname(p, which).text());
   doc.par().crlf().par().crlf();
 
   const std::string employer2 = parent::emp2name(p, which).str();
-  doc.pard({TabStop::left(360), TabStop::left(1440)});
+  doc.pard({TabStop::left(360), TabStop::left(1440)}).keepWithNext();
   doc.plain().tab().text("Source:").tab().text(parent::emp1name(p, which).str()).par().crlf();
   doc.plain().tab().tab().text(employer2).par().crlf();
   // The custodial parent's other incomes come before the gap a second employer leaves, the
@@ -78,33 +78,43 @@ void incomePart(AffidavitText& t, int which) {
   const double other1 = num(parent::otherded1amt(p, which));
   const double other2 = num(parent::otherded2amt(p, which));
   const double net = f.nmi.num() + (t.incomeOnly ? add : 0) - disability - other1 - other2;
-  doc.pard({TabStop::left(360), TabStop::right(2300), TabStop::left(2450)});
+  doc.pard({TabStop::left(360), TabStop::right(2300), TabStop::left(2450)}).keepWithNext();
   doc.plain().tab().text("Gross:").tab().text(dollars(f.ti.num() / 12)).tab();
   doc.text("per month").par().crlf();
-  doc.pard({TabStop::left(360), TabStop::right(2300), TabStop::left(2450)});
+  doc.pard({TabStop::left(360), TabStop::right(2300), TabStop::left(2450)}).keepWithNext();
   doc.plain().tab().text("Net:").tab().text(dollars(net)).tab().text("per month").par().crlf();
   doc.par().crlf();
-  if (!custodial) doc.pard({TabStop::left(360)});
+  if (!custodial) doc.pard({TabStop::left(360)}).keepWithNext();
   doc.plain().tab().text("Deductions:").par().crlf();
 
   const double dependents = f.pe.num() - 1;
-  deductionLine(doc, f.ftl.num() / 12,
-                "Federal Tax with self plus " + common::plainNumber(dependents) +
-                    (dependents == 1 ? " dependent exemption" : " dependent exemptions"));
-  deductionLine(doc, f.estl.num() / 12, "State Tax");
-  deductionLine(doc, f.ficatax.num() / 12, "FICA (Social Security)");
-  deductionLine(doc, num(f.pension) / 12, "Mandatory Pension Deduction");
-  deductionLine(doc, num(f.unionDues) / 12, "Union Dues");
-  deductionLine(doc, num(f.healthInsurance) / 12, "Dependent Health Insurance");
-  deductionLine(doc, num(f.cashMedical) / 12, "Actual Medical Support Paid");
-  deductionLine(doc, (num(f.priorChildSupport) + num(f.spousalSupport)) / 12,
-                "Prior obligation of child/spouse support paid");
-  deductionLine(doc, num(f.priorMedicalSupport) / 12, "Prior obligation of medical support");
-  deductionLine(doc, f.ncce.num() / 12, "Child care expenses less tax credits");
-  deductionLine(doc, disability, "Disability and Unemployment Insurance");
-  if (shown(other1)) deductionLine(doc, other1, parent::otherded1desc(p, which).text());
-  if (shown(other2)) deductionLine(doc, other2, parent::otherded2desc(p, which).text());
-  if (!t.incomeOnly && shown(add)) deductionLine(doc, add, "Qualified Additional Dependents");
+  std::vector<Deduction> deductions{
+      {f.ftl.num() / 12, "Federal Tax with self plus " + common::plainNumber(dependents) +
+                             (dependents == 1 ? " dependent exemption" : " dependent exemptions")},
+      {f.estl.num() / 12, "State Tax"},
+      {f.ficatax.num() / 12, "FICA (Social Security)"},
+      {num(f.pension) / 12, "Mandatory Pension Deduction"},
+      {num(f.unionDues) / 12, "Union Dues"},
+      {num(f.healthInsurance) / 12, "Dependent Health Insurance"},
+      {num(f.cashMedical) / 12, "Actual Medical Support Paid"},
+      {(num(f.priorChildSupport) + num(f.spousalSupport)) / 12,
+       "Prior obligation of child/spouse support paid"},
+      {num(f.priorMedicalSupport) / 12, "Prior obligation of medical support"},
+      {f.ncce.num() / 12, "Child care expenses less tax credits"},
+      {disability, "Disability and Unemployment Insurance"}};
+  if (shown(other1)) deductions.push_back({other1, parent::otherded1desc(p, which).text()});
+  if (shown(other2)) deductions.push_back({other2, parent::otherded2desc(p, which).text()});
+  if (!t.incomeOnly && shown(add)) deductions.push_back({add, "Qualified Additional Dependents"});
+  for (const Deduction& d : deductions) {
+    doc.pard({TabStop::right(2300), TabStop::left(2450)});
+    if (&d == &deductions.back()) {
+      doc.keepLines();
+    } else {
+      doc.keepWithNext();
+    }
+    doc.plain().tab().text(common::format(d.amount, "##,##0.00")).tab().text(d.label);
+    doc.par().crlf();
+  }
 
   // The gap after each part: the noncustodial parent's is one line wider.
   const int gap = (t.incomeOnly ? 1 : 2) + (custodial ? 0 : 1);
@@ -133,7 +143,9 @@ void residence(AffidavitText& t) {
 void expenses(AffidavitText& t) {
   common::RtfBuilder& doc = t.doc;
   const AffidavitLists& lists = t.p.Form2.lists;
-  doc.plain().text("D.").tab().text("Personal Monthly Expenses").par().crlf().par().crlf();
+  // The heading keeps with the first expense.
+  doc.keepWithNext().plain().text("D.").tab().text("Personal Monthly Expenses");
+  doc.par().crlf().par().crlf();
   double total = 0;
   for (int c = 0; c < kExpenseLists; ++c) {
     t.step = kExpenseSteps[c];
@@ -161,10 +173,12 @@ void expenses(AffidavitText& t) {
 void installments(AffidavitText& t) {
   common::RtfBuilder& doc = t.doc;
   const ItemList& list = t.p.Form2.lists.installmentlist;
-  doc.pard({TabStop::left(360), TabStop::right(4000), TabStop::right(6000)});
+  // The heading and the columns' names keep with the first line.
+  doc.pard({TabStop::left(360), TabStop::right(4000), TabStop::right(6000)}).keepWithNext();
   doc.plain().text("E.").tab().text("Installment Payments and Other Debts").par().crlf();
   doc.par().crlf();
   doc.plain().tab().tab().text("Monthly Payment").tab().text("Balance Due").par().crlf();
+  doc.pard({TabStop::left(360), TabStop::right(4000), TabStop::right(6000)});
   double balances = 0;
   for (int n = 1; n <= list.count; ++n) {
     const InstallmentFields i = readInstallmentLine(list.entry(n));

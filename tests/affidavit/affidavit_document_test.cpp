@@ -257,7 +257,11 @@ TEST_F(AffidavitDocumentTest, DivisionTwoShowsBothParentsIncomeAndDeductions) {
   r.remp1name = "Acme";
   r.pemp2name = "Night Shift";
   const std::string text = full();
-  const std::string deduction = "\\pard \\tqr\\tx2300\\tx2450" + P.substr(0, P.size() - 1);
+  // Each part stays whole on a page: its deductions keep with the next, the last only together.
+  const std::string deduction =
+      "\\pard \\tqr\\tx2300\\tx2450\\keep\\keepn" + P.substr(0, P.size() - 1);
+  const std::string lastDeduction =
+      "\\pard \\tqr\\tx2300\\tx2450\\keep" + P.substr(0, P.size() - 1);
   // Part A: the custodial parent.
   EXPECT_NE(text.find(P + "A.\\tab Income sources for Mary Jones\\par"), std::string::npos);
   EXPECT_NE(
@@ -273,7 +277,7 @@ TEST_F(AffidavitDocumentTest, DivisionTwoShowsBothParentsIncomeAndDeductions) {
                       "\\tab Federal Tax with self plus 1 dependent exemption\\par"),
             std::string::npos);
   EXPECT_NE(text.find(deduction + "\\tab 20.00\\tab Union Dues\\par"), std::string::npos);
-  EXPECT_NE(text.find(deduction + "\\tab 25.00\\tab Disability and Unemployment Insurance"),
+  EXPECT_NE(text.find(lastDeduction + "\\tab 25.00\\tab Disability and Unemployment Insurance"),
             std::string::npos);
   EXPECT_EQ(text.find("Parking"), std::string::npos) << "an other deduction of 0 has no line";
   // Part B: the noncustodial parent.
@@ -284,7 +288,7 @@ TEST_F(AffidavitDocumentTest, DivisionTwoShowsBothParentsIncomeAndDeductions) {
       << "only the second other income: one line, then an empty paragraph";
   EXPECT_NE(text.find("\\tab Federal Tax with self plus 0 dependent exemptions\\par"),
             std::string::npos);
-  EXPECT_NE(text.find(deduction + "\\tab 12.50\\tab Tools\\par"), std::string::npos);
+  EXPECT_NE(text.find(lastDeduction + "\\tab 12.50\\tab Tools\\par"), std::string::npos);
   EXPECT_NE(text.find("\\tab Net:\\tab " + dollars(r.nmi1.num() - 12.5)), std::string::npos);
   EXPECT_EQ(occurrences(text, "\\tab Dependent Health Insurance\\par"), 2);
   EXPECT_EQ(occurrences(text, "Qualified Additional Dependents"), 0);

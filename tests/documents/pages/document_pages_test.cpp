@@ -158,11 +158,19 @@ std::vector<std::string> printedPages(PrintedCase& f, const std::string& name) {
   return pages;
 }
 
-// The page (from 1) that holds `text`, 0 when none does.
-int pageWith(const std::vector<std::string>& pages, const std::string& text) {
-  for (std::size_t i = 0; i < pages.size(); ++i)
-    if (pages[i].find(text) != std::string::npos) return static_cast<int>(i) + 1;
-  return 0;
+// Where `text` first stands at or after `from`: its page (from 1, 0 when nowhere) and its
+// place on that page.
+struct Place {
+  int page = 0;
+  std::size_t at = 0;
+};
+Place placeOf(const std::vector<std::string>& pages, const std::string& text, Place from = {1}) {
+  for (std::size_t i = static_cast<std::size_t>(std::max(from.page, 1)) - 1; i < pages.size();
+       ++i) {
+    const std::size_t at = pages[i].find(text, static_cast<int>(i) + 1 == from.page ? from.at : 0);
+    if (at != std::string::npos) return {static_cast<int>(i) + 1, at};
+  }
+  return {};
 }
 
 // Documents whose data put a closing block or a heading at the foot of a page: each block
@@ -171,7 +179,7 @@ TEST(DocumentPages, ClosingBlocksStayWholeOnOnePage) {
   struct Row {
     const char* document;  // of documentCases()
     const char* block;
-    const char* first;  // the block's first line and its last
+    const char* first;  // the block's first line and its last (the first after it)
     const char* last;
   };
   const Row rows[] = {
@@ -191,6 +199,18 @@ TEST(DocumentPages, ClosingBlocksStayWholeOnOnePage) {
        "physical care of the children?", "The mother, Mary Jones"},
       {"affidavit-long-lists", "the installments' total with its amount",
        "TOTAL BALANCE DUE FOR INSTALLMENT", "PAYMENTS AND OTHER DEBTS:"},
+      {"affidavit-17-items", "an asset category's heading with its first line", "Life Insurance",
+       "Item 1 of list 3"},
+      {"affidavit-2-items", "the other debts' heading with the first", "Less Other Debts",
+       "Item 1 of list 9"},
+      {"affidavit-5-items", "an income source with its income and deductions", "Acme Tools",
+       "Disability and Unemployment Insurance"},
+      {"affidavit-14-items", "the deductions' heading with its lines", "County Hospital",
+       "Disability and Unemployment Insurance"},
+      {"affidavit-19-items", "heading E with its columns and first line",
+       "Installment Payments and Other Debts", "Creditor 1"},
+      {"affidavit-31-items", "the installments' columns with the first line", "Monthly Payment",
+       "Creditor 1"},
   };
   const std::vector<DocumentCase> cases = documentCases();
   for (const Row& row : rows) {
@@ -203,9 +223,9 @@ TEST(DocumentPages, ClosingBlocksStayWholeOnOnePage) {
     c->make(f);
     ASSERT_TRUE(f.program.Form8.visible()) << f.dialogs.lastPrompt();
     const std::vector<std::string> pages = printedPages(f, row.document);
-    const int first = pageWith(pages, row.first), last = pageWith(pages, row.last);
-    EXPECT_NE(first, 0) << row.first;
-    EXPECT_EQ(first, last) << row.first << " ... " << row.last;
+    const Place first = placeOf(pages, row.first), last = placeOf(pages, row.last, first);
+    EXPECT_NE(first.page, 0) << row.first;
+    EXPECT_EQ(first.page, last.page) << row.first << " ... " << row.last;
   }
 }
 

@@ -187,6 +187,13 @@ inline std::vector<DocumentCase> documentCases() {
       // The affidavit
       {"affidavit-full", [](PrintedCase& f) { f.affidavitData(), f.menu(3); }},
       {"affidavit-long-lists", [](PrintedCase& f) { f.affidavitData(12), f.menu(3); }},
+      // Lists whose length puts a heading at a page's foot.
+      {"affidavit-2-items", [](PrintedCase& f) { f.affidavitData(2), f.menu(3); }},
+      {"affidavit-5-items", [](PrintedCase& f) { f.affidavitData(5), f.menu(3); }},
+      {"affidavit-14-items", [](PrintedCase& f) { f.affidavitData(14), f.menu(3); }},
+      {"affidavit-17-items", [](PrintedCase& f) { f.affidavitData(17), f.menu(3); }},
+      {"affidavit-19-items", [](PrintedCase& f) { f.affidavitData(19), f.menu(3); }},
+      {"affidavit-31-items", [](PrintedCase& f) { f.affidavitData(31), f.menu(3); }},
       {"affidavit-six-houses",
        [](PrintedCase& f) {
          typeAffidavitDates(f.a);
