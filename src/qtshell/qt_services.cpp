@@ -18,8 +18,11 @@
 #include <QMimeData>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTextDocument>
+#include <QTextOption>
 #include <QUrl>
 #include <algorithm>
 #include <cstdlib>
@@ -38,6 +41,33 @@ void keepTitleWhole(QMessageBox& box) {
   if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
     grid->addItem(new QSpacerItem(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// A message's lines that part their texts with tabs show them as a table: the n-th text after
+// tabs starts at one column for every line, the columns as wide as the widest text a tab follows
+// and two average characters. The tabs were counted for the stops of the desktop the messages
+// were written for (a shorter label takes two), which Qt's stops of 80 pixels and this font do
+// not keep; so each run of tabs is one. Only a label that lays its text out as a document takes
+// other stops, so such a text is selectable with the mouse.
+void keepTabColumns(QMessageBox& box) {
+  auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+  if (!label || !label->text().contains('\t')) return;
+  const QFontMetrics metrics(label->font());
+  QStringList lines = label->text().split('\n');
+  int widest = 0;
+  for (QString& line : lines) {
+    QStringList cells = line.split(QRegularExpression("\t+"));
+    for (qsizetype k = 0; k + 1 < cells.size(); ++k)
+      widest = std::max(widest, metrics.horizontalAdvance(cells[k]));
+    line = cells.join('\t');
+  }
+  label->setTextInteractionFlags(label->textInteractionFlags() | Qt::TextSelectableByMouse);
+  auto* document = label->findChild<QTextDocument*>();
+  if (!document) return;
+  QTextOption option = document->defaultTextOption();
+  option.setTabStopDistance(widest + 2 * metrics.averageCharWidth());
+  document->setDefaultTextOption(option);
+  label->setText(lines.join('\n'));
 }
 
 }  // namespace
@@ -83,6 +113,7 @@ platform::Answer QtDialogs::message(const platform::Message& m) {
       break;
   }
   keepTitleWhole(box);
+  keepTabColumns(box);
   int result = box.exec();
   switch (result) {
     case B::Yes:
