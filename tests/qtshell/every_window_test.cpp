@@ -86,17 +86,49 @@ struct EveryWindow : ::testing::Test, ProgramFixture {
     QApplication::processEvents();
   }
 
+  static bool onDisplay() { return QGuiApplication::platformName() == "xcb"; }
+  // How long the desktop may take at most to do what the test waits for: only a desktop that
+  // never does it fails the test.
+  static constexpr int kPatience = 60000;
+
+  // On a real display, waits until the desktop has given the activation to the window the
+  // model holds active. The desktop hands it on by itself as a window goes; a hand-over still on
+  // its way when the next window opens would take the activation from that one, and a window
+  // that closes as it loses the activation would be gone.
+  void settle() {
+    refresh();
+    if (!onDisplay()) return;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          refresh();
+          forms::Form* active = program.desktop.activeForm();
+          qtshell::FormWindow* w = active ? shell->window(*active) : nullptr;
+          return w && w->isVisible() && QApplication::activeWindow() == w;
+        },
+        kPatience))
+        << "the desktop did not activate the model's window";
+  }
+
+  // The main screen again, once the desktop has made it the active window.
+  void backToMain() {
+    m.show();
+    settle();
+  }
+
   // Shows what `form` shows now: its picture kept, and every caption and column checked.
   void look(forms::Form& form, const std::string& picture) {
     SCOPED_TRACE(picture);
     refresh();
     qtshell::FormWindow* w = shell->window(form);
     ASSERT_TRUE(w && w->isVisible()) << form.name();
-    const bool onDisplay = QGuiApplication::platformName() == "xcb";
-    if (onDisplay) {
+    if (onDisplay()) {
       w->activateWindow();
-      EXPECT_TRUE(QTest::qWaitForWindowActive(w));
-      QTest::qWait(150);  // the window manager frames the window
+      EXPECT_TRUE(QTest::qWaitForWindowActive(w, kPatience));
+      // The desktop's frame, for the picture with it (a display without a window manager has
+      // none).
+      if (form.hasTitleBar())
+        static_cast<void>(
+            QTest::qWaitFor([&] { return w->frameGeometry().size() != w->size(); }, kPatience));
       refresh();
     }
     if (form.hasTitleBar()) {
@@ -130,7 +162,7 @@ struct EveryWindow : ::testing::Test, ProgramFixture {
     if (!folder) return;
     const QString base = QString(folder) + "/" + QString::fromStdString(picture);
     w->grab().save(base + ".png");
-    if (onDisplay) {
+    if (onDisplay()) {
       QRect framed = w->frameGeometry();
       w->screen()
           ->grabWindow(0, framed.x(), framed.y(), framed.width(), framed.height())
@@ -139,6 +171,7 @@ struct EveryWindow : ::testing::Test, ProgramFixture {
   }
 
   void open(forms::Form& form, const std::string& picture) {
+    settle();
     form.show();
     look(form, picture);
   }
@@ -170,10 +203,10 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
   program.Form11.hide();
   open(program.Form7, "credits");
   program.Form7.hide();
-  m.show();
+  backToMain();
   open(program.Form9, "wage_calculator");
   program.Form9.hide();
-  m.show();
+  backToMain();
 
   // The settings windows.
   open(program.Form14, "start");
@@ -182,7 +215,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
   open(program.WordProcessorChooser, "word_processor");
   program.WordProcessorChooser.unload();
   program.Form17.unload();
-  m.show();
+  backToMain();
 
   // The case information window, page by page, and the list of lawyers.
   Form4& info = program.Form4;
@@ -194,7 +227,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
   open(program.Form10, "lawyers");
   program.Form10.unload();
   info.unload();
-  m.show();
+  backToMain();
 
   // The affidavit, page by page, with an item in each list.
   Form2& a = program.Form2;
@@ -216,7 +249,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
     look(a, "affidavit_" + std::to_string(row));
   }
   a.hide();
-  m.show();
+  backToMain();
 
   // A document in the preview and the printer choice.
   m.userKey(forms::key::F9);
@@ -224,7 +257,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
   open(program.Form13, "printers");
   program.Form13.unload();
   program.Form8.hide();
-  m.show();
+  backToMain();
 
   // The what-if windows.
   columns_ = {{"Label1", "List1"}};
@@ -235,7 +268,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
   program.Form16.unload();
   open(program.Form15, "every_other_year");
   program.Form15.unload();
-  m.show();
+  backToMain();
 
   // The finance calculator's buttons and its table of payments.
   Finance& finance = program.Finance;
@@ -245,7 +278,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
   finance.Command9.press();
   look(finance, "finance_table");
   finance.unload();
-  m.show();
+  backToMain();
 
   // Help, About and the content list.
   columns_.clear();
