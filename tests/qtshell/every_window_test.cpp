@@ -124,11 +124,11 @@ struct EveryWindow : ::testing::Test, ProgramFixture {
     if (onDisplay()) {
       w->activateWindow();
       EXPECT_TRUE(QTest::qWaitForWindowActive(w, kPatience));
-      // The desktop's frame, for the picture with it (a display without a window manager has
-      // none).
-      if (form.hasTitleBar())
+      // The desktop's frame, for the picture with it; a display without a window manager
+      // never frames it.
+      if (std::getenv("BRM_SCREENSHOT_DIR") && form.hasTitleBar())
         static_cast<void>(
-            QTest::qWaitFor([&] { return w->frameGeometry().size() != w->size(); }, kPatience));
+            QTest::qWaitFor([&] { return w->frameGeometry().size() != w->size(); }, 5000));
       refresh();
     }
     if (form.hasTitleBar()) {
@@ -151,11 +151,14 @@ struct EveryWindow : ::testing::Test, ProgramFixture {
           << area.height();
       EXPECT_EQ(hidden(widget), "") << c->name();
     }
-    for (auto [heading, list] : columns_) {
+    for (auto [heading, values] : columns_) {
       auto* label = qobject_cast<QLabel*>(w->widget(heading));
-      auto* rows = qobject_cast<QListWidget*>(w->widget(list));
-      if (label && rows && label->isVisible() && rows->isVisible() && rows->count() > 0) {
-        EXPECT_EQ(strayColumns(label, rows), "") << list;
+      QWidget* under = w->widget(values);
+      if (!label || !under || !label->isVisible() || !under->isVisible()) continue;
+      if (auto* rows = qobject_cast<QListWidget*>(under); rows && rows->count() > 0) {
+        EXPECT_EQ(strayColumns(label, rows), "") << values;
+      } else if (auto* value = qobject_cast<QLabel*>(under)) {
+        EXPECT_EQ(strayValue(label, value), "") << values;
       }
     }
     const char* folder = std::getenv("BRM_SCREENSHOT_DIR");
@@ -176,7 +179,8 @@ struct EveryWindow : ::testing::Test, ProgramFixture {
     look(form, picture);
   }
 
-  // The pairs of a heading label and the list whose fixed columns it heads, by window.
+  // The pairs of a heading label and the list whose fixed columns it heads or the label whose
+  // value it heads, by window.
   std::vector<std::pair<std::string, std::string>> columns_;
 };
 
@@ -259,10 +263,13 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
   program.Form8.hide();
   backToMain();
 
-  // The what-if windows.
-  columns_ = {{"Label1", "List1"}};
+  // The what-if windows: the split window's names and amounts under their headings.
+  columns_ = {{"Label15", "Label1"}, {"Label15", "Label2"}, {"Label8", "Label4"},
+              {"Label8", "Label5"},  {"Label8", "Label6"},  {"Label9", "Label10"},
+              {"Label9", "Label11"}, {"Label9", "Label12"}};
   m.Command20.press();
   look(program.Form19, "split");
+  columns_.clear();
   m.Command20.press();
   open(program.Form16, "children_table");
   program.Form16.unload();
@@ -271,6 +278,7 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
   backToMain();
 
   // The finance calculator's buttons and its table of payments.
+  columns_ = {{"Label1", "List1"}};
   Finance& finance = program.Finance;
   open(finance, "finance");
   // The amounts are not padded: a loan whose amounts keep their widths lines its rows up.

@@ -1,6 +1,6 @@
 #pragma once
 // Whether the windows show what they hold: every caption whole, and the rows of a list with
-// fixed columns under the headings of their columns.
+// fixed columns, or the values in labels, under the headings of their columns.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +80,14 @@ inline std::vector<std::pair<int, int>> runs(const QString& line) {
   return out;
 }
 
+// Whether a value that covers `value` of the window's width stands under a heading that covers
+// `heading`: its middle lies under the heading, or the heading's middle over it.
+inline bool under(std::pair<int, int> value, std::pair<int, int> heading) {
+  auto inside = [](int x, std::pair<int, int> s) { return x >= s.first && x <= s.second; };
+  return inside((value.first + value.second) / 2, heading) ||
+         inside((heading.first + heading.second) / 2, value);
+}
+
 // Where the rows of a list with fixed columns stray from the headings above them, "" when
 // every value stands under its heading: the middle of the k-th run of each row lies under the
 // k-th run of the heading's text, or the heading's middle over the value, for each row with
@@ -105,8 +114,7 @@ inline std::string strayColumns(QLabel* heading, QListWidget* list) {
     for (std::size_t k = 0; k < values.size(); ++k) {
       auto h = span(heading, headMetrics, head, heads[k], headOrigin);
       auto v = span(rows, rowMetrics, row, values[k], rowOrigin);
-      auto inside = [](int x, std::pair<int, int> s) { return x >= s.first && x <= s.second; };
-      if (!inside((v.first + v.second) / 2, h) && !inside((h.first + h.second) / 2, v))
+      if (!under(v, h))
         return "\"" +
                row.mid(values[k].first, values[k].second - values[k].first + 1).toStdString() +
                "\" of row " + std::to_string(r) + " is not under \"" +
@@ -114,6 +122,24 @@ inline std::string strayColumns(QLabel* heading, QListWidget* list) {
     }
   }
   return "";
+}
+
+// Where a label's value strays from the heading label above it, "" when it stands under it:
+// each one's text where its alignment puts it, and the value's under the heading's as in a list.
+inline std::string strayValue(QLabel* heading, QLabel* value) {
+  auto span = [](QLabel* label) {
+    QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : label->text().split('\n'))
+      widest = std::max(widest, metrics.horizontalAdvance(line));
+    const QRect text = QStyle::alignedRect(label->layoutDirection(), label->alignment(),
+                                           QSize(widest, 1), label->contentsRect());
+    const int at = label->mapTo(label->window(), QPoint(0, 0)).x();
+    return std::pair<int, int>{at + text.left(), at + text.right()};
+  };
+  if (value->text().isEmpty() || under(span(value), span(heading))) return "";
+  return "\"" + value->text().toStdString() + "\" is not under \"" + heading->text().toStdString() +
+         "\"";
 }
 
 }  // namespace brm::test
