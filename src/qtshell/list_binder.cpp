@@ -14,6 +14,9 @@ class ListBinder : public Binder {
   ListBinder(forms::ListBox& list, QWidget* parent, BinderHost& host)
       : Binder(host), list_(list), rows_(new QListWidget(parent)) {
     widget_ = rows_;
+    // A list box scrolls up and down only: a row wider than the box ends at its edge, and no
+    // scroll bar across takes the room of a row (nor brings the one down the side with it).
+    rows_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Presses land on the viewport: the model sees them there (eventFilter).
     host.watch(rows_->viewport(), list);
     QObject::connect(rows_, &QListWidget::currentRowChanged, rows_,

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 #include "fakes.h"
@@ -118,6 +119,32 @@ TEST_F(AffidavitShell, ArrowKeysMoveThroughTheMenu) {
   EXPECT_EQ(a.List1.listIndex(), 4);
   QTest::keyClicks(menu, "xy");
   EXPECT_EQ(a.List1.listIndex(), 4);
+}
+
+// At the narrow width the menu ends where the asset and installment pages begin. Its rows are
+// cut only at its own edge: no scroll bar takes room from them, so that every row as narrow as
+// the menu shows whole ("  - Cash and Bank Accounts").
+TEST_F(AffidavitShell, TheNarrowMenuCutsOnlyTheRowsWiderThanItself) {
+  auto* menu = widget<QListWidget>("List1");
+  for (int line : {5, 31}) {
+    SCOPED_TRACE(line);
+    clickRow(window, line);
+    shell->refreshAll();
+    QApplication::processEvents();
+    ASSERT_EQ(a.List1.width, Form2::kMenuNarrow);
+    const QFontMetrics metrics(menu->font());
+    const int margins =
+        2 * (menu->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, menu) + 1);
+    const int inside = menu->width() - 2 * menu->frameWidth();
+    int whole = 0;
+    for (int row = 0; row < menu->count(); ++row) {
+      const int needs = metrics.horizontalAdvance(menu->item(row)->text()) + margins;
+      if (needs > inside) continue;
+      ++whole;
+      EXPECT_LE(needs, menu->viewport()->width()) << menu->item(row)->text().toStdString();
+    }
+    EXPECT_GT(whole, 20);
+  }
 }
 
 TEST_F(AffidavitShell, AddsAnAssetAnExpenseAndAnInstallment) {
