@@ -15,22 +15,27 @@
 
 namespace {
 
+// Answers each box of kind Box that shows, as a user would, while `timer` lives.
+template <class Box, class Act>
+void answerEach(QTimer& timer, Act act) {
+  timer.setInterval(20);
+  QObject::connect(&timer, &QTimer::timeout, [act] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* box = qobject_cast<Box*>(top); box && box->isVisible()) act(box);
+  });
+  timer.start();
+}
+
 TEST(QtDialogs, AnInputBoxBreaksItsPromptWhereTheProgramDoes) {
   qtApp();
   qtshell::QtDialogs dialogs;
   QString shown;
   QTimer timer;
-  timer.setInterval(20);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QInputDialog*>(top);
-      if (!box || !box->isVisible()) continue;
-      shown = box->labelText();
-      box->setTextValue("5");
-      box->accept();
-    }
+  answerEach<QInputDialog>(timer, [&](QInputDialog* box) {
+    shown = box->labelText();
+    box->setTextValue("5");
+    box->accept();
   });
-  timer.start();
   auto typed = dialogs.input("Enter year.\r\rYou must enter at least 1.\r\nThen OK.", "Title", "");
   EXPECT_EQ(typed, std::optional<std::string>("5"));
   EXPECT_EQ(shown, "Enter year.\n\nYou must enter at least 1.\nThen OK.");
@@ -45,21 +50,15 @@ TEST(QtDialogs, NoBoxIsWiderThanTheScreen) {
   for (int k = 0; k < 60; ++k) longLine += "percentage ";
   const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
   int inputWidth = 0, messageWidth = 0;
-  QTimer timer;
-  timer.setInterval(20);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (!top->isVisible()) continue;
-      if (auto* box = qobject_cast<QInputDialog*>(top)) {
-        inputWidth = box->frameGeometry().width();
-        box->accept();
-      } else if (auto* box = qobject_cast<QMessageBox*>(top)) {
-        messageWidth = box->frameGeometry().width();
-        box->accept();
-      }
-    }
+  QTimer inputs, messages;
+  answerEach<QInputDialog>(inputs, [&](QInputDialog* box) {
+    inputWidth = box->frameGeometry().width();
+    box->accept();
   });
-  timer.start();
+  answerEach<QMessageBox>(messages, [&](QMessageBox* box) {
+    messageWidth = box->frameGeometry().width();
+    box->accept();
+  });
   dialogs.input("Enter the percentage.\r\r" + longLine, "2009 Brindlemark", "4.10");
   platform::Message message;
   message.prompt = "This function allows ...\r\r" + longLine;
@@ -78,16 +77,10 @@ TEST(QtDialogs, AShortMessageShowsItsTitleWhole) {
   qtshell::QtDialogs dialogs;
   int width = 0;
   QTimer timer;
-  timer.setInterval(20);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      auto* box = qobject_cast<QMessageBox*>(top);
-      if (!box || !box->isVisible()) continue;
-      width = box->width();
-      box->accept();
-    }
+  answerEach<QMessageBox>(timer, [&](QMessageBox* box) {
+    width = box->width();
+    box->accept();
   });
-  timer.start();
   platform::Message message;
   message.prompt = "484 100";
   message.title = "2009 Brindlemark";
@@ -130,20 +123,14 @@ TEST(QtDialogs, TheValuesAfterTheTabsOfAMessageStandInOneColumn) {
     QImage picture;
     QFont font;
     QTimer timer;
-    timer.setInterval(20);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-      for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(top);
-        if (!box || !box->isVisible()) continue;
-        if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
-          picture = label->grab().toImage();
-          font = label->font();
-        }
-        if (without < 0) keepPicture(box, "finance_summary");
-        box->accept();
+    answerEach<QMessageBox>(timer, [&](QMessageBox* box) {
+      if (auto* label = box->findChild<QLabel*>("qt_msgbox_label")) {
+        picture = label->grab().toImage();
+        font = label->font();
       }
+      if (without < 0) keepPicture(box, "finance_summary");
+      box->accept();
     });
-    timer.start();
     platform::Message message;
     message.prompt = text;
     message.buttons = platform::Buttons::YesNo;
