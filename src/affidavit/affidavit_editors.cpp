@@ -6,6 +6,7 @@
 #include "affidavit/affidavit_window.h"
 #include "affidavit/item_lines.h"
 #include "app/program.h"
+#include "common/fixed_columns.h"
 #include "common/text_value.h"
 #include "common/trim.h"
 
@@ -45,7 +46,7 @@ ListEditor Form2::makeAssetEditor() {
              Text3.setText(asset.description);
              if (const char* owner = ownershipChoice(asset.ownership)) Combo1.setText(owner);
              Text4.setText(shownAsset(asset.market));
-             Text5.setText(shownAsset(columns(line, 47, 58)));
+             Text5.setText(shownAsset(common::columns(line, 47, 58)));
            },
        .matched =
            [this](const std::string& line) {

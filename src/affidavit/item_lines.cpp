@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "affidavit/list_store.h"
+#include "common/fixed_columns.h"
 #include "common/text_value.h"
 #include "common/trim.h"
 
@@ -10,15 +11,9 @@ namespace brm {
 
 namespace {
 
-std::string padRight(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
-  return text;
-}
-
-std::string padLeft(std::string text, std::size_t width) {
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
+using common::columns;
+using common::leftJustified;
+using common::rightJustified;
 
 // Blanks, an optional sign, digits with at most one point (one digit at least), blanks.
 bool holdsNumber(std::string_view text) {
@@ -40,11 +35,6 @@ bool holdsNumber(std::string_view text) {
 
 }  // namespace
 
-std::string columns(std::string_view line, std::size_t first, std::size_t last) {
-  if (first < 1 || first > line.size() || last < first) return "";
-  return std::string(line.substr(first - 1, last - first + 1));
-}
-
 char ownershipLetter(std::string_view choice) {
   for (const Ownership& o : kOwnerships)
     if (choice == o.choice) return o.letter;
@@ -59,16 +49,17 @@ const char* ownershipChoice(char letter) {
 
 std::string assetline(std::string_view description, std::string_view ownership,
                       std::string_view market, std::string_view encumbrance) {
-  return padRight(common::trimmed(description), 30) + "  " +
-         ownershipLetter(common::trimmed(ownership)) + "  " + padLeft(common::trimmed(market), 11) +
-         " " + padLeft(common::trimmed(encumbrance), 11);
+  return leftJustified(common::trimmed(description), 30) + "  " +
+         ownershipLetter(common::trimmed(ownership)) + "  " +
+         rightJustified(common::trimmed(market), 11) + " " +
+         rightJustified(common::trimmed(encumbrance), 11);
 }
 
 AssetFields readAssetLine(std::string_view line) {
   AssetFields a;
   a.description = common::trimmed(columns(line, 1, 30));
   std::string letter = columns(line, 33, 33);
-  a.ownership = letter.empty() ? ' ' : letter[0];
+  a.ownership = letter.size() == 1 ? letter[0] : ' ';  // a letter of the choices, or none
   a.market = columns(line, 36, 46);
   a.encumbrance = columns(line, 48, 58);
   return a;
@@ -79,21 +70,22 @@ double netValue(const AssetFields& asset) {
 }
 
 std::string expenseline(std::string_view description, std::string_view amount) {
-  return padRight(common::trimmed(description), 30) +
-         padLeft(common::trimmed(amountText(amount)), 9);
+  return leftJustified(common::trimmed(description), 30) +
+         rightJustified(common::trimmed(amountText(amount)), 9);
 }
 
 ExpenseFields readExpenseLine(std::string_view line) {
   ExpenseFields e;
   e.description = common::trimmed(columns(line, 1, 30));
-  e.amount = common::trimmed(columns(line, 31, line.size()));
+  e.amount = common::trimmed(common::columnsFrom(line, 31));
   return e;
 }
 
 std::string installmentline(std::string_view description, std::string_view payment,
                             std::string_view balance) {
-  return padRight(common::trimmed(description), 30) + "  " + padLeft(common::trimmed(payment), 10) +
-         "  " + padLeft(common::trimmed(balance), 10);
+  return leftJustified(common::trimmed(description), 30) + "  " +
+         rightJustified(common::trimmed(payment), 10) + "  " +
+         rightJustified(common::trimmed(balance), 10);
 }
 
 InstallmentFields readInstallmentLine(std::string_view line) {

@@ -6,7 +6,8 @@
 //   expenseline (39):     description(30) amount(9)
 //   installmentline (54): description(30) "  " payment(10) "  " balance(10)
 //
-// Descriptions are left-justified and amounts right-justified with blanks. An amount field is
+// Columns count characters (common/fixed_columns.h). Descriptions are left-justified, cut to
+// their column, and amounts right-justified with blanks. An amount field is
 // an amount "###0.00", "Unknown" (assets only) or all blanks; every reader takes its numeric
 // value with common::val, so "Unknown" and blanks count 0.
 
@@ -28,10 +29,6 @@ inline constexpr std::size_t kInstallmentLineWidth = 54;
 inline constexpr double kAssetAmountLimit = 100000000;       // 11 characters
 inline constexpr double kExpenseAmountLimit = 1000000;       // 9 characters
 inline constexpr double kInstallmentAmountLimit = 10000000;  // 10 characters
-
-// Columns `first` to `last` of a line, counted from 1, as far as the line reaches.
-// columns("abcdef", 2, 4) -> "bcd", columns("ab", 2, 9) -> "b", columns("ab", 5, 9) -> "".
-std::string columns(std::string_view line, std::size_t first, std::size_t last);
 
 // An asset's ownership: the choices of the ownership box, in list order, with their letters.
 struct Ownership {

@@ -1,6 +1,6 @@
 #include "affidavit/list_editor.h"
 
-#include "affidavit/item_lines.h"
+#include "common/fixed_columns.h"
 #include "common/letter_case.h"
 #include "common/trim.h"
 
@@ -16,9 +16,10 @@ ListEditor::ListEditor(Controls controls, Texts texts, Steps steps, Options opti
 }
 
 int ListEditor::find(const std::string& description) const {
-  const std::string wanted = common::lower(common::trimmed(description));
+  const std::string wanted = common::lowerText(common::trimmed(description));
   for (int i = 0; i < c_.list.listCount(); ++i)
-    if (common::lower(common::trimmed(columns(c_.list.list(i), 1, 30))) == wanted) return i;
+    if (common::lowerText(common::trimmed(common::columns(c_.list.list(i), 1, 30))) == wanted)
+      return i;
   return -1;
 }
 

@@ -1,53 +1,50 @@
 #include "caseinfo/dependent_line.h"
 
+#include "common/fixed_columns.h"
 #include "common/trim.h"
-#include "common/utf8.h"
 
 namespace brm {
 
 namespace {
 
-// Columns counted in characters, from 0 here.
-constexpr size_t kNameWidth = 23;
-constexpr size_t kBirthDate = 24, kBirthDateWidth = 8;
-constexpr size_t kAnswers[] = {33, 35, 37, 39};
-constexpr size_t kNumber = 41;
-constexpr size_t kWhoseWidth = 10;  // "Petitioner" and "Respondent" alike
+// Columns counted in characters from 1.
+constexpr std::size_t kNameWidth = 23;
+constexpr std::size_t kBirthDate = 25, kBirthDateEnd = 32;
+constexpr std::size_t kAnswers[] = {34, 36, 38, 40};
+constexpr std::size_t kNumber = 42;
+constexpr std::size_t kWhoseWidth = 10;  // "Petitioner" and "Respondent" alike
 
-std::string columns(const std::u32string& line, size_t from, size_t count) {
-  if (from >= line.size()) return "";
-  return common::toUtf8(line.substr(from, count));
+void dropClosingBlank(std::string& text) {
+  if (!text.empty() && text.back() == ' ') text.pop_back();
 }
 
 }  // namespace
 
 std::string dependentLine(const DependentChild& child) {
-  std::u32string name = common::fromUtf8(child.name);
-  if (name.size() < kNameWidth) name.append(kNameWidth - name.size(), U' ');
-  std::string line = common::toUtf8(name) + " " + child.birthDate + " ";
+  std::string line = common::leftJustified(child.name, kNameWidth) + " " + child.birthDate + " ";
   for (bool yes : {child.courtOrder, child.consent, child.paternityAffidavit, child.bornInMarriage})
     line += yes ? "Y " : "N ";
   return line + child.ssn + " " + child.whose + " ";
 }
 
-DependentChild readDependentLine(const std::string& text) {
-  std::u32string line = common::fromUtf8(text);
+DependentChild readDependentLine(const std::string& line) {
+  using common::columns;
   DependentChild child;
-  child.name = common::trimmed(columns(line, 0, kBirthDate));
-  child.birthDate = common::trimmed(columns(line, kBirthDate, kBirthDateWidth));
+  child.name = common::trimmed(columns(line, 1, kBirthDate - 1));
+  child.birthDate = common::trimmed(columns(line, kBirthDate, kBirthDateEnd));
   bool* answers[] = {&child.courtOrder, &child.consent, &child.paternityAffidavit,
                      &child.bornInMarriage};
-  for (int n = 0; n < 4; ++n) *answers[n] = kAnswers[n] < line.size() && line[kAnswers[n]] == U'Y';
+  for (int n = 0; n < 4; ++n) *answers[n] = columns(line, kAnswers[n], kAnswers[n]) == "Y";
   // Whose child stands last, before the closing blank; the number fills the columns between.
-  std::u32string rest = kNumber < line.size() ? line.substr(kNumber) : U"";
-  if (!rest.empty() && rest.back() == U' ') rest.pop_back();
-  if (rest.size() > kWhoseWidth) {
-    child.whose = common::toUtf8(rest.substr(rest.size() - kWhoseWidth));
-    rest.resize(rest.size() - kWhoseWidth);
-    if (!rest.empty() && rest.back() == U' ') rest.pop_back();
-    child.ssn = common::toUtf8(rest);
+  std::string rest = common::columnsFrom(line, kNumber);
+  dropClosingBlank(rest);
+  const auto length = static_cast<std::size_t>(common::utf8Length(rest));
+  if (length > kWhoseWidth) {
+    child.whose = columns(rest, length - kWhoseWidth + 1, length);
+    child.ssn = columns(rest, 1, length - kWhoseWidth);
+    dropClosingBlank(child.ssn);
   } else {
-    child.whose = common::trimmed(common::toUtf8(rest));
+    child.whose = common::trimmed(rest);
   }
   return child;
 }

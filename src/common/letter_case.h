@@ -37,4 +37,21 @@ inline std::string upperText(const std::string& utf8) {
   return toUtf8(text);
 }
 
+// The same letters lower-cased, as the lists match a description whatever its case:
+// lowerText("ZOË ÑÚÑEZ") -> "zoë ñúñez".
+inline std::string lowerText(const std::string& utf8) {
+  std::u32string text = fromUtf8(utf8);
+  for (char32_t& c : text) {
+    if ((c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+      c += 0x20;
+    else if (c == 0x178)  // Ÿ
+      c = 0xFF;
+    else if (c == 0x160 || c == 0x17D)  // Š, Ž
+      c += 1;
+    else if (c == 0x152)  // Œ
+      c = 0x153;
+  }
+  return toUtf8(text);
+}
+
 }  // namespace common

@@ -11,7 +11,10 @@
 #include "affidavit/item_lines.h"
 #include "affidavit_case.h"
 #include "app/results_window.h"
+#include "casefile/case_commands.h"
+#include "common/rtf.h"
 #include "common/text_value.h"
+#include "common/utf8.h"
 #include "documents/document_road.h"
 #include "fakes.h"
 #include "input/main_screen.h"
@@ -394,6 +397,88 @@ TEST_F(AffidavitDocumentTest, InstallmentsAndTheirBalanceDue) {
     EXPECT_NE(text.find("\\tab PAYMENTS AND OTHER DEBTS:\\tab " + std::string(row.total)),
               std::string::npos);
   }
+}
+
+// Letters outside ASCII take one column each, as in a case file, where each is one byte: the
+// amounts after a description holding them stay in their columns through every road a line
+// takes, and a description longer than its column is cut to it.
+TEST_F(AffidavitDocumentTest, DescriptionsWithAccentedLettersKeepTheAmountsInTheirColumns) {
+  auto described = [](std::size_t characters) {
+    std::string text = "Dr. Müller, Peña & Café";
+    for (std::size_t n = common::fromUtf8(text).size(); n < characters; ++n) text += 'x';
+    return text;
+  };
+  auto firstThirty = [](const std::string& text) {
+    return common::toUtf8(common::fromUtf8(text).substr(0, 30));
+  };
+  std::vector<std::string> assets, expenses, installments;
+  for (std::size_t characters : {29u, 30u, 31u}) {
+    SCOPED_TRACE(characters);
+    const std::string description = described(characters);
+    const std::string kept = firstThirty(description);
+    assets.push_back(assetline(description, "Wife", "706.89", "20440.92"));
+    expenses.push_back(expenseline(description, "706.89"));
+    installments.push_back(installmentline(description, "706.89", "20440.92"));
+    EXPECT_EQ(common::utf8Length(assets.back()), int(kAssetLineWidth));
+    EXPECT_EQ(common::utf8Length(expenses.back()), int(kExpenseLineWidth));
+    EXPECT_EQ(common::utf8Length(installments.back()), int(kInstallmentLineWidth));
+    const AssetFields asset = readAssetLine(assets.back());
+    EXPECT_EQ(asset.description, kept);
+    EXPECT_EQ(asset.ownership, 'W');
+    EXPECT_EQ(asset.market, "     706.89");
+    EXPECT_EQ(asset.encumbrance, "   20440.92");
+    EXPECT_EQ(readExpenseLine(expenses.back()).description, kept);
+    EXPECT_EQ(readExpenseLine(expenses.back()).amount, "706.89");
+    EXPECT_EQ(readInstallmentLine(installments.back()).payment, "    706.89");
+    EXPECT_EQ(readInstallmentLine(installments.back()).balance, "  20440.92");
+  }
+  lists.assetlists[0].store(assets);
+  lists.expenselists[0].store(expenses);
+  lists.installmentlist.store(installments);
+
+  // The case file holds each line in its own width, one byte a character, and opens whole.
+  test::TempDir cases;
+  const std::string file = cases.str() + "accents.brm";
+  dialogs.files.push_back(file);
+  m.show();
+  m.Command11.press();
+  std::ifstream in(file, std::ios::binary);
+  int written = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("Dr. M\xfc"
+                   "ller",
+                   0) != 0)
+      continue;
+    ++written;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    EXPECT_TRUE(line.size() == kAssetLineWidth || line.size() == kExpenseLineWidth ||
+                line.size() == kInstallmentLineWidth)
+        << line.size() << ": " << line;
+  }
+  EXPECT_EQ(written, 9);
+  dialogs.answers.push_back(platform::Answer::Yes);
+  startOver(program);
+  ASSERT_EQ(lists.installmentlist.count, 0);
+  dialogs.files.push_back(file);
+  m.Command10.press();
+  EXPECT_EQ(lists.assetlists[0].items(), assets);
+  EXPECT_EQ(lists.expenselists[0].items(), expenses);
+  EXPECT_EQ(lists.installmentlist.items(), installments);
+
+  // The affidavit prints every amount whole and totals them.
+  const std::string text = full();
+  const std::string cut = common::rtfEscape(firstThirty(described(31)));
+  EXPECT_NE(text.find(cut + "\\tab W\\tab 706.89\\tab 20,440.92\\tab -19,734.03\\par"),
+            std::string::npos);
+  EXPECT_NE(text.find(cut + "\\tab 706.89\\par"), std::string::npos);
+  EXPECT_NE(text.find(cut + "\\tab 706.89\\tab 20,440.92\\par"), std::string::npos);
+  EXPECT_NE(text.find(common::rtfEscape(described(29)) + "\\tab $706.89\\tab $20,440.92\\par"),
+            std::string::npos)
+      << "the first installment in dollars";
+  EXPECT_EQ(r.totalex.str(), "$2,120.67");
+  EXPECT_NE(text.find("TOTAL MONTHLY EXPENSES:\\tab $2,120.67\\par"), std::string::npos);
+  EXPECT_NE(text.find("PAYMENTS AND OTHER DEBTS:\\tab $61,322.76\\par"), std::string::npos);
+  EXPECT_DOUBLE_EQ(r.totalassets.num(), -59202.09);
 }
 
 TEST_F(AffidavitDocumentTest, TheAffiantsRequests) {

@@ -328,6 +328,31 @@ TEST_F(ListEditors, InstallmentEntry) {
   EXPECT_EQ(a.List4.listCount(), 0);
 }
 
+// A description as long as its box, with letters of two bytes, leaves the amounts in their
+// columns: choosing the line and matching its description show them whole.
+TEST_F(ListEditors, AccentedDescriptionsAsLongAsTheBoxKeepTheAmountsWhole) {
+  const std::string thirty = "Dr. Müller, Peña & Café xxxxxx";
+  choose(5);
+  addAsset(thirty, "Wife", "706.89", "20440.92");
+  a.userPick(a.List2, 0);
+  EXPECT_EQ(a.Text3.text(), thirty);
+  EXPECT_EQ(a.Combo1.text(), "Wife");
+  EXPECT_EQ(a.Text4.text(), "706.89");
+  EXPECT_EQ(a.Text5.text(), "20440.92");
+  choose(19);
+  addExpense(thirty.substr(0, thirty.size() - 1), "706.89");  // the box takes 29
+  for (const std::string& line : a.List3.rows())
+    if (line.rfind("Dr.", 0) == 0) {
+      EXPECT_EQ(line.substr(line.size() - 9), "   706.89");
+    }
+  choose(31);
+  addInstallment(thirty, "706.89", "20440.92");
+  typeOver(a.Text14, "DR. MÜLLER, PEÑA & CAFÉ XXXXXX");
+  EXPECT_EQ(a.Command13.caption, "Replace");
+  EXPECT_EQ(a.Text15.text(), "706.89");
+  EXPECT_EQ(a.Text16.text(), "20440.92");
+}
+
 TEST_F(ListEditors, ACaseSavedAndReopenedKeepsEveryLine) {
   writeProgramFile("brmnoc.txt", test::scheduleFixture());
   choose(5);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/code_page.h"
 #include "common/letter_case.h"
 
 namespace common {
@@ -22,6 +23,15 @@ TEST(LetterCase, DocumentsCapitalizeTheLettersOfTheirCodePage) {
   EXPECT_EQ(upperText("Zoë Ñúñez-Åberg"), "ZOË ÑÚÑEZ-ÅBERG");
   EXPECT_EQ(upperText("ÿ š ž œ"), "Ÿ Š Ž Œ");
   EXPECT_EQ(upperText("straße ÷ 1/2 中"), "STRAßE ÷ 1/2 中") << "no capital in the code page";
+}
+
+TEST(LetterCase, ListsMatchTheLettersOfTheCodePageInEitherCase) {
+  EXPECT_EQ(lowerText("ZOË ÑÚÑEZ-ÅBERG Ÿ Š Ž Œ × 中"), "zoë ñúñez-åberg ÿ š ž œ × 中");
+  // Every letter of the code page lower-cases back from its capital.
+  for (int byte = 0x20; byte < 0x100; ++byte) {
+    const std::string letter = utf8FromCp1252(std::string(1, static_cast<char>(byte)));
+    EXPECT_EQ(lowerText(upperText(letter)), lowerText(letter)) << byte;
+  }
 }
 
 }  // namespace

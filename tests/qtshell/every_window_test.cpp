@@ -157,6 +157,7 @@ struct EveryWindow : ::testing::Test, ProgramFixture {
       if (!label || !under || !label->isVisible() || !under->isVisible()) continue;
       if (auto* rows = qobject_cast<QListWidget*>(under); rows && rows->count() > 0) {
         EXPECT_EQ(strayColumns(label, rows), "") << values;
+        EXPECT_EQ(unevenColumns(rows), "") << values;
       } else if (auto* value = qobject_cast<QLabel*>(under)) {
         EXPECT_EQ(strayValue(label, value), "") << values;
       }
@@ -233,21 +234,25 @@ TEST_F(EveryWindow, ShowsEveryCaptionWholeAndEveryColumnUnderItsHeading) {
   info.unload();
   backToMain();
 
-  // The affidavit, page by page, with an item in each list.
+  // The affidavit, page by page, with an item in each list, described with accented letters.
   Form2& a = program.Form2;
   columns_ = {{"Label5", "List2"}, {"Label14", "List3"}, {"Label24", "List4"}};
   a.show();
   a.List1.setListIndex(5);
-  a.Text3.setText("Family home");
-  a.Combo1.setText("Joint");
-  a.Text4.setText("150000.00");
-  a.Text5.setText("90000.50");
-  a.Command1.press();
+  for (const char* home : {"Family home", "Café Peña"}) {
+    a.Text3.setText(home);
+    a.Combo1.setText("Joint");
+    a.Text4.setText("150000.00");
+    a.Text5.setText("90000.50");
+    a.Command1.press();
+  }
   a.List1.setListIndex(31);
-  a.Text14.setText("Car loan");
-  a.Text15.setText("310.00");
-  a.Text16.setText("9000.00");
-  a.Command13.press();
+  for (const char* debt : {"Car loan", "Dr. Müller's clinic"}) {
+    a.Text14.setText(debt);
+    a.Text15.setText("706.89");
+    a.Text16.setText("20440.92");
+    a.Command13.press();
+  }
   for (int row = 1; row < a.List1.listCount(); ++row) {
     a.List1.setListIndex(row);
     look(a, "affidavit_" + std::to_string(row));

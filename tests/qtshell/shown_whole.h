@@ -124,6 +124,27 @@ inline std::string strayColumns(QLabel* heading, QListWidget* list) {
   return "";
 }
 
+// Where the rows of a list with fixed columns part from one another, "" when they line up:
+// among rows with as many runs, each run starts where the others start (a description) or ends
+// where they end (an amount), on the screen.
+inline std::string unevenColumns(QListWidget* list) {
+  QFontMetrics metrics(list->font());
+  auto x = [&](const QString& row, int characters) {
+    return metrics.horizontalAdvance(row.left(characters));
+  };
+  for (int r = 1; r < list->count(); ++r) {
+    const QString first = list->item(0)->text(), row = list->item(r)->text();
+    const auto a = runs(first), b = runs(row);
+    if (a.size() != b.size()) continue;
+    for (std::size_t k = 0; k < a.size(); ++k)
+      if (x(first, a[k].first) != x(row, b[k].first) &&
+          x(first, a[k].second + 1) != x(row, b[k].second + 1))
+        return "\"" + row.mid(b[k].first, b[k].second - b[k].first + 1).toStdString() +
+               "\" of row " + std::to_string(r) + " stands apart from row 0's";
+  }
+  return "";
+}
+
 // Where a label's value strays from the heading label above it, "" when it stands under it:
 // each one's text where its alignment puts it, and the value's under the heading's as in a list.
 inline std::string strayValue(QLabel* heading, QLabel* value) {
