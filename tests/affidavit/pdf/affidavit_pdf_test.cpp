@@ -53,7 +53,7 @@ struct PrintedAffidavit : ProgramFixture {
     lists.expenselists[1].store({expenseline("Meals and Food", "600")});
     lists.expenselists[6].store({expenseline("Day Care", "400")});
     lists.installmentlist.store({installmentline("Ford Credit", "275.00", "6400.00"),
-                                 installmentline("Sears", "40.00", "850.00")});
+                                 installmentline("Dr. Müller's clinic", "40.00", "850.00")});
     a.Text6.setText("1500");
     a.Text7.setText("750");
     a.Text17.setText("650.00");
@@ -107,6 +107,7 @@ TEST(AffidavitPdf, WholeAffidavitsReadAsTheSwornStatement) {
         "Day Care 400.00",
         "TOTAL MONTHLY EXPENSES: $1,950.00",
         "Ford Credit $275.00 $6,400.00",
+        "Dr. Müller's clinic 40.00 850.00",
         "PAYMENTS AND OTHER DEBTS: $7,250.00",
         "AFFIANT REQUESTS:",
         "$650.00 per month child support",
